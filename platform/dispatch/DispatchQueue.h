@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Queues of work, as the program's run loop sees them. The main queue runs on the GLib main
+// context of the main thread, in FIFO order, one block per callout, also inside nested run loops.
+// The global queue runs blocks off the main thread (a small thread pool).
+class DispatchQueue {
+public:
+    static DispatchQueue& main();
+    static DispatchQueue& global();
+    // A concurrent queue of its own (runs off the main thread like the global one).
+    static DispatchQueue& named(const std::string& label);
+
+    void async(std::function<void()> block);
+    // Runs block once `seconds` have passed on the current Clock.
+    void asyncAfter(double seconds, std::function<void()> block);
+    bool isMain() const;
+    const std::string& label() const { return label_; }
+
+    static bool isMainThread();
+
+    DispatchQueue(const DispatchQueue&) = delete;
+    DispatchQueue& operator=(const DispatchQueue&) = delete;
+
+private:
+    explicit DispatchQueue(std::string label, bool main);
+    std::string label_;
+    bool main_;
+};

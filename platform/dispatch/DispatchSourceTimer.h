@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class DispatchQueue;
+
+// A repeating timer source, created suspended. schedule() sets the first deadline (seconds from
+// now on the current Clock) and the repeat interval (0 = fire once); resume() starts it. A timer
+// whose deadline has already passed fires at once when resumed. cancel() stops it for good; the
+// handler is never called after cancel() returns on the main thread.
+class DispatchSourceTimer : public std::enable_shared_from_this<DispatchSourceTimer> {
+public:
+    static std::shared_ptr<DispatchSourceTimer> create(DispatchQueue& queue);
+    ~DispatchSourceTimer();
+
+    void schedule(double deadlineFromNow, double interval, double leeway = 0);
+    // Re-arms to "never" (the distant future, no repeat).
+    void scheduleNever();
+    void setEventHandler(std::function<void()> handler);
+    void resume();
+    void suspend();
+    void cancel();
+    bool isCancelled() const;
+    bool isSuspended() const;
+
+private:
+    explicit DispatchSourceTimer(DispatchQueue& queue);
+    struct State;
+    std::shared_ptr<State> state_;
+};
