@@ -18,16 +18,9 @@ public:
     static void install(std::shared_ptr<Clock> clock);
 };
 
-class ManualClock final : public Clock {
+// The monotonic and wall clocks of the machine.
+class SystemClock final : public Clock {
 public:
-    explicit ManualClock(double wallTime = 1'765'000'000.0) : wall_(wallTime) {}
-    double now() const override { return now_; }
-    double wallTime() const override { return wall_ + now_; }
-    // Moves time forward and runs, in deadline order on the calling (main) thread's queue, every
-    // timer and asyncAfter that becomes due, together with the main-queue work they queue.
-    void advance(double seconds);
-
-private:
-    double now_ = 0;
-    double wall_;
+    double now() const override;
+    double wallTime() const override;
 };
