@@ -56,7 +56,7 @@ public:
     static JSON emptyText();
 
     // Parses text; top-level fragments (a bare text, number, true, null) are allowed.
-    // Returns nullopt when the text is not JSON.
+    // Returns nullopt when the text is not JSON or nests arrays/objects more than 512 deep.
     static std::optional<JSON> parse(std::string_view text);
 
     JSON(const JSON&);
@@ -89,6 +89,10 @@ public:
     float floatValue() const;
     std::string stringValue() const;
     bool boolValue() const;
+    // Strict readings: a text only when the value is a JSON text, an integer only when it is a JSON
+    // number (truncated toward zero); none for everything else.
+    std::optional<std::string> optionalString() const;
+    std::optional<int64_t> optionalInt() const;
 
     // Elements of an array (empty when not one); members of an object (empty when not one).
     std::vector<JSON> arrayValue() const;
@@ -106,12 +110,18 @@ public:
     bool operator!=(const JSON& other) const { return !(*this == other); }
 
     // Writing. `set` makes a missing/null value an object first; `append` makes it an array first.
+    // Setting a key to `missing` removes it; appending `missing` does nothing.
     JSON& set(std::string_view key, JSON value);
     JSON& remove(std::string_view key);
     JSON& append(JSON value);
     // Appends every element of another array (a list page appended to a list).
     JSON& appendContentsOf(const JSON& array);
-    JSON& setAt(std::size_t index, JSON value); // no-op when out of range or not an array
+    // This value merged with another of the same kind: two arrays give their concatenation (this
+    // one's elements first), two objects give this one's members overwritten by the other's
+    // (objects under the same key merged in turn), two scalars of the same kind give the other.
+    // None when the kinds differ (null and an array, an array and missing...).
+    std::optional<JSON> merged(const JSON& other) const;
+    JSON& setAt(std::size_t index, JSON value); // no-op when out of range, not an array, or missing
     JSON& removeAt(std::size_t index);          // no-op when out of range or not an array
 
     // Interoperation with the underlying library (for net/ and the demo service).
@@ -123,6 +133,7 @@ private:
     JSON(std::shared_ptr<Shared> root, const nlohmann::json* node);
     void makeUnique();
     nlohmann::json& mutableNode();
+    nlohmann::json takeNlohmann() &&;
 
     std::shared_ptr<Shared> root_;
     const nlohmann::json* node_ = nullptr; // null pointer = missing

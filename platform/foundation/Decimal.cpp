@@ -1,0 +1,190 @@
+#include "platform/foundation/Decimal.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/foundation/Text.h"
+
+namespace {
+
+__extension__ using Units = __int128;
+__extension__ using UnsignedUnits = unsigned __int128;
+
+constexpr Units powerOf10(int exponent)
+{
+    Units result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+
+constexpr Units unitsPerOne = powerOf10(Decimal::maximumFractionDigits);
+// Values stay below 10^38 units (integer parts below 10^20), which leaves the 128 bits room for
+// any rounding step without overflow.
+constexpr Units unitsLimit = powerOf10(38);
+
+bool inRange(Units units)
+{
+    return units < unitsLimit && units > -unitsLimit;
+}
+
+// value / divisor, rounded half away from zero; divisor > 0.
+Units divideRounded(Units value, Units divisor)
+{
+    Units quotient = value / divisor;
+    Units remainder = value % divisor;
+    Units magnitude = remainder < 0 ? -remainder : remainder;
+    if (magnitude * 2 >= divisor)
+        quotient += value < 0 ? -1 : 1;
+    return quotient;
+}
+
+std::string digitsOf(UnsignedUnits value, std::size_t minimumWidth = 1)
+{
+    std::string digits;
+    while (value > 0 || digits.size() < minimumWidth) {
+        digits += static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
+    }
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+// The signed integer part and all 18 fraction digits of a value.
+std::pair<std::string, std::string> wholeAndFractionDigits(Units units)
+{
+    UnsignedUnits magnitude = units < 0 ? static_cast<UnsignedUnits>(-units) : static_cast<UnsignedUnits>(units);
+    auto perOne = static_cast<UnsignedUnits>(unitsPerOne);
+    std::string whole = (units < 0 ? "-" : "") + digitsOf(magnitude / perOne);
+    return { whole, digitsOf(magnitude % perOne, Decimal::maximumFractionDigits) };
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+Decimal Decimal::fromInteger(std::int64_t value)
+{
+    return Decimal(static_cast<Units>(value) * unitsPerOne);
+}
+
+Decimal Decimal::fromCents(std::int64_t cents)
+{
+    return Decimal(static_cast<Units>(cents) * powerOf10(maximumFractionDigits - 2));
+}
+
+std::optional<Decimal> Decimal::parse(std::string_view untrimmed)
+{
+    std::string trimmedText = Text::trimmed(untrimmed);
+    std::string_view text = trimmedText;
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::size_t point = text.find('.');
+    std::string_view integerDigits = text.substr(0, point);
+    std::string_view fractionDigits = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (integerDigits.empty() && fractionDigits.empty())
+        return std::nullopt;
+    if (!std::all_of(integerDigits.begin(), integerDigits.end(), isDigit) || !std::all_of(fractionDigits.begin(), fractionDigits.end(), isDigit))
+        return std::nullopt;
+
+    Units whole = 0;
+    for (char digit : integerDigits) {
+        whole = whole * 10 + (digit - '0');
+        if (whole >= unitsLimit / unitsPerOne)
+            return std::nullopt;
+    }
+    Units units = whole * unitsPerOne;
+    for (std::size_t index = 0; index < fractionDigits.size() && index < maximumFractionDigits; ++index)
+        units += (fractionDigits[index] - '0') * powerOf10(maximumFractionDigits - 1 - static_cast<int>(index));
+    // The first digit past what is kept decides the rounding: 5 or more is at least a half.
+    if (fractionDigits.size() > maximumFractionDigits && fractionDigits[maximumFractionDigits] >= '5')
+        units += 1;
+    if (!inRange(units))
+        return std::nullopt;
+    return Decimal(negative ? -units : units);
+}
+
+std::optional<Decimal> Decimal::adding(const Decimal& other) const
+{
+    Units sum = 0;
+    if (__builtin_add_overflow(units_, other.units_, &sum) || !inRange(sum))
+        return std::nullopt;
+    return Decimal(sum);
+}
+
+std::optional<Decimal> Decimal::subtracting(const Decimal& other) const
+{
+    Units difference = 0;
+    if (__builtin_sub_overflow(units_, other.units_, &difference) || !inRange(difference))
+        return std::nullopt;
+    return Decimal(difference);
+}
+
+std::optional<Decimal> Decimal::multipliedBy(std::int64_t factor) const
+{
+    Units product = 0;
+    if (__builtin_mul_overflow(units_, static_cast<Units>(factor), &product) || !inRange(product))
+        return std::nullopt;
+    return Decimal(product);
+}
+
+std::optional<Decimal> Decimal::multipliedByPowerOf10(int exponent) const
+{
+    if (exponent < -maximumFractionDigits || exponent > maximumFractionDigits)
+        return std::nullopt;
+    if (exponent < 0)
+        return Decimal(divideRounded(units_, powerOf10(-exponent)));
+    Units product = 0;
+    if (__builtin_mul_overflow(units_, powerOf10(exponent), &product) || !inRange(product))
+        return std::nullopt;
+    return Decimal(product);
+}
+
+Decimal Decimal::rounded(int places) const
+{
+    places = std::clamp(places, 0, maximumFractionDigits);
+    Units step = powerOf10(maximumFractionDigits - places);
+    return Decimal(divideRounded(units_, step) * step);
+}
+
+Decimal Decimal::integerPart() const
+{
+    return Decimal(units_ / unitsPerOne * unitsPerOne);
+}
+
+std::optional<std::int64_t> Decimal::cents() const
+{
+    Units cents = rounded(2).units_ / powerOf10(maximumFractionDigits - 2);
+    if (cents > INT64_MAX || cents < INT64_MIN)
+        return std::nullopt;
+    return static_cast<std::int64_t>(cents);
+}
+
+std::string Decimal::description() const
+{
+    auto [whole, fraction] = wholeAndFractionDigits(units_);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+std::string Decimal::formatted(int places) const
+{
+    places = std::clamp(places, 0, maximumFractionDigits);
+    auto [whole, fraction] = wholeAndFractionDigits(rounded(places).units_);
+    return places == 0 ? whole : whole + "." + fraction.substr(0, static_cast<std::size_t>(places));
+}
+
+std::strong_ordering Decimal::operator<=>(const Decimal& other) const
+{
+    if (units_ < other.units_)
+        return std::strong_ordering::less;
+    if (units_ > other.units_)
+        return std::strong_ordering::greater;
+    return std::strong_ordering::equal;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Message digests and their text form. Bytes travel in std::string.
+class Digest {
+public:
+    // The 16-byte MD5 digest of `bytes`; empty only when the crypto library offers no MD5 at all.
+    static std::string md5(std::string_view bytes);
+    // Each byte as two lower-case hexadecimal digits ("" for no bytes).
+    static std::string hexString(std::string_view bytes);
+};

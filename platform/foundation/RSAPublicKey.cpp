@@ -1,0 +1,86 @@
+#include "platform/foundation/RSAPublicKey.h"
+
+#include <climits>
+
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+namespace {
+
+// The padding of PKCS #1 v1.5 takes at least 11 bytes of every block.
+constexpr std::size_t paddingOverhead = 11;
+
+const unsigned char* bytesOf(std::string_view data)
+{
+    return reinterpret_cast<const unsigned char*>(data.data());
+}
+
+bool fitsParserLength(std::string_view data)
+{
+    return !data.empty() && data.size() <= static_cast<std::size_t>(LONG_MAX);
+}
+
+} // namespace
+
+RSAPublicKey::RSAPublicKey(std::shared_ptr<EVP_PKEY> key)
+    : key_(std::move(key))
+{
+}
+
+std::optional<RSAPublicKey> RSAPublicKey::fromParsedKey(EVP_PKEY* key, const unsigned char* end, const unsigned char* parsedUpTo)
+{
+    std::shared_ptr<EVP_PKEY> owned(key, EVP_PKEY_free);
+    // Trailing bytes mean the data was not one key structure.
+    if (!owned || parsedUpTo != end || EVP_PKEY_get_base_id(owned.get()) != EVP_PKEY_RSA)
+        return std::nullopt;
+    return RSAPublicKey(std::move(owned));
+}
+
+std::optional<RSAPublicKey> RSAPublicKey::fromSubjectPublicKeyInfo(std::string_view der)
+{
+    if (!fitsParserLength(der))
+        return std::nullopt;
+    const unsigned char* cursor = bytesOf(der);
+    EVP_PKEY* key = d2i_PUBKEY(nullptr, &cursor, static_cast<long>(der.size()));
+    return fromParsedKey(key, bytesOf(der) + der.size(), cursor);
+}
+
+std::optional<RSAPublicKey> RSAPublicKey::fromPKCS1(std::string_view der)
+{
+    if (!fitsParserLength(der))
+        return std::nullopt;
+    const unsigned char* cursor = bytesOf(der);
+    EVP_PKEY* key = d2i_PublicKey(EVP_PKEY_RSA, nullptr, &cursor, static_cast<long>(der.size()));
+    return fromParsedKey(key, bytesOf(der) + der.size(), cursor);
+}
+
+std::size_t RSAPublicKey::blockSize() const
+{
+    int size = EVP_PKEY_get_size(key_.get());
+    return size > 0 ? static_cast<std::size_t>(size) : 0;
+}
+
+std::size_t RSAPublicKey::maximumPlaintextBlockSize() const
+{
+    std::size_t size = blockSize();
+    return size > paddingOverhead ? size - paddingOverhead : 0;
+}
+
+std::optional<std::string> RSAPublicKey::encryptBlock(std::string_view plaintext) const
+{
+    if (plaintext.size() > maximumPlaintextBlockSize())
+        return std::nullopt;
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new(key_.get(), nullptr), EVP_PKEY_CTX_free);
+    if (!context || EVP_PKEY_encrypt_init(context.get()) != 1
+        || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) != 1)
+        return std::nullopt;
+    std::string ciphertext(blockSize(), '\0');
+    std::size_t length = ciphertext.size();
+    if (EVP_PKEY_encrypt(context.get(), reinterpret_cast<unsigned char*>(ciphertext.data()), &length, bytesOf(plaintext),
+            plaintext.size())
+        != 1)
+        return std::nullopt;
+    ciphertext.resize(length);
+    return ciphertext;
+}

@@ -1,0 +1,176 @@
+#include "platform/foundation/Regex.h"
+
+#include <glib.h>
+
+#include "platform/foundation/Text.h"
+
+// Two compiled forms: the pattern as given, and the pattern anchored at both ends for whole-text
+// matches (anchoring only the start would accept "a" of "ab" for the pattern "a|ab").
+struct Regex::Compiled {
+    GRegex* anywhere = nullptr;
+    GRegex* whole = nullptr;
+
+    Compiled() = default;
+    Compiled(const Compiled&) = delete;
+    Compiled& operator=(const Compiled&) = delete;
+    ~Compiled()
+    {
+        if (anywhere)
+            g_regex_unref(anywhere);
+        if (whole)
+            g_regex_unref(whole);
+    }
+};
+
+namespace {
+
+GRegex* compile(const std::string& pattern, Regex::Options options)
+{
+    auto flags = static_cast<GRegexCompileFlags>(options == Regex::Options::CaseInsensitive ? G_REGEX_CASELESS : 0);
+    GError* error = nullptr;
+    GRegex* regex = g_regex_new(pattern.c_str(), flags, static_cast<GRegexMatchFlags>(0), &error);
+    if (error)
+        g_error_free(error);
+    return regex;
+}
+
+// GRegex requires valid UTF-8; broken bytes become U+FFFD rather than undefined matching.
+std::string matchableText(std::string_view text)
+{
+    if (Text::isValidUTF8(text))
+        return std::string(text);
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string result(valid);
+    g_free(valid);
+    return result;
+}
+
+// Owns a GMatchInfo for the length of one call.
+class MatchScope {
+public:
+    MatchScope(const GRegex* regex, const std::string& text)
+    {
+        matched_ = g_regex_match_full(regex, text.c_str(), static_cast<gssize>(text.size()), 0,
+                                      static_cast<GRegexMatchFlags>(0), &info_, nullptr);
+    }
+    MatchScope(const MatchScope&) = delete;
+    MatchScope& operator=(const MatchScope&) = delete;
+    ~MatchScope() { g_match_info_free(info_); }
+
+    bool matched() const { return matched_; }
+    GMatchInfo* info() const { return info_; }
+    bool next()
+    {
+        matched_ = g_match_info_next(info_, nullptr);
+        return matched_;
+    }
+
+private:
+    GMatchInfo* info_ = nullptr;
+    bool matched_ = false;
+};
+
+std::optional<std::string> fetchGroup(GMatchInfo* info, const std::string& text, int group)
+{
+    gint start = -1;
+    gint end = -1;
+    if (!g_match_info_fetch_pos(info, group, &start, &end) || start < 0 || end < start)
+        return std::nullopt;
+    return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+}
+
+} // namespace
+
+Regex::Regex(std::shared_ptr<const Compiled> compiled) : compiled_(std::move(compiled)) { }
+
+std::optional<Regex> Regex::create(std::string_view pattern, Options options)
+{
+    auto compiled = std::make_shared<Compiled>();
+    compiled->anywhere = compile(std::string(pattern), options);
+    if (!compiled->anywhere)
+        return std::nullopt;
+    compiled->whole = compile("\\A(?:" + std::string(pattern) + ")\\z", options);
+    if (!compiled->whole)
+        return std::nullopt;
+    return Regex(std::move(compiled));
+}
+
+std::string Regex::escape(std::string_view text)
+{
+    gchar* escaped = g_regex_escape_string(text.data(), static_cast<gint>(text.size()));
+    std::string result(escaped);
+    g_free(escaped);
+    return result;
+}
+
+bool Regex::search(std::string_view text) const
+{
+    return MatchScope(compiled_->anywhere, matchableText(text)).matched();
+}
+
+bool Regex::matchesWhole(std::string_view text) const
+{
+    return MatchScope(compiled_->whole, matchableText(text)).matched();
+}
+
+std::optional<std::string> Regex::firstCapture(std::string_view text, int group) const
+{
+    std::string subject = matchableText(text);
+    MatchScope match(compiled_->anywhere, subject);
+    if (!match.matched())
+        return std::nullopt;
+    return fetchGroup(match.info(), subject, group);
+}
+
+std::vector<std::string> Regex::allMatches(std::string_view text) const
+{
+    std::string subject = matchableText(text);
+    std::vector<std::string> matches;
+    for (MatchScope match(compiled_->anywhere, subject); match.matched(); match.next()) {
+        if (auto whole = fetchGroup(match.info(), subject, 0))
+            matches.push_back(std::move(*whole));
+    }
+    return matches;
+}
+
+std::string Regex::replacingAll(std::string_view text, std::string_view replacement) const
+{
+    std::string subject = matchableText(text);
+    std::string literal(replacement);
+    gchar* replaced = g_regex_replace_literal(compiled_->anywhere, subject.c_str(), static_cast<gssize>(subject.size()),
+                                              0, literal.c_str(), static_cast<GRegexMatchFlags>(0), nullptr);
+    if (!replaced)
+        return subject;
+    std::string result(replaced);
+    g_free(replaced);
+    return result;
+}
+
+bool Regex::search(std::string_view pattern, std::string_view text, Options options)
+{
+    auto regex = create(pattern, options);
+    return regex && regex->search(text);
+}
+
+bool Regex::matchesWhole(std::string_view pattern, std::string_view text, Options options)
+{
+    auto regex = create(pattern, options);
+    return regex && regex->matchesWhole(text);
+}
+
+std::optional<std::string> Regex::firstCapture(std::string_view pattern, std::string_view text, Options options)
+{
+    auto regex = create(pattern, options);
+    if (!regex)
+        return std::nullopt;
+    return regex->firstCapture(text);
+}
+
+std::string Regex::replacingAll(std::string_view pattern, std::string_view text, std::string_view replacement,
+                                Options options)
+{
+    auto regex = create(pattern, options);
+    if (!regex)
+        return std::string(text);
+    return regex->replacingAll(text, replacement);
+}
