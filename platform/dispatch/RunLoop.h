@@ -6,6 +6,9 @@
 //   CFRunLoopRun() handles queued work, timers, replies and input until the matching
 //   CFRunLoopStop(CFRunLoopGetCurrent()) takes effect (after the current callout returns);
 //   runs nest, and a stop ends the innermost one; a stop with no nested run does nothing.
+// Between a stop and the end of the callout that made it, main-queue blocks and timers wait for
+// the enclosing loop. Only the main thread has a run loop: CFRunLoopRun elsewhere returns at once,
+// and a stop of the main loop from another thread is handed to the main queue.
 struct __CFRunLoop;
 using CFRunLoopRef = __CFRunLoop*;
 
@@ -19,7 +22,9 @@ namespace RunLoop {
 int nestingDepth();
 
 // Runs the main context until there is nothing left to do right now (queued work, ready I/O),
-// without advancing a manual clock. For tests and the headless host.
+// without advancing a manual clock. Work on the background queues and awaited work (below) count
+// as not done yet: it waits for them, up to a few seconds of real time, so a test that pumps after
+// an action sees the action's whole effect. Main thread only. For tests and the headless host.
 void runUntilIdle();
 
 // Runs the main context until `done` is true or `timeoutSeconds` of real time pass; returns done().
@@ -30,5 +35,19 @@ bool runUntil(const std::function<bool()>& done, double timeoutSeconds = 5.0);
 // timer that a manual clock will reach), call this instead of hanging. The default handler fails
 // loudly (prints and aborts) so a test never hangs forever. A test driver installs a handler that
 // plays the user's next step (a tap that closes the window) and returns true to continue.
+// A handler that returns false gives up: the innermost run returns as if stopped.
+// An empty handler restores the default. Only a manual clock lets a nested run go idle; under the
+// system clock the run waits for input, replies and timers as the real loop does.
 void setIdleInNestedRunHandler(std::function<bool()> handler);
+
+// Work in flight whose result reaches the main context by itself (an HTTP exchange in progress).
+// While any is outstanding, a nested run under a manual clock waits for it rather than calling
+// the idle handler, and runUntilIdle waits for it too. Calls pair up; safe from any thread.
+void beginAwaitedWork();
+void endAwaitedWork();
+
+// Tests: drops queued main-queue blocks, pending asyncAfter blocks and timers (cancelling every
+// live timer), drops background blocks not yet started and waits for running ones, and restores
+// the default idle handler. Call it between tests, outside any nested run.
+void resetForTesting();
 } // namespace RunLoop

@@ -1,0 +1,27 @@
+#include "platform/net/FormEncoding.h"
+
+#include "platform/foundation/PercentEncoding.h"
+
+std::string FormEncoding::encode(const FormParameters& parameters)
+{
+    return PercentEncoding::queryString(parameters);
+}
+
+std::string FormEncoding::appendQuery(std::string_view url, std::string_view query)
+{
+    if (query.empty())
+        return std::string(url);
+    std::string_view fragment;
+    if (auto hash = url.find('#'); hash != std::string_view::npos) {
+        fragment = url.substr(hash);
+        url = url.substr(0, hash);
+    }
+    std::string result(url);
+    if (url.find('?') == std::string_view::npos)
+        result.push_back('?');
+    else if (url.back() != '?' && url.back() != '&')
+        result.push_back('&');
+    result += query;
+    result += fragment;
+    return result;
+}

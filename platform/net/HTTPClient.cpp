@@ -1,0 +1,214 @@
+#include "platform/net/HTTPClient.h"
+
+#include <libsoup/soup.h>
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/URL.h"
+#include "platform/net/MultipartFormData.h"
+
+// What the transport produced for one request, handed to the main queue for decoding.
+struct HTTPClient::Reply {
+    GBytesPtr body;
+    int statusCode = 0;
+    std::optional<HTTPError> error;
+};
+
+// The cancellables of the requests in flight, so the client's teardown can end them all.
+struct HTTPClient::Registry {
+    std::unordered_set<GCancellable*> cancellables;
+};
+
+// One request in flight; owned by the libsoup callback, which deletes it.
+struct HTTPClient::Request {
+    GObjectPtr<SoupMessage> message;
+    GObjectPtr<GCancellable> cancellable;
+    std::function<void(const Reply&)> deliver;
+    std::weak_ptr<Registry> registry;
+};
+
+namespace {
+
+HTTPError errorFrom(const GError* error)
+{
+    auto kind = HTTPError::Kind::Transport;
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+        kind = HTTPError::Kind::Cancelled;
+    else if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT))
+        kind = HTTPError::Kind::TimedOut;
+    return { kind, error->message };
+}
+
+HTTPError invalidURLError()
+{
+    return { HTTPError::Kind::InvalidURL, "not an http or https URL" };
+}
+
+std::string_view bytesView(GBytes* bytes)
+{
+    if (!bytes)
+        return {};
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    return { data, size };
+}
+
+} // namespace
+
+std::shared_ptr<HTTPClient> HTTPClient::create(Options options)
+{
+    return std::shared_ptr<HTTPClient>(new HTTPClient(std::move(options)));
+}
+
+const std::shared_ptr<HTTPClient>& HTTPClient::shared()
+{
+    // Never destroyed: tearing the session down while the process exits would gain nothing.
+    static const auto* client = new std::shared_ptr<HTTPClient>(create());
+    return *client;
+}
+
+HTTPClient::HTTPClient(Options options)
+    : options_(std::move(options))
+    , session_(soup_session_new_with_options("timeout", options_.timeoutSeconds, "max-conns-per-host",
+          options_.maxConnectionsPerHost, nullptr))
+    , inFlight_(std::make_shared<Registry>())
+{
+    if (options_.temporaryDirectory.empty())
+        options_.temporaryDirectory = g_get_tmp_dir();
+}
+
+HTTPClient::~HTTPClient()
+{
+    // Each cancelled request still reaches its callback, which reports Cancelled on the main queue.
+    std::vector<GObjectPtr<GCancellable>> pending;
+    for (GCancellable* cancellable : inFlight_->cancellables)
+        pending.emplace_back(G_CANCELLABLE(g_object_ref(cancellable)));
+    for (auto& cancellable : pending)
+        g_cancellable_cancel(cancellable.get());
+    soup_session_abort(session_);
+    g_object_unref(session_);
+}
+
+std::size_t HTTPClient::requestsInFlight() const
+{
+    return inFlight_->cancellables.size();
+}
+
+void HTTPClient::get(const std::string& url, const FormParameters& parameters, JSONCompletion completion)
+{
+    auto deliver = decodingJSON(std::move(completion));
+    std::string urlWithQuery = FormEncoding::appendQuery(url, FormEncoding::encode(parameters));
+    SoupMessage* message = makeMessage(SOUP_METHOD_GET, urlWithQuery);
+    if (!message)
+        return failLater(std::move(deliver), invalidURLError());
+    send(message, std::move(deliver));
+}
+
+void HTTPClient::post(const std::string& url, const FormParameters& parameters, JSONCompletion completion)
+{
+    auto deliver = decodingJSON(std::move(completion));
+    SoupMessage* message = makeMessage(SOUP_METHOD_POST, url);
+    if (!message)
+        return failLater(std::move(deliver), invalidURLError());
+    std::string form = FormEncoding::encode(parameters);
+    GBytesPtr body(g_bytes_new(form.data(), form.size()));
+    soup_message_set_request_body_from_bytes(message, "application/x-www-form-urlencoded", body.get());
+    send(message, std::move(deliver));
+}
+
+void HTTPClient::upload(const std::string& url, const MultipartFormData& form, JSONCompletion completion,
+    std::size_t memoryThreshold)
+{
+    auto deliver = decodingJSON(std::move(completion));
+    SoupMessage* message = makeMessage(SOUP_METHOD_POST, url);
+    if (!message)
+        return failLater(std::move(deliver), invalidURLError());
+    std::string encodingError;
+    GBytesPtr body = MultipartBody::encode(form, memoryThreshold, options_.temporaryDirectory, encodingError);
+    if (!body) {
+        g_object_unref(message);
+        return failLater(std::move(deliver), { HTTPError::Kind::FormEncoding, encodingError });
+    }
+    soup_message_set_request_body_from_bytes(message, form.contentType().c_str(), body.get());
+    send(message, std::move(deliver));
+}
+
+void HTTPClient::getData(const std::string& url, DataCompletion completion)
+{
+    auto deliver = [completion = std::move(completion)](const Reply& reply) {
+        if (reply.error)
+            return completion(HTTPResult<std::vector<std::uint8_t>>::failure(*reply.error, reply.statusCode));
+        std::string_view body = bytesView(reply.body.get());
+        completion(HTTPResult<std::vector<std::uint8_t>>::success(
+            std::vector<std::uint8_t>(body.begin(), body.end()), reply.statusCode));
+    };
+    SoupMessage* message = makeMessage(SOUP_METHOD_GET, url);
+    if (!message)
+        return failLater(std::move(deliver), invalidURLError());
+    send(message, std::move(deliver));
+}
+
+SoupMessage* HTTPClient::makeMessage(const char* method, const std::string& url)
+{
+    // The platform's strict reading decides what is a URL (a space or a non-ASCII character is not
+    // one); libsoup alone would send some of those.
+    auto parsed = URL::fromString(url);
+    if (!parsed || parsed->host().empty())
+        return nullptr;
+    const char* scheme = parsed->scheme().c_str();
+    if (g_ascii_strcasecmp(scheme, "http") != 0 && g_ascii_strcasecmp(scheme, "https") != 0)
+        return nullptr;
+    return soup_message_new(method, url.c_str());
+}
+
+std::function<void(const HTTPClient::Reply&)> HTTPClient::decodingJSON(JSONCompletion completion)
+{
+    return [completion = std::move(completion)](const Reply& reply) {
+        if (reply.error)
+            return completion(HTTPResult<JSON>::failure(*reply.error, reply.statusCode));
+        std::optional<JSON> value = JSON::parse(bytesView(reply.body.get()));
+        if (!value)
+            return completion(HTTPResult<JSON>::failure({ HTTPError::Kind::NotJSON, "the reply is not JSON" },
+                reply.statusCode));
+        completion(HTTPResult<JSON>::success(std::move(*value), reply.statusCode));
+    };
+}
+
+void HTTPClient::failLater(std::function<void(const Reply&)> deliver, HTTPError error)
+{
+    auto reply = std::make_shared<Reply>();
+    reply->error = std::move(error);
+    DispatchQueue::main().async([deliver = std::move(deliver), reply] { deliver(*reply); });
+}
+
+void HTTPClient::send(SoupMessage* message, std::function<void(const Reply&)> deliver)
+{
+    auto* request = new Request { GObjectPtr<SoupMessage>(message), GObjectPtr<GCancellable>(g_cancellable_new()),
+        std::move(deliver), inFlight_ };
+    inFlight_->cancellables.insert(request->cancellable.get());
+    RunLoop::beginAwaitedWork();
+    soup_session_send_and_read_async(session_, message, G_PRIORITY_DEFAULT, request->cancellable.get(),
+        &HTTPClient::onMessageSent, request);
+}
+
+void HTTPClient::onMessageSent(GObject* session, GAsyncResult* result, gpointer data)
+{
+    std::unique_ptr<Request> request(static_cast<Request*>(data));
+    RunLoop::endAwaitedWork();
+    if (auto registry = request->registry.lock())
+        registry->cancellables.erase(request->cancellable.get());
+
+    auto reply = std::make_shared<Reply>();
+    GError* error = nullptr;
+    reply->body.reset(soup_session_send_and_read_finish(SOUP_SESSION(session), result, &error));
+    if (error) {
+        reply->error = errorFrom(error);
+        g_error_free(error);
+    } else {
+        reply->statusCode = static_cast<int>(soup_message_get_status(request->message.get()));
+    }
+    // Hop once more so that a completion never runs inside the client's destructor or its caller.
+    DispatchQueue::main().async([deliver = std::move(request->deliver), reply] { deliver(*reply); });
+}

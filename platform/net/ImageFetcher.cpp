@@ -1,0 +1,26 @@
+#include "platform/net/ImageFetcher.h"
+
+#include "platform/net/HTTPClient.h"
+
+ImageFetcher::ImageFetcher(std::shared_ptr<HTTPClient> client, ImageDiskCache diskCache)
+    : client_(std::move(client))
+    , diskCache_(std::move(diskCache))
+{
+}
+
+void ImageFetcher::fetch(const std::string& url, Completion completion) const
+{
+    diskCache_.load(url, [client = client_, url, completion = std::move(completion)](std::optional<Bytes> stored) {
+        if (stored)
+            return completion(std::move(stored), Origin::Disk);
+        client->getData(url, [completion](const HTTPResult<Bytes>& result) {
+            bool delivered = result.succeeded() && result.statusCode() >= 200 && result.statusCode() < 300;
+            completion(delivered ? std::optional<Bytes>(result.value()) : std::nullopt, Origin::Network);
+        });
+    });
+}
+
+void ImageFetcher::remember(const std::string& url, const Bytes& bytes) const
+{
+    diskCache_.store(url, bytes);
+}

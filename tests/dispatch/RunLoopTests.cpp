@@ -1,0 +1,234 @@
+#include "DispatchTest.h"
+
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/DispatchSourceTimer.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using RunLoopTest = DispatchTest;
+using SystemClockRunLoopTest = SystemClockDispatchTest;
+using RunLoopDeathTest = DispatchTest;
+
+void stopCurrentRun()
+{
+    CFRunLoopStop(CFRunLoopGetCurrent());
+}
+
+// Fails the test instead of hanging or aborting when a nested run unexpectedly goes idle.
+void failWhenIdle()
+{
+    RunLoop::setIdleInNestedRunHandler([] {
+        ADD_FAILURE() << "nested run went idle";
+        return false;
+    });
+}
+
+} // namespace
+
+// Tests that runs nest two deep, the inner stop returns the inner run first, and the outer run
+// keeps going until its own stop.
+TEST_F(RunLoopTest, InnerStopReturnsInnerRunFirst)
+{
+    failWhenIdle();
+    auto& main = DispatchQueue::main();
+    main.async([&] {
+        log.push_back("outer running at " + std::to_string(RunLoop::nestingDepth()));
+        main.async([&] {
+            log.push_back("inner stops");
+            stopCurrentRun();
+        });
+        CFRunLoopRun();
+        log.push_back("inner returned to " + std::to_string(RunLoop::nestingDepth()));
+        main.async([&] {
+            log.push_back("outer stops");
+            stopCurrentRun();
+        });
+    });
+
+    CFRunLoopRun();
+    log.push_back("outer returned to " + std::to_string(RunLoop::nestingDepth()));
+
+    EXPECT_EQ(log, (std::vector<std::string> { "outer running at 1", "inner stops", "inner returned to 1",
+                       "outer stops", "outer returned to 0" }));
+}
+
+// Tests that timers, delayed blocks and the main-queue work they queue run inside a nested run.
+TEST_F(RunLoopTest, TimersAndQueuedWorkRunInsideNestedRun)
+{
+    auto timer = DispatchSourceTimer::create(DispatchQueue::global());
+    int ticks = 0;
+    timer->setEventHandler([&] {
+        DispatchQueue::main().async([&] {
+            if (++ticks == 3)
+                DispatchQueue::main().asyncAfter(0.35, stopCurrentRun);
+        });
+    });
+    timer->schedule(1, 1);
+    timer->resume();
+    // The user waits: each idle turn lets a second pass.
+    int secondsWaited = 0;
+    RunLoop::setIdleInNestedRunHandler([&] {
+        ++secondsWaited;
+        clock->advance(1);
+        return secondsWaited < 10;
+    });
+
+    CFRunLoopRun();
+
+    EXPECT_EQ(ticks, 3);
+    EXPECT_DOUBLE_EQ(clock->now(), 4);
+    EXPECT_EQ(RunLoop::nestingDepth(), 0);
+    timer->cancel();
+}
+
+// Tests that a stop with no run active is ignored: a later run still waits for its own stop.
+TEST_F(RunLoopTest, StrayStopIsIgnored)
+{
+    failWhenIdle();
+    stopCurrentRun();
+    CFRunLoopStop(CFRunLoopGetMain());
+    DispatchQueue::main().async([&] { log.push_back("handled"); });
+    DispatchQueue::main().async(stopCurrentRun);
+
+    CFRunLoopRun();
+
+    EXPECT_EQ(log, (std::vector<std::string> { "handled" }));
+}
+
+// Tests that a stop takes effect after the current callout: the rest of the callout runs, and work
+// queued behind it waits for the enclosing loop.
+TEST_F(RunLoopTest, StopTakesEffectAfterCurrentCallout)
+{
+    failWhenIdle();
+    DispatchQueue::main().async([&] {
+        stopCurrentRun();
+        log.push_back("rest of callout");
+    });
+    DispatchQueue::main().async([&] { log.push_back("queued behind"); });
+
+    CFRunLoopRun();
+    log.push_back("run returned");
+    RunLoop::runUntilIdle();
+
+    EXPECT_EQ(log, (std::vector<std::string> { "rest of callout", "run returned", "queued behind" }));
+}
+
+// Tests that a window closed by a callout may open another one in the same callout: the new run
+// works normally, and the stopped run returns once the callout ends.
+TEST_F(RunLoopTest, RunStartedAfterStopInSameCalloutWorks)
+{
+    failWhenIdle();
+    DispatchQueue::main().async([&] {
+        stopCurrentRun();
+        DispatchQueue::main().async([&] {
+            log.push_back("second window closes");
+            stopCurrentRun();
+        });
+        CFRunLoopRun();
+        log.push_back("second window returned");
+    });
+
+    CFRunLoopRun();
+
+    EXPECT_EQ(log, (std::vector<std::string> { "second window closes", "second window returned" }));
+}
+
+// Tests that a nested run with nothing left to do calls the idle handler instead of hanging, and
+// that a handler giving up ends the run.
+TEST_F(RunLoopTest, IdleNestedRunCallsIdleHandler)
+{
+    int calls = 0;
+    RunLoop::setIdleInNestedRunHandler([&] {
+        ++calls;
+        stopCurrentRun();
+        return true;
+    });
+    CFRunLoopRun();
+    EXPECT_EQ(calls, 1);
+
+    RunLoop::setIdleInNestedRunHandler([&] {
+        ++calls;
+        return false;
+    });
+    CFRunLoopRun();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(RunLoop::nestingDepth(), 0);
+}
+
+// Tests that without a test driver an idle nested run fails loudly with a clear message.
+TEST_F(RunLoopDeathTest, IdleNestedRunWithoutHandlerAborts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(CFRunLoopRun(), "nested run at depth 1 has nothing left to do");
+}
+
+// Tests that a nested run under a manual clock is not idle while background work or awaited work
+// (slower than the run's short wait for outside I/O) is still on its way to the main queue.
+TEST_F(RunLoopTest, NestedRunWaitsForBackgroundAndAwaitedWork)
+{
+    failWhenIdle();
+    constexpr auto slowerThanIdleGrace = std::chrono::milliseconds(200);
+    DispatchQueue::global().async([&] {
+        std::this_thread::sleep_for(slowerThanIdleGrace);
+        DispatchQueue::main().async(stopCurrentRun);
+    });
+    CFRunLoopRun();
+
+    RunLoop::beginAwaitedWork();
+    std::thread reply([&] {
+        std::this_thread::sleep_for(slowerThanIdleGrace);
+        DispatchQueue::main().async(stopCurrentRun);
+        RunLoop::endAwaitedWork();
+    });
+    CFRunLoopRun();
+    reply.join();
+    EXPECT_EQ(RunLoop::nestingDepth(), 0);
+}
+
+// Tests that only the main thread has a run loop: another thread's current loop is its own, its
+// run returns at once and its stop does nothing, while stopping the main loop from there works.
+TEST_F(SystemClockRunLoopTest, OtherThreadsStopTheMainLoopThroughTheMainQueue)
+{
+    std::thread other([] {
+        EXPECT_NE(CFRunLoopGetCurrent(), CFRunLoopGetMain());
+        CFRunLoopRun();
+        stopCurrentRun();
+        CFRunLoopStop(CFRunLoopGetMain());
+    });
+
+    CFRunLoopRun();
+    other.join();
+
+    EXPECT_EQ(CFRunLoopGetCurrent(), CFRunLoopGetMain());
+    EXPECT_EQ(RunLoop::nestingDepth(), 0);
+}
+
+// Tests that runUntil reports whether its condition came true before the real-time limit.
+TEST_F(RunLoopTest, RunUntilReportsConditionOrTimeout)
+{
+    bool flag = false;
+    DispatchQueue::main().async([&] { flag = true; });
+    EXPECT_TRUE(RunLoop::runUntil([&] { return flag; }));
+    EXPECT_FALSE(RunLoop::runUntil([] { return false; }, 0.05));
+}
+
+// Tests that resetForTesting drops queued blocks, delayed blocks and timers.
+TEST_F(RunLoopTest, ResetDropsPendingWork)
+{
+    auto timer = DispatchSourceTimer::create(DispatchQueue::main());
+    timer->setEventHandler([&] { log.push_back("timer"); });
+    timer->schedule(0, 1);
+    timer->resume();
+    DispatchQueue::main().async([&] { log.push_back("queued"); });
+    DispatchQueue::main().asyncAfter(1, [&] { log.push_back("delayed"); });
+
+    RunLoop::resetForTesting();
+    clock->advance(5);
+
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(timer->isCancelled());
+}

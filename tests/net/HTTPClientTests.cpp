@@ -1,0 +1,188 @@
+#include "tests/net/HTTPTestCase.h"
+
+#include <set>
+
+#include "tests/support/CanonicalReplies.h"
+
+namespace {
+
+const FormParameters mixedParameters = {
+    { "name", "中文 名" },
+    { "reserved", "a&b=c+d/e?f#g%h" },
+    { "name", "repeat" },
+    { "empty", "" },
+};
+
+using HTTPClientTest = HTTPTestCase;
+
+// Tests that GET form-encodes the parameters in order into the query, after a query the URL
+// already has, and that the server decodes them back unchanged.
+TEST_F(HTTPClientTest, GetEncodesParametersIntoTheQuery)
+{
+    server.route("/list", StubReply::json(CanonicalReplies::okEnvelope()));
+    client->get(server.url("/list?type=1"), mixedParameters, recordReply());
+    client->get(server.url("/list"), {}, recordReply());
+    ASSERT_TRUE(waitForReplies(2));
+
+    ASSERT_EQ(server.requests().size(), 2u);
+    const auto& withParameters = server.requests()[0];
+    EXPECT_EQ(withParameters.method, "GET");
+    EXPECT_EQ(withParameters.rawQuery,
+        "type=1&name=%E4%B8%AD%E6%96%87%20%E5%90%8D&reserved=a%26b%3Dc%2Bd/e?f%23g%25h&name=repeat&empty=");
+    RecordedRequest::Pairs expected = { { "type", "1" } };
+    expected.insert(expected.end(), mixedParameters.begin(), mixedParameters.end());
+    EXPECT_EQ(withParameters.query, expected);
+    EXPECT_EQ(server.requests()[1].rawQuery, "");
+}
+
+// Tests that POST sends the parameters as a form body, keeps the URL's own query verbatim and adds
+// no headers of its own.
+TEST_F(HTTPClientTest, PostSendsAFormBodyAndNoExtraHeaders)
+{
+    server.route("/pay", StubReply::json(CanonicalReplies::okEnvelope()));
+    client->post(server.url("/pay?tradeNo=T-7"), mixedParameters, recordReply());
+    ASSERT_TRUE(waitForReplies(1));
+
+    ASSERT_EQ(server.requests().size(), 1u);
+    const auto& request = server.requests()[0];
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.rawQuery, "tradeNo=T-7");
+    EXPECT_EQ(request.form, RecordedRequest::Pairs(mixedParameters.begin(), mixedParameters.end()));
+    EXPECT_EQ(request.header("Content-Type"), "application/x-www-form-urlencoded");
+    const std::set<std::string> transportHeaders = { "host", "content-type", "content-length", "accept-encoding",
+        "connection" };
+    for (const auto& [name, value] : request.headers) {
+        std::string lowered = name;
+        std::ranges::transform(lowered, lowered.begin(), [](char c) { return g_ascii_tolower(c); });
+        EXPECT_TRUE(transportHeaders.contains(lowered)) << "unexpected header " << name;
+    }
+}
+
+// Tests that any JSON text is a success, top-level fragments included, whatever the HTTP status,
+// and that a body that is not JSON is a failure.
+TEST_F(HTTPClientTest, DecodesJSONBodiesAndRejectsOthers)
+{
+    struct Case {
+        const char* body;
+        int status;
+        std::optional<JSON> expected; // nullopt = NotJSON failure
+    };
+    const JSON okReply = JSON::object({ { "status", 0 }, { "data", JSON::object({ { "id", "7" } }) } });
+    const std::vector<Case> cases = {
+        { R"({"status":0,"data":{"id":"7"}})", 200, okReply },
+        { R"({"status":1,"msg":"服务器错误"})", 500, JSON::object({ { "status", 1 }, { "msg", "服务器错误" } }) },
+        { R"("just text")", 200, JSON("just text") },
+        { "42", 404, JSON(42) },
+        { "null", 200, JSON::null() },
+        { "[1,true]", 200, JSON::array({ 1, true }) },
+        { "<html>Bad Gateway</html>", 502, std::nullopt },
+        { "", 200, std::nullopt },
+        { R"({"status":)", 200, std::nullopt },
+    };
+    std::vector<std::optional<HTTPResult<JSON>>> results(cases.size());
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        std::string path = "/case" + std::to_string(index);
+        server.route(path, StubReply::raw(cases[index].body, "application/json", cases[index].status));
+        client->post(server.url(path), {}, [&results, index](const auto& result) { results[index] = result; });
+    }
+    auto allArrived = [&] { return std::ranges::all_of(results, [](const auto& r) { return r.has_value(); }); };
+    ASSERT_TRUE(RunLoop::runUntil(allArrived));
+
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(cases[index].body);
+        const auto& result = *results[index];
+        EXPECT_EQ(result.statusCode(), cases[index].status);
+        if (cases[index].expected) {
+            ASSERT_TRUE(result.succeeded());
+            EXPECT_EQ(result.value(), *cases[index].expected);
+        } else {
+            ASSERT_FALSE(result.succeeded());
+            EXPECT_EQ(result.error().kind, HTTPError::Kind::NotJSON);
+        }
+    }
+}
+
+// Tests that a refused connection, a dropped connection and unusable URLs each end in exactly one
+// failure of the right kind, never inside the call that started the request.
+TEST_F(HTTPClientTest, TransportFailuresEndInOneFailureEach)
+{
+    std::string refusedURL;
+    {
+        StubApiServer closed;
+        refusedURL = closed.url("/gone");
+    }
+    server.route("/drop", StubReply::dropped());
+    const std::vector<std::pair<std::string, HTTPError::Kind>> cases = {
+        { refusedURL, HTTPError::Kind::Transport },
+        { server.url("/drop"), HTTPError::Kind::Transport },
+        { "", HTTPError::Kind::InvalidURL },
+        { "not a url", HTTPError::Kind::InvalidURL },
+        { "ftp://127.0.0.1/file", HTTPError::Kind::InvalidURL },
+        { "http://127.0.0.1/a b", HTTPError::Kind::InvalidURL },
+    };
+    std::vector<int> completions(cases.size(), 0);
+    std::vector<std::optional<HTTPError::Kind>> kinds(cases.size());
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        client->get(cases[index].first, { { "k", "v" } }, [&, index](const HTTPResult<JSON>& result) {
+            ++completions[index];
+            if (!result.succeeded())
+                kinds[index] = result.error().kind;
+        });
+    }
+    EXPECT_EQ(std::ranges::count(completions, 0), static_cast<long>(cases.size()));
+
+    ASSERT_TRUE(RunLoop::runUntil([&] { return std::ranges::count(completions, 0) == 0; }));
+    pumpBriefly();
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE("URL: " + cases[index].first);
+        EXPECT_EQ(completions[index], 1);
+        EXPECT_EQ(kinds[index], cases[index].second);
+    }
+}
+
+// Tests that a reply slower than the client's time-out fails with TimedOut.
+TEST_F(HTTPClientTest, SlowReplyTimesOut)
+{
+    client = HTTPClient::create({ .timeoutSeconds = 1 });
+    server.route("/slow", StubReply::json(CanonicalReplies::okEnvelope()).after(3));
+    client->post(server.url("/slow"), {}, recordReply());
+    ASSERT_TRUE(waitForReplies(1, 5));
+    ASSERT_FALSE(replies[0].succeeded());
+    EXPECT_EQ(replies[0].error().kind, HTTPError::Kind::TimedOut);
+}
+
+// Tests that destroying the client with requests in flight ends each of them once, as Cancelled,
+// after the destructor has returned.
+TEST_F(HTTPClientTest, TeardownCancelsRequestsInFlight)
+{
+    server.route("/slow", StubReply::json(CanonicalReplies::okEnvelope()).after(30));
+    client->post(server.url("/slow"), {}, recordReply());
+    client->get(server.url("/slow"), {}, recordReply());
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(client->requestsInFlight(), 2u);
+
+    client.reset();
+    EXPECT_TRUE(replies.empty());
+    ASSERT_TRUE(waitForReplies(2));
+    pumpBriefly();
+    ASSERT_EQ(replies.size(), 2u);
+    for (const auto& reply : replies) {
+        ASSERT_FALSE(reply.succeeded());
+        EXPECT_EQ(reply.error().kind, HTTPError::Kind::Cancelled);
+    }
+}
+
+// Tests that a plain GET of bytes hands over the body exactly, binary bytes included.
+TEST_F(HTTPClientTest, GetDataReturnsTheRawBody)
+{
+    const std::string picture("\x89PNG\r\n\x1a\n\0\0\xff", 11);
+    server.route("/picture.png", StubReply::raw(picture, "image/png"));
+    std::optional<HTTPResult<std::vector<std::uint8_t>>> result;
+    client->getData(server.url("/picture.png"), [&](const auto& reply) { result = reply; });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(result->succeeded());
+    EXPECT_EQ(std::string(result->value().begin(), result->value().end()), picture);
+    EXPECT_EQ(result->statusCode(), 200);
+}
+
+} // namespace

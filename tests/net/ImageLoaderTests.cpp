@@ -1,0 +1,192 @@
+#include "tests/net/HTTPTestCase.h"
+
+#include <filesystem>
+
+#include "platform/dispatch/ManualClock.h"
+#include "platform/net/ImageLoader.h"
+
+namespace {
+
+struct TestImage {
+    std::string bytes;
+};
+
+// Shows what the loader set on it, in order.
+class RecordingTarget : public ImageLoadTarget<TestImage> {
+public:
+    void setLoadedImage(const std::shared_ptr<TestImage>& image) override
+    {
+        shown.push_back(image ? image->bytes : "<none>");
+    }
+    std::string current() const { return shown.empty() ? "" : shown.back(); }
+    std::vector<std::string> shown;
+};
+
+// Bytes that start with "IMG" are a picture; anything else does not decode.
+std::shared_ptr<TestImage> decodeTestImage(const std::vector<std::uint8_t>& bytes)
+{
+    std::string text(bytes.begin(), bytes.end());
+    return text.starts_with("IMG") ? std::make_shared<TestImage>(TestImage { text }) : nullptr;
+}
+
+class ImageLoaderTest : public HTTPTestCase {
+protected:
+    void SetUp() override
+    {
+        cacheDirectory = std::filesystem::path(::testing::TempDir()) / ("images-" + std::to_string(g_random_int()));
+        loader = makeLoader();
+    }
+    void TearDown() override
+    {
+        loader.reset();
+        HTTPTestCase::TearDown();
+        std::filesystem::remove_all(cacheDirectory);
+    }
+
+    std::shared_ptr<ImageLoader<TestImage>> makeLoader()
+    {
+        ImageFetcher fetcher(client, ImageDiskCache(cacheDirectory.string()));
+        return ImageLoader<TestImage>::create(decodeTestImage, std::move(fetcher));
+    }
+
+    bool waitUntilLoaded() const
+    {
+        bool loaded = RunLoop::runUntil([&] { return loader->loadsInFlight() == 0; });
+        RunLoop::runUntilIdle(); // lets the disk writes finish
+        return loaded;
+    }
+
+    std::filesystem::path cacheDirectory;
+    std::shared_ptr<ImageLoader<TestImage>> loader;
+    const std::shared_ptr<TestImage> placeholder = std::make_shared<TestImage>(TestImage { "placeholder" });
+};
+
+// Tests that the placeholder shows at once, the picture when it arrives, and that a second ask
+// is answered from memory at once, without a request.
+TEST_F(ImageLoaderTest, ShowsPlaceholderThenPictureThenServesFromMemory)
+{
+    server.route("/a.jpg", StubReply::raw("IMG-a", "image/jpeg"));
+    auto target = std::make_shared<RecordingTarget>();
+    std::vector<std::string> completions;
+    auto record = [&](const auto& image) { completions.push_back(image->bytes); };
+    loader->setImage(target, server.url("/a.jpg"), placeholder, record);
+    EXPECT_EQ(target->shown, std::vector<std::string>({ "placeholder" }));
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(target->shown, std::vector<std::string>({ "placeholder", "IMG-a" }));
+
+    auto other = std::make_shared<RecordingTarget>();
+    loader->setImage(other, server.url("/a.jpg"), placeholder, record);
+    EXPECT_EQ(other->shown, std::vector<std::string>({ "IMG-a" }));
+    EXPECT_EQ(completions, std::vector<std::string>({ "IMG-a", "IMG-a" }));
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// Tests that a picture loaded once comes from the disk cache after a restart (a new client and
+// loader over the same folder), stored under the hex digest of its URL.
+TEST_F(ImageLoaderTest, DiskCacheServesAfterRestart)
+{
+    server.route("/b.jpg", StubReply::raw("IMG-b", "image/jpeg"));
+    const std::string url = server.url("/b.jpg");
+    loader->setImage(std::make_shared<RecordingTarget>(), url, placeholder);
+    ASSERT_TRUE(waitUntilLoaded());
+    const std::string storedPath = ImageDiskCache(cacheDirectory.string()).pathForURL(url);
+    EXPECT_TRUE(std::filesystem::exists(storedPath));
+    std::string fileName = std::filesystem::path(storedPath).filename().string();
+    EXPECT_EQ(fileName.size(), 64u);
+    EXPECT_TRUE(std::ranges::all_of(fileName, [](char c) { return g_ascii_isxdigit(c); }));
+
+    client = HTTPClient::create();
+    loader = makeLoader();
+    auto target = std::make_shared<RecordingTarget>();
+    loader->setImage(target, url, placeholder);
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(target->current(), "IMG-b");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// Tests that when a target is reused for another URL before its first reply arrives, the late
+// reply does not land on it (nor runs its completion), while another target that asked for that
+// URL still gets it from the one shared request.
+TEST_F(ImageLoaderTest, LateReplyForReusedTargetIsDropped)
+{
+    auto clock = std::make_shared<ManualClock>();
+    Clock::install(clock);
+    server.route("/slow.jpg", StubReply::raw("IMG-slow", "image/jpeg").after(1));
+    server.route("/fast.jpg", StubReply::raw("IMG-fast", "image/jpeg"));
+    auto reused = std::make_shared<RecordingTarget>();
+    auto waiting = std::make_shared<RecordingTarget>();
+    std::vector<std::string> completions;
+    auto record = [&](const char* who) {
+        return [&completions, who](const auto& image) { completions.push_back(std::string(who) + ":" + image->bytes); };
+    };
+
+    loader->setImage(reused, server.url("/slow.jpg"), placeholder, record("reused"));
+    loader->setImage(waiting, server.url("/slow.jpg"), placeholder, record("waiting"));
+    loader->setImage(reused, server.url("/fast.jpg"), placeholder, record("reused"));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return reused->current() == "IMG-fast" && server.requests().size() == 2; }));
+    clock->advance(1);
+    ASSERT_TRUE(waitUntilLoaded());
+
+    EXPECT_EQ(reused->shown, std::vector<std::string>({ "placeholder", "placeholder", "IMG-fast" }));
+    EXPECT_EQ(reused->requestedImageURL(), server.url("/fast.jpg"));
+    EXPECT_EQ(waiting->current(), "IMG-slow");
+    EXPECT_EQ(completions, std::vector<std::string>({ "reused:IMG-fast", "waiting:IMG-slow" }));
+    EXPECT_EQ(server.requestsTo("/slow.jpg").size(), 1u);
+}
+
+// Tests that a cancelled load and a load whose target is gone end silently.
+TEST_F(ImageLoaderTest, CancelledOrOrphanedLoadsEndSilently)
+{
+    server.route("/c.jpg", StubReply::raw("IMG-c", "image/jpeg"));
+    auto cancelled = std::make_shared<RecordingTarget>();
+    auto orphan = std::make_shared<RecordingTarget>();
+    int completions = 0;
+    loader->setImage(cancelled, server.url("/c.jpg"), placeholder, [&](const auto&) { ++completions; });
+    loader->setImage(orphan, server.url("/c.jpg"), placeholder, [&](const auto&) { ++completions; });
+    ImageLoader<TestImage>::cancel(*cancelled);
+    orphan.reset();
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(cancelled->shown, std::vector<std::string>({ "placeholder" }));
+    EXPECT_EQ(completions, 0);
+}
+
+// Tests that bytes that are not a picture, an error status and an unusable URL leave the
+// placeholder, report no image, and put nothing in the caches.
+TEST_F(ImageLoaderTest, FailuresKeepThePlaceholderAndCacheNothing)
+{
+    server.route("/garbage.jpg", StubReply::raw("<html>oops</html>", "text/html"));
+    server.route("/missing.jpg", StubReply::raw("IMG-error-page", "image/jpeg", 404));
+    const std::vector<std::string> urls = {
+        server.url("/garbage.jpg"),
+        server.url("/missing.jpg"),
+        "http://a b/c.jpg",
+    };
+    for (const auto& url : urls) {
+        SCOPED_TRACE(url);
+        auto target = std::make_shared<RecordingTarget>();
+        int failures = 0;
+        loader->setImage(target, url, placeholder, [&](const auto& image) { failures += image ? 0 : 1; });
+        ASSERT_TRUE(waitUntilLoaded());
+        EXPECT_EQ(target->shown, std::vector<std::string>({ "placeholder" }));
+        EXPECT_EQ(failures, 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(cacheDirectory) && !std::filesystem::is_empty(cacheDirectory));
+    loader->setImage(std::make_shared<RecordingTarget>(), urls[0], placeholder);
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(server.requestsTo("/garbage.jpg").size(), 2u) << "a failure is not remembered";
+}
+
+// Tests that the disk cache defaults to the user's cache folder.
+TEST(ImageDiskCacheTest, DefaultsToTheUsersCacheFolder)
+{
+    const char* previous = g_getenv("XDG_CACHE_HOME");
+    std::string saved = previous ? previous : "";
+    g_setenv("XDG_CACHE_HOME", "/tmp/ksmm-cache-test", TRUE);
+    EXPECT_EQ(ImageDiskCache::defaultDirectory(), "/tmp/ksmm-cache-test/ksmm/images");
+    if (previous)
+        g_setenv("XDG_CACHE_HOME", saved.c_str(), TRUE);
+    else
+        g_unsetenv("XDG_CACHE_HOME");
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/foundation/JSON.h"
+
+// What the stub API server answers to one request. Delays follow the run loop's current clock:
+// with a manual clock installed, a delayed reply goes out when the test advances time past it;
+// with the system clock, after that much real time.
+struct StubReply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    double delaySeconds = 0;
+    // Close the connection without answering (the client sees a transport failure).
+    bool dropConnection = false;
+
+    static StubReply json(const JSON& value, int status = 200);
+    static StubReply raw(std::string body, std::string contentType = "text/plain", int status = 200);
+    static StubReply dropped();
+
+    StubReply withStatus(int newStatus) const;
+    StubReply after(double seconds) const;
+};
