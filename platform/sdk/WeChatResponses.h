@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// The answers the WeChat service sends back to the app when the user returns from it. Small
+// value types of one family, kept together; a receiver tells them apart with dynamic_cast.
+
+// What every answer carries: 0 for success, else the service's error code and text.
+struct BaseResp {
+    virtual ~BaseResp() = default;
+
+    int errCode = 0;
+    std::string errStr;
+};
+
+// The answer to a login (authorisation) request: a one-time code the server exchanges for the
+// user's identity.
+struct SendAuthResp : BaseResp {
+    std::string code;
+    std::string state;
+    std::string lang;
+    std::string country;
+};
+
+// The answer to a payment request.
+struct PayResp : BaseResp {
+    std::string returnKey;
+};
