@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One request to the service as its handlers see it: the parameters of the query and of a form
+// body together (a body field replaces a query field of the same name, as the app sends both with
+// the same values), and the logged-in user when the request carries a token the service issued.
+class ApiRequest {
+public:
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string, std::less<>> parameters;
+    std::optional<std::string> userId;
+
+    // The parameter's value; "" when it was not sent.
+    std::string parameter(std::string_view name) const;
+    bool hasParameter(std::string_view name) const;
+    std::string token() const { return parameter("token"); }
+};

@@ -1,0 +1,114 @@
+#include "service/DemoService.h"
+
+#include <variant>
+
+#include "service/HandlerTable.h"
+#include "service/PictureRenderer.h"
+#include "service/Placeholders.h"
+#include "service/RequestReader.h"
+
+namespace {
+
+// The pictures of pictures.json, drawn once: {"name.png": {"width", "height", "color", "text"}}.
+std::map<std::string, std::string, std::less<>> drawPictures(const JSON& descriptions)
+{
+    std::map<std::string, std::string, std::less<>> pictures;
+    for (const auto& [name, description] : descriptions.dictionaryValue()) {
+        if (auto png = PictureRenderer::renderPNG(description))
+            pictures[name] = std::move(*png);
+    }
+    return pictures;
+}
+
+} // namespace
+
+DemoService::DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData data, PageTemplates pages)
+    : config_(std::move(config))
+    , keyPair_(std::move(keyPair))
+    , rawData_(data)
+    , data_(std::move(data))
+    , pages_(std::move(pages))
+    , sessions_(SessionStore::fromJSON(data_.file("users")))
+{
+}
+
+DemoService::~DemoService()
+{
+    if (server_) {
+        soup_server_disconnect(server_);
+        g_object_unref(server_);
+    }
+}
+
+std::unique_ptr<DemoService> DemoService::create(const std::filesystem::path& dataFolder, std::string& error)
+{
+    auto config = ServiceConfig::fromFile(dataFolder / "config.json");
+    if (!config) {
+        error = "the service configuration " + (dataFolder / "config.json").string()
+            + " is missing or lacks clientId and requestSigningKey";
+        return nullptr;
+    }
+    auto data = SampleData::load(dataFolder, error);
+    if (!data)
+        return nullptr;
+    auto keyPair = DemoKeyPair::generate();
+    if (!keyPair) {
+        error = "cannot make the RSA key pair";
+        return nullptr;
+    }
+    return std::unique_ptr<DemoService>(
+        new DemoService(std::move(*config), std::move(*keyPair), std::move(*data), PageTemplates::load(dataFolder / "pages")));
+}
+
+bool DemoService::listen(unsigned port, std::string& error)
+{
+    server_ = soup_server_new("server-header", "ksmm-demo-service", nullptr);
+    soup_server_add_early_handler(server_, nullptr, &DemoService::handleHeaders, this, nullptr);
+    soup_server_add_handler(server_, nullptr, &DemoService::handle, this, nullptr);
+    GError* listenError = nullptr;
+    GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
+    GSocketAddress* address = g_inet_socket_address_new(loopback, static_cast<guint16>(port));
+    g_object_unref(loopback);
+    gboolean listening = soup_server_listen(server_, address, static_cast<SoupServerListenOptions>(0), &listenError);
+    g_object_unref(address);
+    if (!listening) {
+        error = std::string("cannot listen on 127.0.0.1:") + std::to_string(port) + ": " + listenError->message;
+        g_error_free(listenError);
+        return false;
+    }
+    GSList* uris = soup_server_get_uris(server_);
+    const int boundPort = g_uri_get_port(static_cast<GUri*>(uris->data));
+    g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+
+    const std::string host = "127.0.0.1:" + std::to_string(boundPort);
+    baseURL_ = "http://" + host;
+    data_ = rawData_.resolved(host);
+    router_.emplace(HandlerTable::standard(), drawPictures(data_.file("pictures")));
+    return true;
+}
+
+JSON DemoService::appSettings(const JSON& settingsTemplate) const
+{
+    const Placeholders::Values values { { "{{base}}", baseURL_ }, { "{{clientId}}", config_.clientId() },
+        { "{{requestSigningKey}}", config_.requestSigningKey() }, { "{{rsaPublicKey}}", keyPair_.publicKeyBase64() } };
+    JSON settings = JSON::object();
+    for (const auto& [key, value] : settingsTemplate.dictionaryValue())
+        settings.set(key, Placeholders::filled(value.stringValue(), values));
+    return settings;
+}
+
+void DemoService::handleHeaders(SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer)
+{
+    RequestReader::watchBodySize(message);
+}
+
+void DemoService::handle(SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer self)
+{
+    auto* service = static_cast<DemoService*>(self);
+    auto request = RequestReader::read(message);
+    if (auto* refused = std::get_if<ServiceReply>(&request))
+        return RequestReader::send(message, *refused);
+    ServiceContext context { service->config_, service->keyPair_, service->data_, service->pages_, service->sessions_,
+        service->baseURL_ };
+    RequestReader::send(message, service->router_->reply(std::get<ApiRequest>(std::move(request)), context));
+}

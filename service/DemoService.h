@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <libsoup/soup.h>
+
+#include "platform/foundation/JSON.h"
+#include "service/DemoKeyPair.h"
+#include "service/PageTemplates.h"
+#include "service/RequestRouter.h"
+#include "service/SampleData.h"
+#include "service/ServiceConfig.h"
+#include "service/SessionStore.h"
+
+// The demo marketplace service: one HTTP server on 127.0.0.1 that answers as the API, web,
+// user-centre and chat hosts at once and serves the demo's pictures. It runs on the thread-default
+// main context of the thread that calls listen(); everything happens on that thread.
+class DemoService {
+public:
+    // Reads config.json, the sample data and the pages of `dataFolder` and makes the key pair;
+    // none, with `error` set, when any of that fails.
+    static std::unique_ptr<DemoService> create(const std::filesystem::path& dataFolder, std::string& error);
+    ~DemoService();
+    DemoService(const DemoService&) = delete;
+    DemoService& operator=(const DemoService&) = delete;
+
+    // Listens on 127.0.0.1 at `port` (0: a free one) and fills the sample data's addresses in.
+    bool listen(unsigned port, std::string& error);
+
+    // "http://127.0.0.1:PORT" once listening.
+    const std::string& baseURL() const { return baseURL_; }
+    const ServiceConfig& config() const { return config_; }
+    const DemoKeyPair& keyPair() const { return keyPair_; }
+
+    // The app's settings for this service: the template's members with "{{base}}", "{{clientId}}",
+    // "{{requestSigningKey}}" and "{{rsaPublicKey}}" filled in.
+    JSON appSettings(const JSON& settingsTemplate) const;
+
+private:
+    DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData data, PageTemplates pages);
+    static void handle(SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer self);
+    static void handleHeaders(SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer);
+
+    ServiceConfig config_;
+    DemoKeyPair keyPair_;
+    SampleData rawData_;
+    SampleData data_;
+    PageTemplates pages_;
+    SessionStore sessions_;
+    std::optional<RequestRouter> router_;
+    std::string baseURL_;
+    SoupServer* server_ = nullptr;
+};

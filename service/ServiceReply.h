@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/foundation/JSON.h"
+
+// Status values of failure envelopes. The app shows the message; only the login screen acts on a
+// status of its own (accountLocked).
+namespace ServiceStatus {
+constexpr int ok = 0;
+constexpr int malformedRequest = 400;
+constexpr int unknownPath = 404;
+constexpr int methodNotAllowed = 405;
+constexpr int requestTooLarge = 413;
+constexpr int badSignature = 1001;
+constexpr int loginRequired = 1002;
+constexpr int wrongPassword = 2001;
+constexpr int unreadablePassword = 2002;
+constexpr int accountLocked = -200020;
+constexpr int notFound = 3001;
+constexpr int missingParameter = 3002;
+} // namespace ServiceStatus
+
+// What the service answers: an envelope {status, msg, data} for the API, or a page or a picture.
+class ServiceReply {
+public:
+    static ServiceReply success(JSON data, std::string message = "请求成功");
+    // A failure envelope; the HTTP status says the same for tools such as curl (the app reads
+    // only the envelope).
+    static ServiceReply failure(int status, std::string message, unsigned httpStatus = 200);
+    static ServiceReply html(std::string page, unsigned httpStatus = 200);
+    static ServiceReply png(std::string bytes);
+
+    unsigned httpStatus = 200;
+    std::string contentType;
+    std::string body;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/Decimal.h"
+#include "platform/foundation/JSON.h"
+
+// A user of the demo, as the sample data describes it and as the session changes it.
+struct DemoUser {
+    std::string userId;
+    std::string password;
+    Decimal money;
+    Decimal totalMoney;
+    Decimal deposit;
+    std::int64_t points = 0;
+    bool online = false;
+    bool locked = false;
+};
+
+// Everything a run of the service changes: users' balances, the tokens issued at login and the
+// orders placed. It lives in memory for the run only; every start begins from the sample data.
+class SessionStore {
+public:
+    // From the sample users: an array of objects with "userId", "password", "money", "totalMoney",
+    // "yajin" (money as texts, never floats), "kzuan", "onLine" and "locked". Rows without a user
+    // id or with an amount that is not a decimal are skipped.
+    static SessionStore fromJSON(const JSON& users);
+
+    enum class LoginOutcome { loggedIn, wrongPassword, locked };
+    struct LoginResult {
+        LoginOutcome outcome = LoginOutcome::wrongPassword;
+        std::string token;
+    };
+    // A successful login issues a new token; earlier tokens of the user stay valid, as on a server
+    // where the same user is logged in on several devices.
+    LoginResult login(std::string_view userId, std::string_view password);
+    std::optional<std::string> userForToken(std::string_view token) const;
+
+    const DemoUser* user(std::string_view userId) const;
+    // The user information reply: the keys the app's session reads.
+    JSON userInformation(const DemoUser& user) const;
+
+    // Keeps an order of a user and returns its new number (digits only, so the number reads the
+    // same whatever case a page or the app puts it in).
+    std::string addOrder(std::string_view userId, JSON order);
+    std::optional<JSON> order(std::string_view orderNo) const;
+
+private:
+    std::map<std::string, DemoUser, std::less<>> users_;
+    std::map<std::string, std::string, std::less<>> userByToken_;
+    std::map<std::string, JSON, std::less<>> orders_;
+    std::uint64_t nextOrderNumber_ = 610000000001;
+};

@@ -1,0 +1,114 @@
+// The web pages the app opens in its in-app web page (order forms, publishing, the order chat)
+// and the two form posts those pages make.
+#include "service/handlers/Handlers.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "service/HandlerTable.h"
+
+namespace {
+
+constexpr int largestQuantity = 999;
+
+ServiceReply page(const ServiceContext& context, std::string_view name, const PageTemplates::Values& values)
+{
+    auto html = context.pages.render(name, values);
+    if (!html)
+        return ServiceReply::html("<!DOCTYPE html><title>页面缺失</title><p>页面缺失</p>", 404);
+    return ServiceReply::html(std::move(*html));
+}
+
+std::string firstNonEmpty(const ApiRequest& request, std::initializer_list<const char*> names, std::string fallback)
+{
+    for (const char* name : names) {
+        if (std::string value = request.parameter(name); !value.empty())
+            return value;
+    }
+    return fallback;
+}
+
+HandlerTable::Handler orderForm(std::string title)
+{
+    return [title = std::move(title)](const ApiRequest& request, ServiceContext& context) {
+        return page(context, "order",
+            { { "title", title }, { "goodsId", request.parameter("ID") },
+                { "quantity", firstNonEmpty(request, { "num", "c" }, "1") } });
+    };
+}
+
+HandlerTable::Handler publishForm(std::string title)
+{
+    return [title = std::move(title)](const ApiRequest& request, ServiceContext& context) {
+        return page(context, "publish",
+            { { "title", title }, { "goodsId", request.parameter("ID") }, { "game", request.parameter("gm") } });
+    };
+}
+
+HandlerTable::Handler notice(std::string title, std::string message)
+{
+    return [title = std::move(title), message = std::move(message)](const ApiRequest&, ServiceContext& context) {
+        return page(context, "notice", { { "title", title }, { "message", message } });
+    };
+}
+
+ServiceReply chat(const ApiRequest& request, ServiceContext& context)
+{
+    return page(context, "chat", { { "orderNo", request.parameter("orderNO") } });
+}
+
+std::optional<int> quantity(const std::string& text)
+{
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    int value = std::stoi(text);
+    if (value < 1 || value > largestQuantity)
+        return std::nullopt;
+    return value;
+}
+
+ServiceReply submitOrder(const ApiRequest& request, ServiceContext& context)
+{
+    std::string goodsId = request.parameter("ID");
+    if (goodsId.empty())
+        return ServiceReply::failure(ServiceStatus::missingParameter, "缺少商品编号");
+    auto count = quantity(request.parameter("quantity"));
+    if (!count)
+        return ServiceReply::failure(ServiceStatus::missingParameter, "购买数量应为1-999");
+    JSON order = JSON::object({ { "commodityNo", goodsId }, { "quantity", *count },
+        { "roleName", request.parameter("roleName") }, { "type", "1" }, { "status", 1 } });
+    std::string orderNo = context.sessions.addOrder(*request.userId, std::move(order));
+    // The app takes the order from this navigation to its cashier; "order" is the order type.
+    return ServiceReply::success(
+        JSON::object({ { "orderNo", orderNo }, { "payURL", "/newpay.aspx?id=" + orderNo + "&order=1" } }), "下单成功");
+}
+
+ServiceReply submitListing(const ApiRequest& request, ServiceContext&)
+{
+    if (request.parameter("price").empty())
+        return ServiceReply::failure(ServiceStatus::missingParameter, "请填写价格");
+    return ServiceReply::success(JSON::null(), "发布成功");
+}
+
+} // namespace
+
+void addPageHandlers(HandlerTable& table)
+{
+    using Access = HandlerTable::Access;
+    table.addPage("/app/newCreateSingleOrder.aspx", Access::user, orderForm("填写订单信息"));
+    table.addPage("/app/newCreateAccountOrder.aspx", Access::user, orderForm("填写订单信息"));
+    table.addPage("/app/newCreateMultipleOrders.aspx", Access::user, orderForm("填写订单信息"));
+    table.addPage("/app/createRetailMallOrder.aspx", Access::user, orderForm("填写订单信息"));
+    table.addPage("/app/newPublish.aspx", Access::user, publishForm("发布商品"));
+    table.addPage("/app/newGaPublish.aspx", Access::user, publishForm("发布游戏账号"));
+    table.addPage("/app/modifyCommodity.aspx", Access::user, publishForm("修改商品"));
+    table.addPage("/chat", Access::open, chat);
+    // Addresses the app takes over itself; a browser that follows them sees a short notice.
+    table.addPage("/newpay.aspx", Access::open, notice("收银台", "请在App内完成支付"));
+    table.addPage("/login", Access::open, notice("登录", "请在App内登录"));
+    table.addPage("/app/appMsgTip", Access::open, notice("提示", "请在App内查看"));
+
+    table.add("/app/submitOrder", Access::user, submitOrder);
+    table.add("/app/submitListing", Access::user, submitListing);
+}

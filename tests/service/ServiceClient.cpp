@@ -1,0 +1,74 @@
+#include "tests/service/ServiceClient.h"
+
+#include "platform/foundation/Digest.h"
+#include "platform/foundation/PercentEncoding.h"
+
+JSON ServiceClient::Response::json() const
+{
+    return JSON::parse(body).value_or(JSON::missing());
+}
+
+ServiceClient::ServiceClient(std::string baseURL, std::string clientId, std::string signingKey)
+    : baseURL_(std::move(baseURL))
+    , clientId_(std::move(clientId))
+    , signingKey_(std::move(signingKey))
+    , session_(soup_session_new())
+{
+}
+
+ServiceClient::~ServiceClient()
+{
+    g_object_unref(session_);
+}
+
+ServiceClient::Fields ServiceClient::signedFields(const std::string& token, const Fields& fields) const
+{
+    Fields all { { "appId", clientId_ }, { "signature", Digest::hexString(Digest::md5(clientId_ + signingKey_ + token)) },
+        { "platform", "ios" }, { "token", token }, { "deviceId", "00000000-0000-0000-0000-000000000001" } };
+    all.insert(all.end(), fields.begin(), fields.end());
+    return all;
+}
+
+std::string ServiceClient::formEncoded(const Fields& fields)
+{
+    return PercentEncoding::queryString(fields);
+}
+
+JSON ServiceClient::post(const std::string& path, const std::string& token, const Fields& fields)
+{
+    return send("POST", path, formEncoded(signedFields(token, fields))).json();
+}
+
+ServiceClient::Response ServiceClient::get(const std::string& path, const std::string& token, const Fields& fields)
+{
+    return send("GET", path + "?" + formEncoded(signedFields(token, fields)));
+}
+
+ServiceClient::Response ServiceClient::send(
+    const std::string& method, const std::string& pathAndQuery, const std::string& body, const std::string& contentType)
+{
+    Response response;
+    SoupMessage* message = soup_message_new(method.c_str(), (baseURL_ + pathAndQuery).c_str());
+    if (!message)
+        return response;
+    if (!body.empty()) {
+        GBytes* bytes = g_bytes_new(body.data(), body.size());
+        soup_message_set_request_body_from_bytes(message, contentType.c_str(), bytes);
+        g_bytes_unref(bytes);
+    }
+    GError* error = nullptr;
+    GBytes* reply = soup_session_send_and_read(session_, message, nullptr, &error);
+    if (reply) {
+        response.httpStatus = soup_message_get_status(message);
+        const char* type = soup_message_headers_get_content_type(soup_message_get_response_headers(message), nullptr);
+        response.contentType = type ? type : "";
+        gsize size = 0;
+        const auto* data = static_cast<const char*>(g_bytes_get_data(reply, &size));
+        response.body.assign(data ? data : "", size);
+        g_bytes_unref(reply);
+    }
+    if (error)
+        g_error_free(error);
+    g_object_unref(message);
+    return response;
+}
