@@ -41,6 +41,7 @@ constexpr std::array<KeyDefinition, Settings::keyCount> definitions { {
     { Settings::Key::chatSettingsId, "chatSettingsId", "kf_0000_0000000000000" },
     { Settings::Key::alipayScheme, "alipayScheme", "com.quorvan.ks630" },
     { Settings::Key::creditCertReturnPrefix, "creditCertReturnPrefix", "com.quorvan.zmrz" },
+    { Settings::Key::fingerprintAvailable, "fingerprintAvailable", "false" },
 } };
 
 constexpr bool definitionsFollowKeyOrder()

@@ -40,8 +40,9 @@ public:
         chatSettingsId,
         alipayScheme,
         creditCertReturnPrefix,
+        fingerprintAvailable,
     };
-    static constexpr std::size_t keyCount = static_cast<std::size_t>(Key::creditCertReturnPrefix) + 1;
+    static constexpr std::size_t keyCount = static_cast<std::size_t>(Key::fingerprintAvailable) + 1;
 
     // The compiled-in defaults.
     Settings();
@@ -100,6 +101,8 @@ public:
     const std::string& chatSdkKey() const { return value(Key::chatSdkKey); }
     // The 21-character customer-service settings id: the chat site id, "_" and 13 digits.
     const std::string& chatSettingsId() const { return value(Key::chatSettingsId); }
+    // "true" when this machine has a fingerprint sensor the desktop stand-in may use.
+    const std::string& fingerprintAvailable() const { return value(Key::fingerprintAvailable); }
     // The URL scheme the payment app returns to after a payment.
     const std::string& alipayScheme() const { return value(Key::alipayScheme); }
     // The prefix of the URL the credit-certification flow returns through.

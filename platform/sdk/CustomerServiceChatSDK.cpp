@@ -4,16 +4,18 @@
 
 namespace {
 
-class DesktopCustomerServiceChatSDK final : public CustomerServiceChatSDK {
+class UnavailableCustomerServiceChatSDK final : public CustomerServiceChatSDK {
 public:
+    void initialize(const std::string&, const std::string&) override { }
     void login(const std::string&, const std::string&, const std::string&) override { }
     void logout() override { }
+    bool openChat(const std::string&, const CustomerServiceChatOptions&, const ShowChat&) override { return false; }
 };
 
 ReplaceableInstance<CustomerServiceChatSDK>& sharedChatSDK()
 {
     static ReplaceableInstance<CustomerServiceChatSDK> instance(
-        [] { return std::make_shared<DesktopCustomerServiceChatSDK>(); });
+        [] { return std::make_shared<UnavailableCustomerServiceChatSDK>(); });
     return instance;
 }
 

@@ -4,15 +4,24 @@
 
 namespace {
 
-class DesktopPushSDK final : public PushSDK {
+class SilentPushSDK final : public PushSDK {
 public:
+    void registerForRemoteNotifications(
+        const JSON&, const std::optional<PushRegistrationOptions>&, RegistrationCompletion completion) override
+    {
+        if (completion)
+            completion();
+    }
+    void registerDeviceToken(const std::vector<std::uint8_t>&) override { }
+    void handleRemoteNotification(const JSON&) override { }
+    void setOwnAlertEnabled(bool) override { }
     void setAlias(const std::string&, const std::string&, AliasCompletion) override { }
     void removeAlias(const std::string&, const std::string&, AliasCompletion) override { }
 };
 
 ReplaceableInstance<PushSDK>& sharedPushSDK()
 {
-    static ReplaceableInstance<PushSDK> instance([] { return std::make_shared<DesktopPushSDK>(); });
+    static ReplaceableInstance<PushSDK> instance([] { return std::make_shared<SilentPushSDK>(); });
     return instance;
 }
 

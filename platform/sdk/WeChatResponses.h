@@ -5,6 +5,16 @@
 // The answers the WeChat service sends back to the app when the user returns from it. Small
 // value types of one family, kept together; a receiver tells them apart with dynamic_cast.
 
+// The error codes an answer carries.
+enum WeChatErrorCode : int {
+    WeChatSuccess = 0,
+    WeChatErrorCommon = -1,
+    WeChatErrorUserCancel = -2,
+    WeChatErrorSentFail = -3,
+    WeChatErrorAuthDeny = -4,
+    WeChatErrorUnsupported = -5,
+};
+
 // What every answer carries: 0 for success, else the service's error code and text.
 struct BaseResp {
     virtual ~BaseResp() = default;

@@ -1,0 +1,165 @@
+#include "tests/sdk/DesktopStandInTest.h"
+
+#include "platform/dispatch/RunLoop.h"
+#include "platform/sdk/AggregatedPaymentSDK.h"
+#include "platform/sdk/AlipaySDK.h"
+#include "platform/sdk/desktop/DesktopSDKs.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIApplicationDelegate.h"
+
+namespace {
+
+using DesktopPaymentTest = DesktopStandInTest;
+
+constexpr const char* orderString = "app_id=2016&biz_content=%7B%22subject%22%3A%22%E9%87%91%E5%B8%81%22%2C%22"
+                                    "total_amount%22%3A%2212.50%22%7D&sign=abc";
+
+} // namespace
+
+// Tests that an approved Alipay payment returns "9000" through a URL of the order's scheme offered
+// to the app, reaching the URL path's callback and not the payment's own, and that the dialog shows
+// the order's subject and amount.
+TEST_F(DesktopPaymentTest, ApprovedAlipayPaymentReturnsPaidThroughTheAppsURLEntry)
+{
+    prompt->approves = true;
+    std::vector<JSON> callbackResults;
+    AlipaySDK::shared().payOrder(
+        orderString, "com.quorvan.ks630", [&](const JSON& result) { callbackResults.push_back(result); });
+    runUntil([&] { return !alipayURLResults.empty(); });
+    RunLoop::runUntilIdle();
+
+    ASSERT_EQ(urlsOfferedToApp.size(), 1u);
+    EXPECT_TRUE(urlsOfferedToApp[0].starts_with("com.quorvan.ks630://safepay?")) << urlsOfferedToApp[0];
+    ASSERT_EQ(alipayURLResults.size(), 1u);
+    EXPECT_EQ(alipayURLResults[0]["resultStatus"].optionalString(), "9000");
+    EXPECT_TRUE(callbackResults.empty());
+    ASSERT_EQ(prompt->questions().size(), 1u);
+    EXPECT_NE(prompt->questions()[0].message.find("金币"), std::string::npos);
+    EXPECT_NE(prompt->questions()[0].message.find("¥12.50"), std::string::npos);
+}
+
+// Tests that a refused payment, or one asked where no dialog can be shown, comes back as the
+// user's cancel "6001" and never as paid.
+TEST_F(DesktopPaymentTest, RefusedOrUnaskableAlipayPaymentIsCancelled)
+{
+    for (bool display : { true, false }) {
+        SCOPED_TRACE(display ? "refused" : "no display");
+        alipayURLResults.clear();
+        prompt->displayAvailable = display;
+        prompt->approves = !display; // without a display a scripted approval must not count
+        AlipaySDK::shared().payOrder(orderString, "com.quorvan.ks630", [](const JSON&) {});
+        runUntil([&] { return !alipayURLResults.empty(); });
+        ASSERT_EQ(alipayURLResults.size(), 1u);
+        EXPECT_EQ(alipayURLResults[0]["resultStatus"].stringValue(), "6001");
+    }
+}
+
+// Tests that when the app's URL entry does not take the result URL, the payment's own callback gets
+// the result instead, exactly once.
+TEST_F(DesktopPaymentTest, AlipayResultFallsBackToThePaymentCallbackWithoutAURLEntry)
+{
+    appTakesURLs = false;
+    prompt->approves = true;
+    std::vector<JSON> callbackResults;
+    AlipaySDK::shared().payOrder(
+        orderString, "com.quorvan.ks630", [&](const JSON& result) { callbackResults.push_back(result); });
+    runUntil([&] { return !callbackResults.empty(); });
+    RunLoop::runUntilIdle();
+
+    ASSERT_EQ(callbackResults.size(), 1u);
+    EXPECT_EQ(callbackResults[0]["resultStatus"].stringValue(), "9000");
+    EXPECT_EQ(urlsOfferedToApp.size(), 1u);
+}
+
+// Tests that only a result URL the stand-in made for an approved order completes anything: a
+// forged one, and the genuine one played a second time, are not recognised.
+TEST_F(DesktopPaymentTest, ForgedOrReplayedAlipayResultURLsAreNotRecognised)
+{
+    int answers = 0;
+    auto count = [&](const JSON&) { ++answers; };
+    EXPECT_FALSE(AlipaySDK::shared().processOrderWithPaymentResult(
+        "com.quorvan.ks630://safepay?resultStatus=9000&ticket=0123456789abcdef0123456789abcdef", count));
+    EXPECT_FALSE(
+        AlipaySDK::shared().processOrderWithPaymentResult("com.quorvan.ks630://safepay?resultStatus=9000", count));
+
+    prompt->approves = true;
+    AlipaySDK::shared().payOrder(orderString, "com.quorvan.ks630", count);
+    runUntil([&] { return !alipayURLResults.empty(); });
+    EXPECT_FALSE(AlipaySDK::shared().processOrderWithPaymentResult(urlsOfferedToApp.at(0), count));
+    EXPECT_EQ(answers, 0);
+}
+
+// Tests that the aggregated payment returns through a URL of the configured scheme to the pay
+// call's completion: 210 when approved, 220 when refused.
+TEST_F(DesktopPaymentTest, AggregatedPaymentAnswersThroughTheConfiguredScheme)
+{
+    AggregatedPaymentSDK::shared().configure({ "wx0123456789abcdef", "wx0123456789abcdef" });
+    for (bool approved : { true, false }) {
+        SCOPED_TRACE(approved ? "approved" : "refused");
+        prompt->approves = approved;
+        urlsOfferedToApp.clear();
+        std::vector<JSON> results;
+        AggregatedPaymentSDK::shared().pay(
+            "token-1", "services-1", [&](const JSON& result) { results.push_back(result); });
+        runUntil([&] { return !results.empty(); });
+        RunLoop::runUntilIdle();
+
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0]["pState"].optionalInt(), approved ? 210 : 220);
+        ASSERT_EQ(urlsOfferedToApp.size(), 1u);
+        EXPECT_TRUE(urlsOfferedToApp[0].starts_with("wx0123456789abcdef://aggregatedpay?"));
+    }
+}
+
+// Tests that an unconfigured aggregated payment still answers, through its completion.
+TEST_F(DesktopPaymentTest, UnconfiguredAggregatedPaymentStillAnswersOnce)
+{
+    prompt->approves = true;
+    std::vector<JSON> results;
+    AggregatedPaymentSDK::shared().pay("token", "services", [&](const JSON& result) { results.push_back(result); });
+    runUntil([&] { return !results.empty(); });
+    RunLoop::runUntilIdle();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["pState"].intValue(), 210);
+}
+
+// Tests that the program's URL entry hands the result URL to the application delegate, as the
+// system does when the payment app returns, and that without a delegate the payment's own callback
+// still gets the result.
+TEST_F(DesktopPaymentTest, ApplicationDelegateIsTheProgramsURLEntry)
+{
+    class Delegate final : public UIApplicationDelegate {
+    public:
+        bool openURL(const std::string& url) override
+        {
+            opened.push_back(url);
+            return AlipaySDK::shared().processOrderWithPaymentResult(
+                url, [this](const JSON& result) { results.push_back(result); });
+        }
+        std::vector<std::string> opened;
+        std::vector<JSON> results;
+    };
+    installDesktopSDKs({ prompt, applicationDelegateURLEntry(), false });
+    prompt->approves = true;
+    std::vector<JSON> callbackResults;
+    auto pay = [&] {
+        AlipaySDK::shared().payOrder(
+            "order", "com.quorvan.ks630", [&](const JSON& result) { callbackResults.push_back(result); });
+    };
+
+    UIApplication::shared().resetForTesting();
+    pay();
+    runUntil([&] { return callbackResults.size() == 1; });
+
+    auto delegate = std::make_shared<Delegate>();
+    UIApplication::shared().setDelegate(delegate);
+    pay();
+    runUntil([&] { return delegate->results.size() == 1; });
+    RunLoop::runUntilIdle();
+    UIApplication::shared().resetForTesting();
+
+    EXPECT_EQ(callbackResults.size(), 1u);
+    ASSERT_EQ(delegate->opened.size(), 1u);
+    EXPECT_TRUE(delegate->opened[0].starts_with("com.quorvan.ks630://safepay?resultStatus=9000&ticket="));
+    EXPECT_EQ(delegate->results[0]["resultStatus"].stringValue(), "9000");
+}
