@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/ui/UIColor.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CGContext;
+
+// The drawing properties of a view (corner radius, border, clipping, background) and a list of
+// plain sublayers drawn over the view's subviews (masks, previews). A view's own layer takes its
+// frame from the view; a sublayer's frame is in its parent layer's coordinates.
+class CALayer {
+public:
+    static std::shared_ptr<CALayer> create() { return std::make_shared<CALayer>(); }
+    virtual ~CALayer() = default;
+
+    CGRect frame() const { return frame_; }
+    void setFrame(const CGRect& frame);
+    CGRect bounds() const { return {0, 0, frame_.size.width, frame_.size.height}; }
+
+    CGFloat cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(CGFloat radius);
+    CGFloat borderWidth() const { return borderWidth_; }
+    void setBorderWidth(CGFloat width);
+    const UIColor& borderColor() const { return borderColor_; }
+    void setBorderColor(const UIColor& color);
+    bool masksToBounds() const { return masksToBounds_; }
+    void setMasksToBounds(bool masks);
+    const std::optional<UIColor>& backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const std::optional<UIColor>& color);
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden);
+    float opacity() const { return opacity_; }
+    void setOpacity(float opacity);
+
+    const std::vector<std::shared_ptr<CALayer>>& sublayers() const { return sublayers_; }
+    void addSublayer(const std::shared_ptr<CALayer>& layer);
+    void insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index);
+    void removeFromSuperlayer();
+    CALayer* superlayer() const { return superlayer_; }
+
+    // Draws this layer's own content in its bounds coordinates (the background and border are
+    // drawn around it by the render pass). Plain layers have none.
+    virtual void drawInContext(CGContext& context);
+
+    // Called whenever something visible changes; a view uses it to mark itself for redrawing.
+    void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+
+protected:
+    void changed();
+
+private:
+    CGRect frame_;
+    CGFloat cornerRadius_ = 0;
+    CGFloat borderWidth_ = 0;
+    UIColor borderColor_ = UIColor::black();
+    bool masksToBounds_ = false;
+    std::optional<UIColor> backgroundColor_;
+    bool hidden_ = false;
+    float opacity_ = 1;
+    std::vector<std::shared_ptr<CALayer>> sublayers_;
+    CALayer* superlayer_ = nullptr;
+    std::function<void()> changed_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/CALayer.h"
+#include "platform/ui/CGContext.h"
+#include "platform/ui/CGPath.h"
+
+// A layer that fills and strokes a path (the even-odd dimming mask with a clear window in it).
+class CAShapeLayer : public CALayer {
+public:
+    static std::shared_ptr<CAShapeLayer> create() { return std::make_shared<CAShapeLayer>(); }
+
+    const CGPath& path() const { return path_; }
+    void setPath(const CGPath& path);
+    const std::optional<UIColor>& fillColor() const { return fillColor_; }
+    void setFillColor(const std::optional<UIColor>& color);
+    CGPathFillRule fillRule() const { return fillRule_; }
+    void setFillRule(CGPathFillRule rule);
+    const std::optional<UIColor>& strokeColor() const { return strokeColor_; }
+    void setStrokeColor(const std::optional<UIColor>& color);
+    CGFloat lineWidth() const { return lineWidth_; }
+    void setLineWidth(CGFloat width);
+
+    void drawInContext(CGContext& context) override;
+
+private:
+    CGPath path_;
+    std::optional<UIColor> fillColor_ = UIColor::black();
+    CGPathFillRule fillRule_ = CGPathFillRule::Winding;
+    std::optional<UIColor> strokeColor_;
+    CGFloat lineWidth_ = 1;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/UIEvent.h"
+
+#include <memory>
+
+class UIWindow;
+
+// An object in the responder chain: views, windows, controllers and the application. Touches a
+// responder does not handle go to its next responder; the window tracks which responder has the
+// keyboard focus (the first responder).
+class UIResponder : public std::enable_shared_from_this<UIResponder> {
+public:
+    virtual ~UIResponder() = default;
+    UIResponder() = default;
+    UIResponder(const UIResponder&) = delete;
+    UIResponder& operator=(const UIResponder&) = delete;
+
+    virtual std::shared_ptr<UIResponder> nextResponder() const { return nullptr; }
+
+    virtual bool canBecomeFirstResponder() const { return false; }
+    virtual bool canResignFirstResponder() const { return true; }
+    // Takes the focus in this responder's window: the current first responder resigns first (when
+    // it refuses, so does this call). False when not allowed or not in a window.
+    virtual bool becomeFirstResponder();
+    // Gives up the focus; true when it was given up (or was never held).
+    virtual bool resignFirstResponder();
+    bool isFirstResponder() const;
+    // The window this responder lives in; the focus is tracked there.
+    virtual std::shared_ptr<UIWindow> responderWindow() const { return nullptr; }
+
+    // Default: pass the touches on to the next responder.
+    virtual void touchesBegan(const UITouchSet& touches, const UIEvent* event);
+    virtual void touchesMoved(const UITouchSet& touches, const UIEvent* event);
+    virtual void touchesEnded(const UITouchSet& touches, const UIEvent* event);
+    virtual void touchesCancelled(const UITouchSet& touches, const UIEvent* event);
+
+protected:
+    // Called after the focus arrives here or leaves (controls redraw, text fields show a caret).
+    virtual void firstResponderDidChange(bool /*isFirst*/) {}
+    friend class UIWindow;
+};

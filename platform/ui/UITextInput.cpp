@@ -1,0 +1,170 @@
+#include "platform/ui/UITextInput.h"
+
+#include "platform/foundation/Text.h"
+#include "platform/ui/UIPasteboard.h"
+
+bool UITextInput::hasText() const { return editingState().length() > 0; }
+
+UITextPosition UITextInput::endOfDocument() const { return {editingState().length()}; }
+
+std::optional<UITextPosition> UITextInput::positionFromPosition(UITextPosition position, std::ptrdiff_t offset) const
+{
+    const std::size_t length = editingState().length();
+    if (position.offset > length)
+        return std::nullopt;
+    // The offset's size without negating it, which would overflow for the most negative value.
+    const std::size_t magnitude
+        = offset < 0 ? static_cast<std::size_t>(-(offset + 1)) + 1 : static_cast<std::size_t>(offset);
+    if (offset < 0) {
+        if (magnitude > position.offset)
+            return std::nullopt;
+        return UITextPosition{position.offset - magnitude};
+    }
+    if (magnitude > length - position.offset)
+        return std::nullopt;
+    return UITextPosition{position.offset + magnitude};
+}
+
+std::optional<UITextRange> UITextInput::textRange(UITextPosition from, UITextPosition to) const
+{
+    const UITextRange range{std::min(from, to), std::max(from, to)};
+    if (!Text::isValidUTF16Range(editingState().text(), range.nsRange()))
+        return std::nullopt;
+    return range;
+}
+
+std::optional<std::string> UITextInput::textInRange(const UITextRange& range) const
+{
+    if (range.end < range.start)
+        return std::nullopt;
+    return editingState().textInRange(range.nsRange());
+}
+
+UITextRange UITextInput::selectedTextRange() const
+{
+    const NSRange selection = editingState().selectedRange();
+    return {{selection.location}, {selection.end()}};
+}
+
+void UITextInput::setSelectedTextRange(const UITextRange& range)
+{
+    if (range.end < range.start)
+        return;
+    setSelectedRange(range.nsRange());
+}
+
+NSRange UITextInput::selectedRange() const { return editingState().selectedRange(); }
+
+void UITextInput::setSelectedRange(NSRange range)
+{
+    editingState().setSelectedRange(range);
+    editingDisplayDidChange();
+}
+
+void UITextInput::replaceRange(const UITextRange& range, const std::string& text)
+{
+    if (range.end < range.start)
+        return;
+    applyUserEdit(range.nsRange(), text);
+}
+
+std::optional<UITextRange> UITextInput::markedTextRange() const
+{
+    const auto marked = editingState().markedRange();
+    if (!marked)
+        return std::nullopt;
+    return UITextRange{{marked->location}, {marked->end()}};
+}
+
+std::string UITextInput::markedText() const { return editingState().markedText(); }
+
+void UITextInput::insertText(const std::string& text)
+{
+    if (text == "\n" && handleReturnKey())
+        return;
+    applyUserEdit(editingState().insertionRange(), text);
+}
+
+void UITextInput::deleteBackward()
+{
+    TextEditing& state = editingState();
+    if (state.markedRange()) {
+        const std::string composed = Text::droppingLastCharacter(state.markedText());
+        setMarkedText(composed, {Text::utf16Length(composed), 0});
+        return;
+    }
+    if (const auto range = state.rangeForDeleteBackward())
+        applyUserEdit(*range, "");
+}
+
+void UITextInput::setMarkedText(const std::string& markedText, NSRange selectedRange)
+{
+    if (!isTextEditable())
+        return;
+    TextEditing& state = editingState();
+    const std::string before = state.text();
+    state.setMarkedText(markedText, selectedRange);
+    editingDisplayDidChange();
+    if (state.text() != before)
+        textDidChangeByUser();
+}
+
+void UITextInput::unmarkText()
+{
+    const auto marked = editingState().markedRange();
+    if (marked)
+        applyUserEdit(*marked, editingState().markedText());
+}
+
+bool UITextInput::canPerformAction(UIEditAction action) const
+{
+    switch (action) {
+    case UIEditAction::Paste:
+        return isTextEditable() && UIPasteboard::general().string().has_value();
+    case UIEditAction::Cut:
+        return isTextEditable() && editingState().selectedRange().length > 0;
+    case UIEditAction::Copy:
+        return editingState().selectedRange().length > 0;
+    case UIEditAction::Select:
+    case UIEditAction::SelectAll:
+        return hasText();
+    }
+    return false;
+}
+
+bool UITextInput::canPasteItemProviders(const std::vector<std::string>&) const { return isTextEditable(); }
+
+bool UITextInput::paste()
+{
+    if (!canPerformAction(UIEditAction::Paste))
+        return false;
+    const auto pasted = UIPasteboard::general().string();
+    if (!pasted || pasted->empty() || !canPasteItemProviders({*pasted}))
+        return false;
+    return applyUserEdit(editingState().insertionRange(), *pasted);
+}
+
+bool UITextInput::applyUserEdit(NSRange range, const std::string& replacement)
+{
+    if (!isTextEditable())
+        return false;
+    TextEditing& state = editingState();
+    const bool wasComposing = state.markedRange().has_value();
+    const std::string before = state.text();
+    if (!shouldChangeText(range, replacement)) {
+        // A refused commit ends the composition without its text.
+        if (wasComposing && state.markedRange()) {
+            state.discardMarkedText();
+            editingDisplayDidChange();
+            textDidChangeByUser();
+        }
+        return false;
+    }
+    // A delegate that set the text itself has moved the caret to the end of its text.
+    const NSRange target = state.text() == before ? range : state.selectedRange();
+    if (!state.replace(target, replacement))
+        return false;
+    editingDisplayDidChange();
+    textDidChangeByUser();
+    return true;
+}

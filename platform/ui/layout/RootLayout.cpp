@@ -1,0 +1,465 @@
+#include "platform/ui/layout/RootLayout.h"
+
+#include "platform/ui/UIView.h"
+#include "platform/ui/layout/LayoutDiagnostics.h"
+#include "platform/ui/layout/LayoutEngine.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+using Relation = SolverConstraint::Relation;
+
+bool isHorizontal(NSLayoutAttribute attribute)
+{
+    switch (attribute) {
+    case NSLayoutAttribute::Left:
+    case NSLayoutAttribute::Right:
+    case NSLayoutAttribute::Leading:
+    case NSLayoutAttribute::Trailing:
+    case NSLayoutAttribute::Width:
+    case NSLayoutAttribute::CenterX:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Relation solverRelation(NSLayoutRelation relation)
+{
+    switch (relation) {
+    case NSLayoutRelation::LessThanOrEqual: return Relation::lessThanOrEqual;
+    case NSLayoutRelation::GreaterThanOrEqual: return Relation::greaterThanOrEqual;
+    case NSLayoutRelation::Equal: return Relation::equal;
+    }
+    return Relation::equal;
+}
+
+// Solved values carry rounding noise (99.99999999997); frames should read as the numbers meant.
+double snapped(double value)
+{
+    double rounded = std::round(value);
+    double result = std::fabs(value - rounded) < 1.0e-6 ? rounded : value;
+    return result == 0 ? 0.0 : result;
+}
+
+}
+
+RootLayout::RootLayout(const std::shared_ptr<UIView>& root)
+    : RootLayout(root, RootSizing())
+{
+}
+
+RootLayout::RootLayout(const std::shared_ptr<UIView>& root, RootSizing sizing)
+    : root_(root)
+    , rootAddress_(root.get())
+    , sizing_(sizing)
+{
+}
+
+void RootLayout::update(bool shouldApplyFrames)
+{
+    auto root = root_.lock();
+    if (!root || updating_)
+        return;
+    updating_ = true;
+    ++pass_;
+    changed_ = false;
+    const auto candidates = gatherConstraints();
+    // Removals go first, so that what replaces a constraint never meets the one it replaces.
+    markInUse(candidates);
+    sweep();
+    // Views before constraints, so that fixed frames are in before the constraints that might
+    // contradict them: a contradiction then breaks the constraint, not the frame.
+    ensureView(root);
+    for (const auto& candidate : candidates) {
+        for (const auto& view : { candidate.first, candidate.second, candidate.space }) {
+            if (view)
+                ensureView(view);
+        }
+    }
+    for (const auto& candidate : candidates)
+        refreshConstraint(candidate);
+    noteDropped();
+    // A constraint broken while others were still changing may fit now that they all have.
+    if (changed_)
+        retryBroken();
+    reportBroken();
+    solver_.updateVariables();
+    if (shouldApplyFrames)
+        applyFrames();
+    updating_ = false;
+}
+
+void RootLayout::markInUse(const std::vector<Candidate>& candidates)
+{
+    auto markView = [this](const std::shared_ptr<UIView>& view) {
+        for (auto current = view; current; current = current.get() == rootAddress_ ? nullptr : current->superview()) {
+            auto record = views_.find(current.get());
+            if (record != views_.end() && !record->second.view.expired())
+                record->second.seenInPass = pass_;
+        }
+    };
+    markView(root_.lock());
+    for (const auto& candidate : candidates) {
+        auto record = constraints_.find(candidate.constraint.get());
+        if (record != constraints_.end() && !record->second.constraint.expired())
+            record->second.seenInPass = pass_;
+        for (const auto& view : { candidate.first, candidate.second, candidate.space }) {
+            if (view)
+                markView(view);
+        }
+    }
+}
+
+CGSize RootLayout::rootSize() const
+{
+    auto record = views_.find(rootAddress_);
+    if (record == views_.end())
+        return CGSizeZero;
+    return { snapped(record->second.variables.width.value()), snapped(record->second.variables.height.value()) };
+}
+
+std::vector<RootLayout::Candidate> RootLayout::gatherConstraints() const
+{
+    std::vector<Candidate> candidates;
+    auto root = root_.lock();
+    std::vector<std::shared_ptr<UIView>> pending { root };
+    while (!pending.empty()) {
+        auto holder = std::move(pending.back());
+        pending.pop_back();
+        for (const auto& constraint : holder->constraints()) {
+            Candidate candidate { constraint, constraint->firstItem(), constraint->hasSecondItem() ? constraint->secondItem() : nullptr, nullptr };
+            // A constraint only counts while its items are inside the view holding it, as the
+            // platform drops constraints of views that leave their holder's subtree.
+            if (!candidate.first || !candidate.first->isDescendantOfView(holder.get()))
+                continue;
+            if (constraint->hasSecondItem() && (!candidate.second || !candidate.second->isDescendantOfView(holder.get())))
+                continue;
+            candidate.space = candidate.second ? LayoutEngine::nearestCommonAncestor(candidate.first, candidate.second)
+                                               : candidate.first->superview();
+            if (!candidate.space || !candidate.space->isDescendantOfView(root.get()))
+                candidate.space = candidate.first;
+            candidates.push_back(std::move(candidate));
+        }
+        for (const auto& child : holder->subviews())
+            pending.push_back(child);
+    }
+    return candidates;
+}
+
+RootLayout::ViewRecord& RootLayout::ensureView(const std::shared_ptr<UIView>& view)
+{
+    auto [entry, added] = views_.try_emplace(view.get());
+    ViewRecord& record = entry->second;
+    if (!added && record.view.expired()) {
+        // Another view lives at a dead view's address now.
+        removeView(record);
+        record = ViewRecord();
+        added = true;
+    }
+    if (added) {
+        record.view = view;
+        record.variables = { SolverVariable("left"), SolverVariable("top"), SolverVariable("width"), SolverVariable("height") };
+    }
+    record.seenInPass = pass_;
+    if (record.refreshedInPass == pass_)
+        return record;
+    record.refreshedInPass = pass_;
+    if (view.get() != rootAddress_) {
+        if (auto parent = view->superview())
+            ensureView(parent);
+    }
+    refreshFixedFrame(record, *view);
+    refreshIntrinsicSize(record, *view);
+    return record;
+}
+
+bool RootLayout::sizedBySolver(const UIView& view) const
+{
+    if (&view == rootAddress_)
+        return sizing_.target.has_value();
+    return !view.translatesAutoresizingMaskIntoConstraints;
+}
+
+void RootLayout::refreshFixedFrame(ViewRecord& record, UIView& view)
+{
+    bool isRoot = &view == rootAddress_;
+    const UIView* superview = isRoot ? nullptr : view.superview().get();
+    bool keepsFrame = isRoot || view.translatesAutoresizingMaskIntoConstraints;
+    const ViewVariables& mine = record.variables;
+
+    struct Pin {
+        LinearExpression expression;
+        double priority;
+    };
+    std::vector<Pin> pins;
+    if (isRoot) {
+        CGSize size = sizing_.target.value_or(view.bounds().size);
+        double widthPriority = sizing_.target ? sizing_.horizontalPriority : SolverConstraint::requiredPriority;
+        double heightPriority = sizing_.target ? sizing_.verticalPriority : SolverConstraint::requiredPriority;
+        pins = { { LinearExpression(mine.left), SolverConstraint::requiredPriority },
+            { LinearExpression(mine.top), SolverConstraint::requiredPriority },
+            { mine.width - size.width, widthPriority }, { mine.height - size.height, heightPriority } };
+    } else if (keepsFrame) {
+        const ViewVariables& parent = views_.at(superview).variables;
+        CGRect frame = view.frame();
+        pins = { { mine.left - parent.left - frame.origin.x, SolverConstraint::requiredPriority },
+            { mine.top - parent.top - frame.origin.y, SolverConstraint::requiredPriority },
+            { mine.width - frame.size.width, SolverConstraint::requiredPriority },
+            { mine.height - frame.size.height, SolverConstraint::requiredPriority } };
+    }
+
+    bool sameShape = record.superview == superview && record.fixed.size() == pins.size();
+    record.superview = superview;
+    if (sameShape) {
+        for (std::size_t index = 0; index < pins.size(); ++index) {
+            const SolverConstraint& pin = record.fixed[index];
+            double constant = pins[index].expression.constant();
+            if (pin.expression().constant() == constant)
+                continue;
+            changed_ = true;
+            if (!solver_.setConstant(pin, constant))
+                LayoutDiagnostics::record("a view's frame contradicts required constraints; breaking its frame");
+        }
+        return;
+    }
+    changed_ = true;
+    for (const auto& pin : record.fixed)
+        solver_.removeConstraint(pin);
+    record.fixed.clear();
+    for (auto& pin : pins) {
+        record.fixed.emplace_back(std::move(pin.expression), Relation::equal, pin.priority);
+        addOrReport(record.fixed.back(), "a view's frame");
+    }
+}
+
+void RootLayout::refreshIntrinsicSize(ViewRecord& record, UIView& view)
+{
+    CGSize size = sizedBySolver(view) ? view.intrinsicContentSize() : CGSize { UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric };
+    refreshIntrinsicAxis(record.intrinsic[0], record.variables.width, size.width,
+        view.contentHuggingPriority(UILayoutConstraintAxis::Horizontal),
+        view.contentCompressionResistancePriority(UILayoutConstraintAxis::Horizontal));
+    refreshIntrinsicAxis(record.intrinsic[1], record.variables.height, size.height,
+        view.contentHuggingPriority(UILayoutConstraintAxis::Vertical),
+        view.contentCompressionResistancePriority(UILayoutConstraintAxis::Vertical));
+}
+
+// Content hugging keeps the size at most the intrinsic size, compression resistance at least;
+// each at its own priority.
+void RootLayout::refreshIntrinsicAxis(IntrinsicAxis& axis, const SolverVariable& size, double intrinsic, double hugging, double compression)
+{
+    if (intrinsic < 0)
+        intrinsic = UIViewNoIntrinsicMetric;
+    auto sync = [&](std::optional<SolverConstraint>& slot, Relation relation, double priority) {
+        if (intrinsic < 0) {
+            if (slot) {
+                solver_.removeConstraint(*slot);
+                changed_ = true;
+            }
+            slot.reset();
+            return;
+        }
+        changed_ = changed_ || !slot || slot->priority() != priority || slot->expression().constant() != -intrinsic;
+        if (!slot) {
+            slot.emplace(size - intrinsic, relation, priority);
+            if (!addOrReport(*slot, "an intrinsic content size"))
+                slot.reset();
+            return;
+        }
+        bool kept = (slot->priority() == priority || solver_.setPriority(*slot, priority))
+            && (slot->expression().constant() == -intrinsic || solver_.setConstant(*slot, -intrinsic));
+        if (!kept) {
+            LayoutDiagnostics::record("an intrinsic content size contradicts required constraints; breaking it");
+            slot.reset();
+        }
+    };
+    sync(axis.hugging, Relation::lessThanOrEqual, hugging);
+    sync(axis.compression, Relation::greaterThanOrEqual, compression);
+    axis.size = intrinsic;
+}
+
+LinearExpression RootLayout::positionIn(const ViewRecord& view, NSLayoutAttribute attribute, const ViewRecord& space)
+{
+    const ViewVariables& v = view.variables;
+    LinearExpression expression;
+    switch (attribute) {
+    case NSLayoutAttribute::Left:
+    case NSLayoutAttribute::Leading: expression = LinearExpression(v.left); break;
+    case NSLayoutAttribute::Right:
+    case NSLayoutAttribute::Trailing: expression = v.left + v.width; break;
+    case NSLayoutAttribute::Top: expression = LinearExpression(v.top); break;
+    case NSLayoutAttribute::Bottom: expression = v.top + v.height; break;
+    case NSLayoutAttribute::Width: return LinearExpression(v.width);
+    case NSLayoutAttribute::Height: return LinearExpression(v.height);
+    case NSLayoutAttribute::CenterX: expression = v.left + v.width * 0.5; break;
+    case NSLayoutAttribute::CenterY: expression = v.top + v.height * 0.5; break;
+    case NSLayoutAttribute::NotAnAttribute: return {};
+    }
+    // Positions are measured in the coordinate space the two items share, which is what makes a
+    // multiplier on a position meaningful (centerX = superview.centerX × 0.5).
+    return expression - LinearExpression(isHorizontal(attribute) ? space.variables.left : space.variables.top);
+}
+
+std::optional<SolverConstraint> RootLayout::makeSolverConstraint(const NSLayoutConstraint& constraint, const ShapeKey& key)
+{
+    if (constraint.firstAttribute() == NSLayoutAttribute::NotAnAttribute) {
+        LayoutDiagnostics::record("ignoring " + constraint.description() + ": the first attribute is missing");
+        return std::nullopt;
+    }
+    const ViewRecord& space = views_.at(key.space);
+    LinearExpression expression = positionIn(views_.at(key.first), constraint.firstAttribute(), space);
+    if (key.second)
+        expression.add(positionIn(views_.at(key.second), constraint.secondAttribute(), space), -constraint.multiplier());
+    expression.setConstant(expression.constant() - constraint.constant());
+    return SolverConstraint(std::move(expression), solverRelation(constraint.relation()), constraint.priority());
+}
+
+void RootLayout::refreshConstraint(const Candidate& candidate)
+{
+    const NSLayoutConstraint& constraint = *candidate.constraint;
+    auto [entry, added] = constraints_.try_emplace(&constraint);
+    ConstraintRecord& record = entry->second;
+    if (!added && record.constraint.expired()) {
+        if (record.solverConstraint)
+            solver_.removeConstraint(*record.solverConstraint);
+        record = ConstraintRecord();
+        added = true;
+    }
+    record.seenInPass = pass_;
+    ShapeKey key { candidate.first.get(), candidate.second.get(), candidate.space.get(), constraint.firstAttribute(),
+        constraint.secondAttribute(), constraint.relation(), constraint.multiplier() };
+    double constant = constraint.constant();
+    double priority = constraint.priority();
+
+    if (!added && record.key == key) {
+        bool changed = constant != record.constant || priority != record.priority;
+        if (!record.solverConstraint && !changed)
+            return;
+        changed_ = changed_ || changed;
+        if (record.solverConstraint) {
+            // The expression's constant is minus the constraint's: positions carry no constant.
+            bool kept = (priority == record.priority || solver_.setPriority(*record.solverConstraint, priority))
+                && (constant == record.constant || solver_.setConstant(*record.solverConstraint, record.solverConstraint->expression().constant() - (constant - record.constant)));
+            record.constant = constant;
+            record.priority = priority;
+            if (changed)
+                record.reported = false;
+            if (!kept)
+                record.solverConstraint.reset();
+            return;
+        }
+    }
+    changed_ = true;
+    if (record.solverConstraint)
+        solver_.removeConstraint(*record.solverConstraint);
+    record.constraint = candidate.constraint;
+    record.key = key;
+    record.constant = constant;
+    record.priority = priority;
+    record.reported = false;
+    record.solverConstraint = makeSolverConstraint(constraint, key);
+    if (record.solverConstraint && !solver_.addConstraint(*record.solverConstraint))
+        record.solverConstraint.reset();
+}
+
+bool RootLayout::addOrReport(const SolverConstraint& constraint, const std::string& what)
+{
+    if (solver_.addConstraint(constraint))
+        return true;
+    LayoutDiagnostics::record("unable to satisfy " + what + " together with the required constraints; breaking it");
+    return false;
+}
+
+void RootLayout::removeView(ViewRecord& record)
+{
+    for (const auto& pin : record.fixed)
+        solver_.removeConstraint(pin);
+    for (auto& axis : record.intrinsic) {
+        for (auto* slot : { &axis.hugging, &axis.compression }) {
+            if (*slot)
+                solver_.removeConstraint(**slot);
+        }
+    }
+}
+
+void RootLayout::sweep()
+{
+    std::erase_if(constraints_, [this](auto& entry) {
+        if (entry.second.seenInPass == pass_)
+            return false;
+        if (entry.second.solverConstraint)
+            solver_.removeConstraint(*entry.second.solverConstraint);
+        changed_ = true;
+        return true;
+    });
+    for (auto entry = views_.begin(); entry != views_.end();) {
+        if (entry->second.seenInPass == pass_) {
+            ++entry;
+            continue;
+        }
+        removeView(entry->second);
+        entry = views_.erase(entry);
+        changed_ = true;
+    }
+}
+
+// Constraints the solver let go of while recovering from a conflict elsewhere.
+void RootLayout::noteDropped()
+{
+    for (const auto& dropped : solver_.takeDroppedConstraints()) {
+        for (auto& [address, record] : constraints_) {
+            if (record.solverConstraint && *record.solverConstraint == dropped)
+                record.solverConstraint.reset();
+        }
+    }
+}
+
+// Each broken constraint is reported once, until it changes or fits again.
+void RootLayout::reportBroken()
+{
+    for (auto& [address, record] : constraints_) {
+        auto constraint = record.constraint.lock();
+        if (record.solverConstraint || record.reported || !constraint)
+            continue;
+        record.reported = true;
+        LayoutDiagnostics::record("unable to satisfy " + constraint->description() + " together with the required constraints; breaking it");
+    }
+}
+
+void RootLayout::retryBroken()
+{
+    for (auto& [address, record] : constraints_) {
+        auto constraint = record.constraint.lock();
+        if (record.solverConstraint || !constraint || record.seenInPass != pass_)
+            continue;
+        std::optional<SolverConstraint> made = makeSolverConstraint(*constraint, record.key);
+        if (made && solver_.addConstraint(*made)) {
+            record.solverConstraint = std::move(made);
+            record.reported = false;
+        }
+    }
+}
+
+void RootLayout::applyFrames()
+{
+    std::vector<std::pair<std::shared_ptr<UIView>, CGRect>> frames;
+    for (const auto& [address, record] : views_) {
+        auto view = record.view.lock();
+        if (!view || address == rootAddress_ || view->translatesAutoresizingMaskIntoConstraints)
+            continue;
+        auto parent = views_.find(record.superview);
+        if (parent == views_.end())
+            continue;
+        const ViewVariables& mine = record.variables;
+        const ViewVariables& theirs = parent->second.variables;
+        CGRect frame { snapped(mine.left.value() - theirs.left.value()), snapped(mine.top.value() - theirs.top.value()),
+            snapped(mine.width.value()), snapped(mine.height.value()) };
+        if (frame != view->frame())
+            frames.emplace_back(std::move(view), frame);
+    }
+    // Frame setters may run code of their own; the records are not walked while they do.
+    for (const auto& [view, frame] : frames)
+        view->setFrame(frame);
+}
