@@ -1,0 +1,169 @@
+#include "platform/host/HostInput.h"
+
+#include "platform/host/BackNavigation.h"
+#include "platform/host/HostScreen.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITextInput.h"
+#include "platform/ui/UIWindow.h"
+
+#include <glib.h>
+
+namespace {
+
+// UTF-16 code units in the first `characters` characters of a UTF-8 text.
+std::size_t utf16Units(const std::string& text, int characters)
+{
+    std::size_t units = 0;
+    const char* position = text.c_str();
+    for (int i = 0; i < characters && *position; ++i) {
+        units += g_utf8_get_char(position) > 0xFFFF ? 2 : 1;
+        position = g_utf8_next_char(position);
+    }
+    return units;
+}
+
+// One step of the caret, over a whole character (two code units for those beyond the BMP).
+std::optional<UITextPosition> stepped(const UITextInput& input, UITextPosition from, int direction)
+{
+    for (int units = 1; units <= 2; ++units)
+        if (auto to = input.positionFromPosition(from, direction * units))
+            if (input.textRange(std::min(from, *to), std::max(from, *to)))
+                return to;
+    return std::nullopt;
+}
+
+bool moveCaret(UITextInput& input, HostKey key)
+{
+    const UITextRange selection = input.selectedTextRange();
+    UITextPosition caret = key == HostKey::Left || key == HostKey::Home ? selection.start : selection.end;
+    if (key == HostKey::Home) {
+        caret = input.beginningOfDocument();
+    } else if (key == HostKey::End) {
+        caret = input.endOfDocument();
+    } else if (selection.isEmpty()) {
+        const auto next = stepped(input, caret, key == HostKey::Left ? -1 : 1);
+        if (!next)
+            return false;
+        caret = *next;
+    }
+    input.setSelectedTextRange({caret, caret});
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<UIResponder> HostInput::firstResponder()
+{
+    const auto window = UIApplication::shared().keyWindow();
+    return window ? window->firstResponder() : nullptr;
+}
+
+void HostInput::pointerPressed(CGPoint point)
+{
+    if (pointerDown_)
+        pointerReleased(lastPoint_);
+    pointerDown_ = true;
+    lastPoint_ = point;
+    UIApplication::shared().sendTouch(UITouchPhase::Began, point);
+}
+
+void HostInput::pointerMoved(CGPoint point)
+{
+    if (!pointerDown_ || point == lastPoint_)
+        return;
+    lastPoint_ = point;
+    UIApplication::shared().sendTouch(UITouchPhase::Moved, point);
+}
+
+void HostInput::pointerReleased(CGPoint point)
+{
+    if (!pointerDown_)
+        return;
+    pointerMoved(point);
+    pointerDown_ = false;
+    UIApplication::shared().sendTouch(UITouchPhase::Ended, point);
+}
+
+void HostInput::pointerCancelled()
+{
+    if (!pointerDown_)
+        return;
+    pointerDown_ = false;
+    UIApplication::shared().sendTouch(UITouchPhase::Cancelled, lastPoint_);
+}
+
+bool HostInput::scroll(CGPoint point, CGPoint delta)
+{
+    const auto target = UIScrollView::wheelTarget(HostScreen::hitTest(point), delta);
+    return target && target->scrollByWheel(delta);
+}
+
+bool HostInput::goBack()
+{
+    return BackNavigation::goBack();
+}
+
+bool HostInput::key(HostKey key)
+{
+    if (key == HostKey::Escape)
+        return goBack();
+    const auto responder = firstResponder();
+    auto* keyInput = dynamic_cast<UIKeyInput*>(responder.get());
+    if (!keyInput)
+        return false;
+    auto* textInput = dynamic_cast<UITextInput*>(keyInput);
+    switch (key) {
+    case HostKey::Backspace:
+        keyInput->deleteBackward();
+        return true;
+    case HostKey::Return:
+        keyInput->insertText("\n");
+        return true;
+    case HostKey::Left:
+    case HostKey::Right:
+    case HostKey::Home:
+    case HostKey::End:
+        return textInput && moveCaret(*textInput, key);
+    case HostKey::SelectAll:
+        if (!textInput)
+            return false;
+        textInput->setSelectedTextRange({textInput->beginningOfDocument(), textInput->endOfDocument()});
+        return true;
+    case HostKey::Paste:
+        return textInput && textInput->paste();
+    case HostKey::Escape:
+        break;
+    }
+    return false;
+}
+
+bool HostInput::preeditChanged(const std::string& text, int cursor)
+{
+    const auto responder = firstResponder();
+    auto* textInput = dynamic_cast<UITextInput*>(responder.get());
+    if (!textInput)
+        return false;
+    if (text.empty() && !textInput->markedTextRange())
+        return true;
+    textInput->setMarkedText(text, {utf16Units(text, cursor), 0});
+    return true;
+}
+
+bool HostInput::commit(const std::string& text)
+{
+    const auto responder = firstResponder();
+    auto* keyInput = dynamic_cast<UIKeyInput*>(responder.get());
+    if (!keyInput || text.empty())
+        return false;
+    keyInput->insertText(text);
+    return true;
+}
+
+std::optional<CGRect> HostInput::focusedTextFrame() const
+{
+    const auto view = std::dynamic_pointer_cast<UIView>(firstResponder());
+    if (!view)
+        return std::nullopt;
+    return HostScreen::screenFrame(*view);
+}

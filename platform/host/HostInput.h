@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/host/HostKey.h"
+#include "platform/ui/Geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class UIResponder;
+
+// Turns a desktop's input into the toolkit's: the mouse's button as one finger (touches and the
+// gestures built on them), the wheel into scrolling (and pulls at the edges), keys and the input
+// method's text into edits of the first responder, and the back keys into the back action.
+// Points are in screen points. Shared by the desktop host and the tests.
+class HostInput {
+public:
+    void pointerPressed(CGPoint point);
+    // Ignored while no button is down.
+    void pointerMoved(CGPoint point);
+    void pointerReleased(CGPoint point);
+    // The desktop took the pointer away (a grab broke): the touch is cancelled.
+    void pointerCancelled();
+    bool isPointerDown() const { return pointerDown_; }
+
+    // A wheel or touchpad scroll at a point; positive y moves the content up. False when nothing
+    // there scrolls that way.
+    bool scroll(CGPoint point, CGPoint delta);
+    // The back action; false when there is nowhere to go back to.
+    bool goBack();
+
+    // An editing key for the first responder; Escape goes back. False when nothing took it.
+    bool key(HostKey key);
+    // The input method's composition: shown as the first responder's marked text, with the
+    // caret `cursor` characters into it. An empty text ends the composition without text.
+    bool preeditChanged(const std::string& text, int cursor);
+    // Text typed or committed by the input method.
+    bool commit(const std::string& text);
+    // Where the caret's text is on screen, so the input method can put its window by it.
+    std::optional<CGRect> focusedTextFrame() const;
+
+private:
+    static std::shared_ptr<UIResponder> firstResponder();
+    bool pointerDown_ = false;
+    CGPoint lastPoint_;
+};

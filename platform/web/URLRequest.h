@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/foundation/URL.h"
+
+#include <optional>
+#include <string>
+
+enum class URLRequestCachePolicy { UseProtocolCachePolicy, ReloadIgnoringLocalCacheData };
+
+// A request for a web view: the address (none when the text was no URL), the cache policy and the
+// time-out. Web views only issue GETs.
+class URLRequest {
+public:
+    static constexpr double defaultTimeoutInterval = 60;
+
+    explicit URLRequest(std::optional<URL> url, URLRequestCachePolicy cachePolicy = URLRequestCachePolicy::UseProtocolCachePolicy,
+        double timeoutInterval = defaultTimeoutInterval);
+    // A request for the text when it parses as a URL; a request without a URL otherwise.
+    static URLRequest withURLString(const std::string& text);
+
+    const std::optional<URL>& url() const { return url_; }
+    // The address text, "" when the request has no URL.
+    std::string urlString() const;
+    URLRequestCachePolicy cachePolicy() const { return cachePolicy_; }
+    double timeoutInterval() const { return timeoutInterval_; }
+
+    bool operator==(const URLRequest& other) const { return url_ == other.url_; }
+
+private:
+    std::optional<URL> url_;
+    URLRequestCachePolicy cachePolicy_;
+    double timeoutInterval_;
+};

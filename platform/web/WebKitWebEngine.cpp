@@ -1,0 +1,284 @@
+#include "platform/web/WebKitWebEngine.h"
+
+#include "platform/foundation/Error.h"
+#include "platform/web/JSContext.h"
+#include "platform/web/UIWebView.h"
+#include "platform/web/WebKitBridgeScripts.h"
+#include "platform/web/WebKitCookieSync.h"
+#include "platform/web/WebKitScriptRunner.h"
+
+#include <algorithm>
+#include <webkit2/webkit2.h>
+
+namespace {
+
+// One ephemeral context for the process: cookies and caches live as long as the program, like
+// the shared cookie storage they mirror.
+WebKitWebContext* sharedContext()
+{
+    static WebKitWebContext* context = webkit_web_context_new_ephemeral();
+    return context;
+}
+
+std::vector<std::weak_ptr<WebKitWebEngine>>& registry()
+{
+    static std::vector<std::weak_ptr<WebKitWebEngine>> engines;
+    return engines;
+}
+
+UIWebViewNavigationType navigationType(WebKitNavigationAction* action)
+{
+    if (webkit_navigation_action_is_redirect(action))
+        return UIWebViewNavigationType::Other;
+    switch (webkit_navigation_action_get_navigation_type(action)) {
+    case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED: return UIWebViewNavigationType::LinkClicked;
+    case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED: return UIWebViewNavigationType::FormSubmitted;
+    case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return UIWebViewNavigationType::BackForward;
+    case WEBKIT_NAVIGATION_TYPE_RELOAD: return UIWebViewNavigationType::Reload;
+    case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED: return UIWebViewNavigationType::FormResubmitted;
+    default: return UIWebViewNavigationType::Other;
+    }
+}
+
+Error engineError(const GError* error)
+{
+    if (error->domain == WEBKIT_NETWORK_ERROR && error->code == WEBKIT_NETWORK_ERROR_CANCELLED)
+        return WebEngine::cancelledError();
+    if (error->domain == WEBKIT_POLICY_ERROR && error->code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)
+        return WebEngine::interruptedError();
+    if ((error->domain == WEBKIT_POLICY_ERROR && error->code == WEBKIT_POLICY_ERROR_CANNOT_SHOW_URI)
+        || (error->domain == WEBKIT_NETWORK_ERROR && error->code == WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL))
+        return WebEngine::unsupportedURLError();
+    const bool timedOut = error->domain == G_IO_ERROR && error->code == G_IO_ERROR_TIMED_OUT;
+    return Error("NSURLErrorDomain", timedOut ? -1001 : -1004, JSON::object({{Error::localizedDescriptionKey, error->message}}));
+}
+
+} // namespace
+
+bool WebKitWebEngine::install()
+{
+    if (!gtk_init_check(nullptr, nullptr))
+        return false;
+    UIWebView::setEngineFactory([](UIWebView& owner) -> std::shared_ptr<WebEngine> {
+        auto engine = std::make_shared<WebKitWebEngine>(owner);
+        registry().push_back(engine);
+        return engine;
+    });
+    return true;
+}
+
+std::vector<std::shared_ptr<WebKitWebEngine>> WebKitWebEngine::liveEngines()
+{
+    auto& engines = registry();
+    std::erase_if(engines, [](const auto& engine) { return engine.expired(); });
+    std::vector<std::shared_ptr<WebKitWebEngine>> live;
+    for (const auto& engine : engines)
+        live.push_back(engine.lock());
+    return live;
+}
+
+GtkWidget* WebKitWebEngine::parkingContainer()
+{
+    static GtkWidget* container = [] {
+        GtkWidget* window = gtk_offscreen_window_new();
+        GtkWidget* fixed = gtk_fixed_new();
+        gtk_container_add(GTK_CONTAINER(window), fixed);
+        gtk_widget_show_all(window);
+        return fixed;
+    }();
+    return container;
+}
+
+WebKitWebEngine::WebKitWebEngine(UIWebView& owner)
+    : WebEngine(owner)
+    , contentManager_(webkit_user_content_manager_new())
+{
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", sharedContext(), "user-content-manager",
+        contentManager_, nullptr));
+    g_object_ref_sink(view_);
+    WebKitUserScript* script = webkit_user_script_new(WebKitBridgeScripts::documentStartScript().c_str(),
+        WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(contentManager_, script);
+    webkit_user_script_unref(script);
+    connectSignals();
+    webkit_user_content_manager_register_script_message_handler(contentManager_, WebKitBridgeScripts::messageHandlerName);
+    const CGRect frame = owner.frame();
+    gtk_widget_set_size_request(GTK_WIDGET(view_), std::max(1, static_cast<int>(frame.width())), std::max(1, static_cast<int>(frame.height())));
+    gtk_fixed_put(GTK_FIXED(parkingContainer()), GTK_WIDGET(view_), 0, 0);
+    gtk_widget_show(GTK_WIDGET(view_));
+}
+
+WebKitWebEngine::~WebKitWebEngine()
+{
+    g_signal_handlers_disconnect_by_data(view_, this);
+    g_signal_handlers_disconnect_by_data(contentManager_, this);
+    webkit_user_content_manager_unregister_script_message_handler(contentManager_, WebKitBridgeScripts::messageHandlerName);
+    gtk_widget_destroy(GTK_WIDGET(view_));
+    g_object_unref(view_);
+    g_object_unref(contentManager_);
+}
+
+GtkWidget* WebKitWebEngine::widget() const
+{
+    return GTK_WIDGET(view_);
+}
+
+void WebKitWebEngine::connectSignals()
+{
+    g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
+    g_signal_connect(view_, "load-failed", G_CALLBACK(onLoadFailed), this);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+    const std::string signal = std::string("script-message-received::") + WebKitBridgeScripts::messageHandlerName;
+    g_signal_connect(contentManager_, signal.c_str(), G_CALLBACK(onScriptMessage), this);
+}
+
+void WebKitWebEngine::loadAfterCookieCopy(std::function<void(WebKitWebView*)> load)
+{
+    const unsigned generation = ++loadGeneration_;
+    std::weak_ptr<WebEngine> weak = weak_from_this();
+    WebKitCookieSync::copyStorageInto(webkit_web_context_get_cookie_manager(sharedContext()), [weak, generation, load] {
+        const auto self = std::static_pointer_cast<WebKitWebEngine>(weak.lock());
+        if (self && self->loadGeneration_ == generation)
+            load(self->view_);
+    });
+}
+
+void WebKitWebEngine::loadRequest(const URLRequest& request)
+{
+    // A request without an address is still a navigation the delegate hears of; WebKit then
+    // refuses the empty address.
+    const std::string uri = request.urlString();
+    loadAfterCookieCopy([uri](WebKitWebView* view) { webkit_web_view_load_uri(view, uri.c_str()); });
+}
+
+void WebKitWebEngine::loadHTMLString(const std::string& html, const std::optional<URL>& baseURL)
+{
+    const std::string base = baseURL ? baseURL->absoluteString() : "about:blank";
+    loadAfterCookieCopy([html, base](WebKitWebView* view) { webkit_web_view_load_html(view, html.c_str(), base.c_str()); });
+}
+
+void WebKitWebEngine::reload()
+{
+    loadAfterCookieCopy([](WebKitWebView* view) { webkit_web_view_reload(view); });
+}
+
+void WebKitWebEngine::stopLoading()
+{
+    ++loadGeneration_;
+    webkit_web_view_stop_loading(view_);
+}
+
+std::string WebKitWebEngine::evaluateForString(const std::string& script)
+{
+    // Asked of the page itself: the title WebKit keeps may not have caught up when a load ends.
+    return WebKitScriptRunner::evaluateAndWait(view_, script);
+}
+
+void WebKitWebEngine::evaluateInPage(JSContext& context, const std::string& script)
+{
+    if (javaScriptContext().get() != &context)
+        return;
+    WebKitScriptRunner::evaluate(view_, script, [weak = context.weak_from_this()](const std::string& exception) {
+        if (const auto target = weak.lock())
+            target->reportException(JSValue::string(exception));
+    });
+}
+
+void WebKitWebEngine::exportIntoPage(JSContext& context, const std::string& name, const std::vector<std::string>& methods)
+{
+    if (javaScriptContext().get() != &context)
+        return;
+    WebKitScriptRunner::evaluate(view_, WebKitBridgeScripts::exportScript(context.token(), name, methods), {});
+}
+
+bool WebKitWebEngine::decideNavigation(const std::string& uri, UIWebViewNavigationType type)
+{
+    return offerNavigation(URLRequest::withURLString(uri), type);
+}
+
+void WebKitWebEngine::loadChanged(int loadEvent)
+{
+    switch (loadEvent) {
+    case WEBKIT_LOAD_STARTED: {
+        pendingFailure_.reset();
+        const char* uri = webkit_web_view_get_uri(view_);
+        loadDidStart(URLRequest::withURLString(uri ? uri : ""));
+        break;
+    }
+    case WEBKIT_LOAD_COMMITTED:
+        beginDocument();
+        break;
+    case WEBKIT_LOAD_FINISHED:
+        // WebKit reports a failure first and then the end of the load.
+        if (pendingFailure_) {
+            const Error failure = *pendingFailure_;
+            pendingFailure_.reset();
+            loadDidFail(failure);
+        } else {
+            loadDidFinish();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void WebKitWebEngine::loadFailed(const GError* error)
+{
+    pendingFailure_ = engineError(error);
+}
+
+void WebKitWebEngine::scriptMessageReceived(const std::string& message)
+{
+    if (auto call = WebKitBridgeScripts::parsePageCall(message))
+        receivePageCall(call->token, call->objectName, call->method, std::move(call->arguments));
+}
+
+void WebKitWebEngine::onLoadChanged(WebKitWebView*, int loadEvent, void* self)
+{
+    auto* engine = static_cast<WebKitWebEngine*>(self);
+    const auto keep = engine->shared_from_this();
+    engine->loadChanged(loadEvent);
+}
+
+int WebKitWebEngine::onLoadFailed(WebKitWebView*, int, char*, GError* error, void* self)
+{
+    static_cast<WebKitWebEngine*>(self)->loadFailed(error);
+    return FALSE;
+}
+
+int WebKitWebEngine::onDecidePolicy(WebKitWebView*, void* decisionPointer, int type, void* self)
+{
+    auto* engine = static_cast<WebKitWebEngine*>(self);
+    auto* decision = WEBKIT_POLICY_DECISION(decisionPointer);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+        return FALSE;
+    const auto keep = engine->shared_from_this();
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    const char* uri = webkit_uri_request_get_uri(request);
+    const bool allowed = engine->decideNavigation(uri ? uri : "", navigationType(action));
+    // A page's new window opens in this view, as the phone platform's web view did.
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+        webkit_policy_decision_ignore(decision);
+        if (allowed)
+            webkit_web_view_load_request(engine->view_, request);
+        return TRUE;
+    }
+    if (allowed)
+        webkit_policy_decision_use(decision);
+    else
+        webkit_policy_decision_ignore(decision);
+    return TRUE;
+}
+
+void WebKitWebEngine::onScriptMessage(WebKitUserContentManager*, void* result, void* self)
+{
+    JSCValue* value = webkit_javascript_result_get_js_value(static_cast<WebKitJavascriptResult*>(result));
+    if (!value || !jsc_value_is_string(value))
+        return;
+    char* text = jsc_value_to_string(value);
+    const std::string message(text ? text : "");
+    g_free(text);
+    static_cast<WebKitWebEngine*>(self)->scriptMessageReceived(message);
+}

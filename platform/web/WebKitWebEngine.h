@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/foundation/Error.h"
+#include "platform/web/WebEngine.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+typedef struct _GtkWidget GtkWidget;
+typedef struct _WebKitWebView WebKitWebView;
+typedef struct _WebKitUserContentManager WebKitUserContentManager;
+typedef struct _GError GError;
+
+// The real web engine: a WebKitGTK view per UIWebView. The desktop host puts the widget over the
+// drawn app where the web view is; until then it waits, realised, in an offscreen window, so
+// pages load either way. Navigation policy decisions go to the delegate; the shared cookie storage
+// is copied into WebKit before each load the app starts; exported objects reach the page through
+// a user script and come back through a script message handler. Needs GTK initialised (install()
+// does it) and a display.
+class WebKitWebEngine : public WebEngine {
+public:
+    explicit WebKitWebEngine(UIWebView& owner);
+    ~WebKitWebEngine() override;
+
+    // Makes every web view from now on use WebKit. False (and nothing installed) without a display.
+    static bool install();
+    // The engines alive now, for the host to place their widgets.
+    static std::vector<std::shared_ptr<WebKitWebEngine>> liveEngines();
+
+    GtkWidget* widget() const;
+    // The parked container (an offscreen window's), where widgets wait until the host adopts them.
+    static GtkWidget* parkingContainer();
+
+    void loadRequest(const URLRequest& request) override;
+    void loadHTMLString(const std::string& html, const std::optional<URL>& baseURL) override;
+    void reload() override;
+    void stopLoading() override;
+    std::string evaluateForString(const std::string& script) override;
+    void evaluateInPage(JSContext& context, const std::string& script) override;
+    void exportIntoPage(JSContext& context, const std::string& name, const std::vector<std::string>& methods) override;
+
+private:
+    void connectSignals();
+    // Loads after the cookie copy, unless another load or a stop came in the meantime.
+    void loadAfterCookieCopy(std::function<void(WebKitWebView*)> load);
+    bool decideNavigation(const std::string& uri, UIWebViewNavigationType type);
+    void loadChanged(int loadEvent);
+    void loadFailed(const GError* error);
+    void scriptMessageReceived(const std::string& message);
+
+    static void onLoadChanged(WebKitWebView* view, int loadEvent, void* self);
+    static int onLoadFailed(WebKitWebView* view, int loadEvent, char* uri, GError* error, void* self);
+    static int onDecidePolicy(WebKitWebView* view, void* decision, int type, void* self);
+    static void onScriptMessage(WebKitUserContentManager* manager, void* result, void* self);
+
+    WebKitWebView* view_ = nullptr;
+    WebKitUserContentManager* contentManager_ = nullptr;
+    unsigned loadGeneration_ = 0;
+    std::optional<Error> pendingFailure_;
+};

@@ -1,0 +1,105 @@
+#include "platform/dispatch/RunLoop.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/SystemBrowser.h"
+#include "platform/ui/HeadlessDriver.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIWindow.h"
+#include "platform/web/UIWebView.h"
+#include "platform/web/WebKitWebEngine.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+namespace {
+
+// The real window on the test's display (skipped without one), with the main loop turned by hand.
+class DesktopHostTests : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!DesktopHost::initialise())
+            GTEST_SKIP() << "no display";
+        host = std::make_unique<DesktopHost>(DesktopHost::Options {});
+        window = driver.makeKeyWindow();
+        gtk_widget_show_all(host->window());
+    }
+    void TearDown() override
+    {
+        host.reset();
+        UIWebView::setEngineFactory({});
+        RunLoop::resetForTesting();
+    }
+
+    void click(CGPoint point)
+    {
+        GdkWindow* target = gtk_widget_get_window(host->window());
+        gint originX = 0, originY = 0;
+        gdk_window_get_origin(target, &originX, &originY);
+        for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+            GdkEvent* event = gdk_event_new(type);
+            event->button.window = GDK_WINDOW(g_object_ref(target));
+            event->button.button = 1;
+            event->button.x = point.x;
+            event->button.y = point.y;
+            event->button.x_root = originX + point.x;
+            event->button.y_root = originY + point.y;
+            event->button.time = GDK_CURRENT_TIME;
+            gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+            gdk_event_put(event);
+            gdk_event_free(event);
+        }
+    }
+
+    HeadlessDriver driver {{375, 667}, 1};
+    std::unique_ptr<DesktopHost> host;
+    std::shared_ptr<UIWindow> window;
+};
+
+} // namespace
+
+// Tests that the window draws when views change, puts the real web view where the app's web view
+// is, delivers clicks on drawn views to them and hands opened addresses to the browser.
+TEST_F(DesktopHostTests, DrawsPlacesWebViewsAndTakesClicks)
+{
+    auto button = UIButton::create({100, 20, 100, 40});
+    int taps = 0;
+    button->addTarget(UIControlEvents::TouchUpInside, [&] { ++taps; });
+    window->addSubview(button);
+    auto webView = UIWebView::create({0, 100, 375, 400});
+    window->addSubview(webView);
+    webView->loadHTMLString("<title>t</title>", std::nullopt);
+
+    ASSERT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > 0; }, 10));
+    const auto engines = WebKitWebEngine::liveEngines();
+    ASSERT_EQ(engines.size(), 1u);
+    GtkWidget* page = engines[0]->widget();
+    ASSERT_TRUE(RunLoop::runUntil([&] {
+        GtkAllocation allocation;
+        gtk_widget_get_allocation(page, &allocation);
+        return gtk_widget_get_mapped(page) && allocation.y == 100 && allocation.height == 400;
+    }, 10));
+
+    // Once the page has settled, an unchanged screen is not drawn again.
+    RunLoop::runUntil([] { return false; }, 1.0);
+    const std::size_t framesBefore = host->framesDrawn();
+    RunLoop::runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(host->framesDrawn(), framesBefore) << "nothing changed, nothing drawn";
+    button->setBackgroundColor(UIColor::red());
+    EXPECT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > framesBefore; }, 5));
+
+    click({150, 40});
+    EXPECT_TRUE(RunLoop::runUntil([&] { return taps == 1; }, 5));
+
+    webView->setHidden(true);
+    EXPECT_TRUE(RunLoop::runUntil([&] { return !gtk_widget_get_visible(page); }, 5));
+
+    std::vector<std::string> launched;
+    SystemBrowser::setLauncher([&](const std::string& url) {
+        launched.push_back(url);
+        return true;
+    });
+    UIApplication::shared().openURL("https://help.example.com/faq");
+    EXPECT_TRUE(RunLoop::runUntil([&] { return launched.size() == 1; }, 5));
+    SystemBrowser::setLauncher({});
+}

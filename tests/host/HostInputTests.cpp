@@ -1,0 +1,145 @@
+#include "platform/dispatch/RunLoop.h"
+#include "platform/host/HostInput.h"
+#include "platform/host/SystemBrowser.h"
+#include "platform/ui/HeadlessDriver.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIGestureRecognizer.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITabBarController.h"
+#include "platform/ui/UITextField.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HostInputTests : public ::testing::Test {
+protected:
+    void TearDown() override { RunLoop::resetForTesting(); }
+
+    HeadlessDriver driver {{375, 667}, 1};
+    std::shared_ptr<UIWindow> window = driver.makeKeyWindow();
+    HostInput input;
+};
+
+} // namespace
+
+// Tests that a mouse click is a tap and that a press dragged off the button and released is not.
+TEST_F(HostInputTests, MouseButtonIsOneFinger)
+{
+    auto button = UIButton::create({100, 100, 100, 44});
+    window->addSubview(button);
+    int taps = 0;
+    button->addTarget(UIControlEvents::TouchUpInside, [&] { ++taps; });
+
+    input.pointerPressed({150, 120});
+    input.pointerMoved({152, 121});
+    input.pointerReleased({152, 121});
+    EXPECT_EQ(taps, 1);
+
+    input.pointerPressed({150, 120});
+    input.pointerMoved({150, 400});
+    input.pointerReleased({150, 400});
+    EXPECT_EQ(taps, 1);
+
+    // Moves without a button down, a release without a press and a cancel are ignored.
+    input.pointerMoved({150, 120});
+    input.pointerReleased({150, 120});
+    input.pointerPressed({150, 120});
+    input.pointerCancelled();
+    EXPECT_FALSE(input.isPointerDown());
+    EXPECT_EQ(taps, 1);
+}
+
+// Tests that the wheel scrolls the scroll view under the pointer and nothing elsewhere.
+TEST_F(HostInputTests, WheelScrollsTheViewUnderThePointer)
+{
+    auto scrollView = UIScrollView::create({0, 0, 375, 300});
+    scrollView->setContentSize({375, 1000});
+    window->addSubview(scrollView);
+    driver.layout();
+
+    EXPECT_TRUE(input.scroll({100, 100}, {0, 48}));
+    driver.pump();
+    EXPECT_EQ(scrollView->contentOffset().y, 48);
+    EXPECT_FALSE(input.scroll({100, 500}, {0, 48}));
+    EXPECT_EQ(scrollView->contentOffset().y, 48);
+}
+
+// Tests that the back action pops where the back swipe would, and nowhere else.
+TEST_F(HostInputTests, BackActionPopsWhereTheSwipeWould)
+{
+    auto root = UIViewController::create();
+    auto navigation = UINavigationController::create(root);
+    auto tabs = UITabBarController::create();
+    tabs->addTab(navigation);
+    window->setRootViewController(tabs);
+    driver.layout();
+    EXPECT_FALSE(input.key(HostKey::Escape)) << "at the root";
+
+    navigation->pushViewController(UIViewController::create(), false);
+    navigation->interactivePopGestureRecognizer()->setEnabled(false);
+    EXPECT_FALSE(input.goBack()) << "the screen switched the swipe off";
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+
+    navigation->interactivePopGestureRecognizer()->setEnabled(true);
+    EXPECT_TRUE(input.key(HostKey::Escape));
+    driver.pump();
+    EXPECT_EQ(navigation->topViewController(), root);
+}
+
+// Tests that the input method's composition shows as marked text and its commit replaces it, and
+// that editing keys edit the focused field.
+TEST_F(HostInputTests, InputMethodAndEditingKeys)
+{
+    auto field = UITextField::create({20, 100, 300, 40});
+    window->addSubview(field);
+    EXPECT_FALSE(input.commit("x")) << "nothing has the focus";
+    ASSERT_TRUE(field->becomeFirstResponder());
+
+    EXPECT_TRUE(input.preeditChanged("ni", 2));
+    EXPECT_EQ(field->text(), "ni");
+    EXPECT_EQ(field->markedText(), "ni");
+    EXPECT_TRUE(input.commit("你"));
+    EXPECT_EQ(field->text(), "你");
+    EXPECT_FALSE(field->markedTextRange());
+
+    EXPECT_TRUE(input.commit("好a"));
+    EXPECT_TRUE(input.key(HostKey::Left));
+    EXPECT_TRUE(input.key(HostKey::Backspace));
+    EXPECT_EQ(field->text(), "你a");
+    EXPECT_TRUE(input.key(HostKey::End));
+    EXPECT_TRUE(input.commit("😀"));
+    EXPECT_TRUE(input.key(HostKey::Left));
+    EXPECT_EQ(field->selectedRange(), (NSRange {2, 0})) << "over the whole emoji";
+
+    EXPECT_TRUE(input.preeditChanged("zh", 1));
+    EXPECT_TRUE(input.preeditChanged("", 0));
+    EXPECT_EQ(field->text(), "你a😀");
+    EXPECT_EQ(input.focusedTextFrame(), (CGRect {20, 100, 300, 40}));
+}
+
+// Tests that only web addresses are handed to the desktop's browser.
+TEST(SystemBrowserTests, OnlyWebAddressesLeaveTheProgram)
+{
+    std::vector<std::string> launched;
+    SystemBrowser::setLauncher([&](const std::string& url) {
+        launched.push_back(url);
+        return true;
+    });
+    const std::pair<const char*, bool> cases[] = {
+        {"http://help.example.com/a?b=1", true},
+        {"HTTPS://example.com", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"alipays://platformapi/startapp", false},
+        {"http://", false},
+        {"", false},
+        {"http://exa mple.com", false},
+    };
+    for (const auto& [url, opens] : cases)
+        EXPECT_EQ(SystemBrowser::open(url), opens) << url;
+    EXPECT_EQ(launched, (std::vector<std::string> {"http://help.example.com/a?b=1", "HTTPS://example.com"}));
+    SystemBrowser::setLauncher({});
+}
