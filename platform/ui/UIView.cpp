@@ -62,27 +62,47 @@ void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t inde
     // A view cannot contain itself or one of its ancestors.
     if (!view || isDescendantOfView(view.get()))
         return;
+    // `view` may refer into subviews_ itself (bringSubviewToFront), so work on a copy only.
     const std::shared_ptr<UIView> keep = view;
-    if (view->superview().get() == this) {
-        const std::size_t current = indexOfSubview(view.get());
+    const std::size_t current = indexOfSubview(keep.get());
+    if (current < subviews_.size()) {
+        // Already ours: a reorder. The back link may still be empty when the view was added before
+        // this view was owned by a shared pointer.
         subviews_.erase(subviews_.begin() + static_cast<std::ptrdiff_t>(current));
         if (index > current)
             --index;
         subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), keep);
+        if (!keep->superview_.lock())
+            keep->superview_ = std::static_pointer_cast<UIView>(weak_from_this().lock());
         setNeedsDisplay();
         return;
     }
-    const auto previousWindow = view->window();
-    view->detachFromSuperview();
-    view->willMoveToSuperview(this);
+    const auto previousWindow = keep->window();
+    keep->detachFromSuperview();
+    keep->willMoveToSuperview(this);
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), keep);
-    view->superview_ = std::static_pointer_cast<UIView>(weak_from_this().lock());
-    view->didMoveToSuperview();
-    didAddSubview(view.get());
-    if (view->window() != previousWindow)
-        view->notifyMovedToWindow();
+    keep->superview_ = std::static_pointer_cast<UIView>(weak_from_this().lock());
+    keep->adoptOrphanedSubviews();
+    keep->didMoveToSuperview();
+    didAddSubview(keep.get());
+    if (keep->window() != previousWindow)
+        keep->notifyMovedToWindow();
     setNeedsLayout();
     setNeedsDisplay();
+}
+
+void UIView::adoptOrphanedSubviews()
+{
+    // Subviews added inside a constructor could not link back yet; they can now.
+    const auto self = std::static_pointer_cast<UIView>(weak_from_this().lock());
+    if (!self)
+        return;
+    for (const auto& child : subviews_) {
+        if (!child->superview_.lock()) {
+            child->superview_ = self;
+            child->adoptOrphanedSubviews();
+        }
+    }
 }
 
 void UIView::detachFromSuperview()
@@ -165,8 +185,11 @@ void UIView::setHidden(bool hidden)
         return;
     hidden_ = hidden;
     setNeedsDisplay();
-    if (auto parent = superview())
+    // A container that arranges its children (a stack view) lays out again without it.
+    if (auto parent = superview()) {
         parent->setNeedsDisplay();
+        parent->setNeedsLayout();
+    }
 }
 
 void UIView::setAlpha(CGFloat alpha)

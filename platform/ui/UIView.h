@@ -177,6 +177,7 @@ public:
 private:
     void attachSubview(const std::shared_ptr<UIView>& view, std::size_t index);
     void detachFromSuperview();
+    void adoptOrphanedSubviews();
     void notifyMovedToWindow();
     bool subtreeNeedsLayout() const;
     void layoutSubtree();

@@ -223,3 +223,30 @@ TEST(ViewTests, WindowMoveIsAnnounced)
     EXPECT_EQ(child->window(), nullptr);
     EXPECT_EQ(child->windowMoves, 2);
 }
+
+// A view that adds a child in its constructor, before anything holds it by a shared pointer.
+class ViewWithChildFromConstructor : public UIView {
+public:
+    ViewWithChildFromConstructor()
+    {
+        child = UIView::create();
+        addSubview(child);
+    }
+    std::shared_ptr<UIView> child;
+};
+
+// Tests that a child added in a constructor is linked back once its parent is attached, and that
+// reordering it never duplicates it.
+TEST(ViewTests, ChildAddedInConstructorIsAdoptedAndReorderedSafely)
+{
+    auto root = UIView::create();
+    auto parent = std::make_shared<ViewWithChildFromConstructor>();
+    parent->addSubview(UIView::create());
+    parent->bringSubviewToFront(parent->child.get());
+    ASSERT_EQ(parent->subviews().size(), 2u);
+    EXPECT_EQ(parent->subviews().back(), parent->child);
+
+    root->addSubview(parent);
+    EXPECT_EQ(parent->child->superview(), parent);
+    EXPECT_TRUE(parent->child->isDescendantOfView(root.get()));
+}
