@@ -4,22 +4,25 @@
 //   ksmm --headless                 no window: lays out and draws the first frame, then exits
 //   ksmm --exit-after-first-frame   quits once the first frame is on screen (start-up timing)
 //   ksmm --headless --screenshot F  also writes the first frame to F as PNG
+//
+// The servers and service keys come from the settings file named by KSMM_SETTINGS (else the
+// user's settings file, else the built-in defaults).
 
+#include "app/Class/Root/ApplicationLaunch.h"
+#include "app/Expand/CustomerServiceChatPage.h"
+#include "platform/foundation/Settings.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HeadlessHost.h"
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UINavigationController.h"
+#include "platform/sdk/desktop/DesktopSDKs.h"
 #include "platform/ui/UIScreen.h"
-#include "platform/ui/UITabBarController.h"
-#include "platform/ui/UITabBarItem.h"
-#include "platform/ui/UIWindow.h"
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
+
+constexpr const char* applicationDelegateClass = "AppDelegate";
 
 struct CommandLine {
     bool headless = false;
@@ -44,29 +47,31 @@ CommandLine parse(int argc, char** argv)
     return options;
 }
 
-// Until the app's own shell is built, the program shows the four tabs of the shell, empty.
-std::shared_ptr<UIWindow> makeShellWindow()
+bool loadSettings()
 {
-    auto tabs = UITabBarController::create();
-    for (const char* title : {"首页", "我要买", "我要卖", "我的KS"}) {
-        auto screen = UIViewController::create();
-        screen->setTitle(std::string(title));
-        screen->view()->setBackgroundColor(UIColor::fromRGB255(245, 245, 245));
-        auto navigation = UINavigationController::create(screen);
-        navigation->setTabBarItem(UITabBarItem::create(std::string(title)));
-        tabs->addTab(navigation);
+    SettingsLoadResult loaded = Settings::fromEnvironment();
+    if (!loaded.settings) {
+        std::fprintf(stderr, "ksmm: %s\n", loaded.error.c_str());
+        return false;
     }
-    auto window = UIWindow::create(UIScreen::main().bounds());
-    window->setBackgroundColor(UIColor::fromRGB255(245, 245, 245));
-    window->setRootViewController(tabs);
-    window->makeKeyAndVisible();
-    return window;
+    Settings::setShared(*loaded.settings);
+    return true;
 }
 
+bool startApplication()
+{
+    if (launchApplication(applicationDelegateClass))
+        return true;
+    std::fprintf(stderr, "ksmm: no application delegate class \"%s\"\n", applicationDelegateClass);
+    return false;
+}
+
+// Without a display the outside services keep their defaults, which ask nobody and pay nothing.
 int runHeadless(const CommandLine& options)
 {
     HeadlessHost host;
-    const auto window = makeShellWindow();
+    if (!startApplication())
+        return 1;
     if (!options.screenshotPath.empty())
         return host.renderFrameToFile(options.screenshotPath) ? 0 : 1;
     return host.renderFrame().empty() ? 1 : 0;
@@ -79,7 +84,10 @@ int runOnDesktop(const CommandLine& options)
         return 1;
     }
     DesktopHost host({.exitAfterFirstFrame = options.exitAfterFirstFrame});
-    const auto window = makeShellWindow();
+    installDesktopSDKs();
+    installCustomerServiceChatPage();
+    if (!startApplication())
+        return 1;
     return host.run();
 }
 
@@ -92,6 +100,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: ksmm [--headless [--screenshot FILE]] [--exit-after-first-frame]\n");
         return 2;
     }
+    if (!loadSettings())
+        return 1;
     UIScreen::main().setSize(UIScreen::defaultSize);
     return options.headless ? runHeadless(options) : runOnDesktop(options);
 }

@@ -25,6 +25,8 @@ HandlerTable HandlerTable::standard()
     addUserCenterHandlers(table);
     addCommonHandlers(table);
     addCommodityHandlers(table);
+    addHistoryHandlers(table);
+    addProductActionHandlers(table);
     addPageHandlers(table);
     return table;
 }

@@ -55,7 +55,9 @@ std::pair<std::string, std::string> wholeAndFractionDigits(Units units)
 {
     UnsignedUnits magnitude = units < 0 ? static_cast<UnsignedUnits>(-units) : static_cast<UnsignedUnits>(units);
     auto perOne = static_cast<UnsignedUnits>(unitsPerOne);
-    std::string whole = (units < 0 ? "-" : "") + digitsOf(magnitude / perOne);
+    std::string whole = digitsOf(magnitude / perOne);
+    if (units < 0)
+        whole.insert(whole.begin(), '-');
     return { whole, digitsOf(magnitude % perOne, Decimal::maximumFractionDigits) };
 }
 

@@ -55,4 +55,5 @@ void addCommodityHandlers(HandlerTable& table)
     table.add("/api/Commodity/getCommodityTypeList", Access::guest, goodsTypes);
     table.add("/api/Commodity/getAreaList", Access::guest, areas);
     table.add("/api/Commodity/getServerList", Access::guest, servers);
+    addCommodityListHandlers(table);
 }

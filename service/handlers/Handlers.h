@@ -7,4 +7,9 @@ void addUserHandlers(HandlerTable& table);
 void addUserCenterHandlers(HandlerTable& table);
 void addCommonHandlers(HandlerTable& table);
 void addCommodityHandlers(HandlerTable& table);
+// The goods list's share of /api/Commodity; added by addCommodityHandlers.
+void addCommodityListHandlers(HandlerTable& table);
+void addHistoryHandlers(HandlerTable& table);
+// The goods list's actions: adverts, retail offers, product records, favourites, cart.
+void addProductActionHandlers(HandlerTable& table);
 void addPageHandlers(HandlerTable& table);

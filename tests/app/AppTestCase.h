@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -10,10 +8,7 @@
 
 #include "app/Class/Root/Request.h"
 #include "platform/foundation/JSON.h"
-#include "platform/foundation/Keychain.h"
-#include "platform/foundation/UserDefaults.h"
-#include "tests/support/RecordingSDKs.h"
-#include "tests/support/StubApiServer.h"
+#include "tests/support/AppHarness.h"
 
 // What one request's closures delivered: which closure ran, with what.
 struct RequestOutcome {
@@ -24,17 +19,12 @@ struct RequestOutcome {
     bool onMainThread = false;
 };
 
-// A fresh installation for every test: in-memory user defaults and keychain, every host of the
-// settings pointing at a stub API server, recording fakes of the outside services, a new session
-// singleton, and a known client id, signing key and vendor identifier.
-class AppTestCase : public ::testing::Test {
+// The headless app's fresh installation (AppHarness) with helpers for tests of single requests:
+// closures that record what each request delivered.
+class AppTestCase : public AppHarness {
 protected:
-    static constexpr const char* clientId = "42";
-    static constexpr const char* signingKey = "0123456789ABCDEF0123456789ABCDEF";
-    static constexpr const char* vendorId = "6F1C7E0A-3B55-4B52-9E8D-2A4C1D3E5F60";
-
-    void SetUp() override;
-    void TearDown() override;
+    // Requests and their timed replies run in real time here.
+    bool usesManualClock() const override { return false; }
 
     // Closures that record into `outcomes`.
     RequestSuccess recordSuccess();
@@ -46,9 +36,5 @@ protected:
     // Drops the session singleton so the next KSMMApp::shared() starts as a new launch would.
     static void relaunch();
 
-    StubApiServer server;
-    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    std::shared_ptr<Keychain> keychain = Keychain::inMemory();
-    std::unique_ptr<RecordingSDKs> sdks = std::make_unique<RecordingSDKs>();
     std::vector<RequestOutcome> outcomes;
 };

@@ -43,6 +43,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Whether the test runs on the manual clock (the default) or on real time, for tests that
+    // wait for timed replies of the stub server as they really happen.
+    virtual bool usesManualClock() const { return true; }
 
     // Makes the screen this size, as a phone of that size would be from the start: the screen
     // metrics are read again and the driver's windows are dropped. Call it before launch() or
@@ -87,6 +90,7 @@ protected:
     // The analytics page reports so far, as "begin <name>" and "end <name>" in order.
     std::vector<std::string> pageReports() const;
 
+    // Installed for the test unless usesManualClock() says otherwise.
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     StubApiServer server;
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();

@@ -91,10 +91,12 @@ std::vector<ConstraintDescription::Spec> ConstraintDescription::specs() const
                 result.push_back({ attribute, superview, attribute, 0 });
             break;
         case Target::Kind::view:
-            result.push_back({ attribute, target_.view, attribute, 0 });
+            if (target_.view)
+                result.push_back({ attribute, target_.view, attribute, 0 });
             break;
         case Target::Kind::anchor:
-            result.push_back({ attribute, target_.view, target_.attribute, 0 });
+            if (target_.view)
+                result.push_back({ attribute, target_.view, target_.attribute, 0 });
             break;
         case Target::Kind::constant:
             // A bare number is a size, or a position measured from the superview's same edge.
@@ -111,10 +113,9 @@ std::vector<ConstraintDescription::Spec> ConstraintDescription::specs() const
             break;
         }
     }
-    if (result.size() != attributes_.size()) {
-        LayoutDiagnostics::record(superview ? "a size was given for a position; that part is ignored"
-                                            : "a constraint relative to the superview was made for a view without one; it is ignored");
-    }
+    if (result.size() != attributes_.size())
+        LayoutDiagnostics::record("part of a constraint line is ignored: it needs a superview or another view that is "
+                                  "missing, or gives a size for a position");
     return result;
 }
 

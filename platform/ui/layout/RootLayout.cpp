@@ -97,7 +97,7 @@ void RootLayout::markInUse(const std::vector<Candidate>& candidates)
     auto markView = [this](const std::shared_ptr<UIView>& view) {
         for (auto current = view; current; current = current.get() == rootAddress_ ? nullptr : current->superview()) {
             auto record = views_.find(current.get());
-            if (record != views_.end() && !record->second.view.expired())
+            if (record != views_.end() && !record->second.isGone())
                 record->second.seenInPass = pass_;
         }
     };
@@ -118,7 +118,8 @@ CGSize RootLayout::rootSize() const
     auto record = views_.find(rootAddress_);
     if (record == views_.end())
         return CGSizeZero;
-    return { snapped(record->second.variables.width.value()), snapped(record->second.variables.height.value()) };
+    const auto& variables = record->second.variables();
+    return { snapped(variables.width.value()), snapped(variables.height.value()) };
 }
 
 std::vector<RootLayout::Candidate> RootLayout::gatherConstraints() const
@@ -149,140 +150,53 @@ std::vector<RootLayout::Candidate> RootLayout::gatherConstraints() const
     return candidates;
 }
 
-RootLayout::ViewRecord& RootLayout::ensureView(const std::shared_ptr<UIView>& view)
+LayoutViewRecord& RootLayout::ensureView(const std::shared_ptr<UIView>& view)
 {
-    auto [entry, added] = views_.try_emplace(view.get());
-    ViewRecord& record = entry->second;
-    if (!added && record.view.expired()) {
+    auto [entry, added] = views_.try_emplace(view.get(), view);
+    LayoutViewRecord& record = entry->second;
+    if (!added && record.isGone()) {
         // Another view lives at a dead view's address now.
-        removeView(record);
-        record = ViewRecord();
-        added = true;
-    }
-    if (added) {
-        record.view = view;
-        record.variables = { SolverVariable("left"), SolverVariable("top"), SolverVariable("width"), SolverVariable("height") };
+        record.removeFrom(solver_);
+        record = LayoutViewRecord(view);
     }
     record.seenInPass = pass_;
     if (record.refreshedInPass == pass_)
         return record;
     record.refreshedInPass = pass_;
-    if (view.get() != rootAddress_) {
-        if (auto parent = view->superview())
-            ensureView(parent);
-    }
-    refreshFixedFrame(record, *view);
-    refreshIntrinsicSize(record, *view);
+    bool isRoot = view.get() == rootAddress_;
+    auto superview = isRoot ? nullptr : view->superview();
+    if (superview)
+        ensureView(superview);
+    changed_ |= record.setPins(solver_, superview.get(), pinsFor(record, *view));
+    bool sizedBySolver = isRoot ? sizing_.target.has_value() : !view->translatesAutoresizingMaskIntoConstraints;
+    CGSize intrinsic = sizedBySolver ? view->intrinsicContentSize() : CGSize { UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric };
+    changed_ |= record.setIntrinsicSize(solver_, intrinsic, *view);
     return record;
 }
 
-bool RootLayout::sizedBySolver(const UIView& view) const
+// A view that keeps its frame is pinned to it, relative to its superview; the root is pinned at
+// the origin with its own size (or pulled towards the target size when measuring).
+std::vector<LayoutViewRecord::Pin> RootLayout::pinsFor(const LayoutViewRecord& record, const UIView& view) const
 {
-    if (&view == rootAddress_)
-        return sizing_.target.has_value();
-    return !view.translatesAutoresizingMaskIntoConstraints;
-}
-
-void RootLayout::refreshFixedFrame(ViewRecord& record, UIView& view)
-{
-    bool isRoot = &view == rootAddress_;
-    const UIView* superview = isRoot ? nullptr : view.superview().get();
-    bool keepsFrame = isRoot || view.translatesAutoresizingMaskIntoConstraints;
-    const ViewVariables& mine = record.variables;
-
-    struct Pin {
-        LinearExpression expression;
-        double priority;
-    };
-    std::vector<Pin> pins;
-    if (isRoot) {
+    const auto& mine = record.variables();
+    constexpr double required = SolverConstraint::requiredPriority;
+    if (&view == rootAddress_) {
         CGSize size = sizing_.target.value_or(view.bounds().size);
-        double widthPriority = sizing_.target ? sizing_.horizontalPriority : SolverConstraint::requiredPriority;
-        double heightPriority = sizing_.target ? sizing_.verticalPriority : SolverConstraint::requiredPriority;
-        pins = { { LinearExpression(mine.left), SolverConstraint::requiredPriority },
-            { LinearExpression(mine.top), SolverConstraint::requiredPriority },
-            { mine.width - size.width, widthPriority }, { mine.height - size.height, heightPriority } };
-    } else if (keepsFrame) {
-        const ViewVariables& parent = views_.at(superview).variables;
-        CGRect frame = view.frame();
-        pins = { { mine.left - parent.left - frame.origin.x, SolverConstraint::requiredPriority },
-            { mine.top - parent.top - frame.origin.y, SolverConstraint::requiredPriority },
-            { mine.width - frame.size.width, SolverConstraint::requiredPriority },
-            { mine.height - frame.size.height, SolverConstraint::requiredPriority } };
+        return { { LinearExpression(mine.left), required }, { LinearExpression(mine.top), required },
+            { mine.width - size.width, sizing_.target ? sizing_.horizontalPriority : required },
+            { mine.height - size.height, sizing_.target ? sizing_.verticalPriority : required } };
     }
-
-    bool sameShape = record.superview == superview && record.fixed.size() == pins.size();
-    record.superview = superview;
-    if (sameShape) {
-        for (std::size_t index = 0; index < pins.size(); ++index) {
-            const SolverConstraint& pin = record.fixed[index];
-            double constant = pins[index].expression.constant();
-            if (pin.expression().constant() == constant)
-                continue;
-            changed_ = true;
-            if (!solver_.setConstant(pin, constant))
-                LayoutDiagnostics::record("a view's frame contradicts required constraints; breaking its frame");
-        }
-        return;
-    }
-    changed_ = true;
-    for (const auto& pin : record.fixed)
-        solver_.removeConstraint(pin);
-    record.fixed.clear();
-    for (auto& pin : pins) {
-        record.fixed.emplace_back(std::move(pin.expression), Relation::equal, pin.priority);
-        addOrReport(record.fixed.back(), "a view's frame");
-    }
+    if (!view.translatesAutoresizingMaskIntoConstraints)
+        return {};
+    const auto& parent = views_.at(view.superview().get()).variables();
+    CGRect frame = view.frame();
+    return { { mine.left - parent.left - frame.origin.x, required }, { mine.top - parent.top - frame.origin.y, required },
+        { mine.width - frame.size.width, required }, { mine.height - frame.size.height, required } };
 }
 
-void RootLayout::refreshIntrinsicSize(ViewRecord& record, UIView& view)
+LinearExpression RootLayout::positionIn(const LayoutViewRecord& view, NSLayoutAttribute attribute, const LayoutViewRecord& space)
 {
-    CGSize size = sizedBySolver(view) ? view.intrinsicContentSize() : CGSize { UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric };
-    refreshIntrinsicAxis(record.intrinsic[0], record.variables.width, size.width,
-        view.contentHuggingPriority(UILayoutConstraintAxis::Horizontal),
-        view.contentCompressionResistancePriority(UILayoutConstraintAxis::Horizontal));
-    refreshIntrinsicAxis(record.intrinsic[1], record.variables.height, size.height,
-        view.contentHuggingPriority(UILayoutConstraintAxis::Vertical),
-        view.contentCompressionResistancePriority(UILayoutConstraintAxis::Vertical));
-}
-
-// Content hugging keeps the size at most the intrinsic size, compression resistance at least;
-// each at its own priority.
-void RootLayout::refreshIntrinsicAxis(IntrinsicAxis& axis, const SolverVariable& size, double intrinsic, double hugging, double compression)
-{
-    if (intrinsic < 0)
-        intrinsic = UIViewNoIntrinsicMetric;
-    auto sync = [&](std::optional<SolverConstraint>& slot, Relation relation, double priority) {
-        if (intrinsic < 0) {
-            if (slot) {
-                solver_.removeConstraint(*slot);
-                changed_ = true;
-            }
-            slot.reset();
-            return;
-        }
-        changed_ = changed_ || !slot || slot->priority() != priority || slot->expression().constant() != -intrinsic;
-        if (!slot) {
-            slot.emplace(size - intrinsic, relation, priority);
-            if (!addOrReport(*slot, "an intrinsic content size"))
-                slot.reset();
-            return;
-        }
-        bool kept = (slot->priority() == priority || solver_.setPriority(*slot, priority))
-            && (slot->expression().constant() == -intrinsic || solver_.setConstant(*slot, -intrinsic));
-        if (!kept) {
-            LayoutDiagnostics::record("an intrinsic content size contradicts required constraints; breaking it");
-            slot.reset();
-        }
-    };
-    sync(axis.hugging, Relation::lessThanOrEqual, hugging);
-    sync(axis.compression, Relation::greaterThanOrEqual, compression);
-    axis.size = intrinsic;
-}
-
-LinearExpression RootLayout::positionIn(const ViewRecord& view, NSLayoutAttribute attribute, const ViewRecord& space)
-{
-    const ViewVariables& v = view.variables;
+    const auto& v = view.variables();
     LinearExpression expression;
     switch (attribute) {
     case NSLayoutAttribute::Left:
@@ -299,7 +213,7 @@ LinearExpression RootLayout::positionIn(const ViewRecord& view, NSLayoutAttribut
     }
     // Positions are measured in the coordinate space the two items share, which is what makes a
     // multiplier on a position meaningful (centerX = superview.centerX × 0.5).
-    return expression - LinearExpression(isHorizontal(attribute) ? space.variables.left : space.variables.top);
+    return expression - LinearExpression(isHorizontal(attribute) ? space.variables().left : space.variables().top);
 }
 
 std::optional<SolverConstraint> RootLayout::makeSolverConstraint(const NSLayoutConstraint& constraint, const ShapeKey& key)
@@ -308,7 +222,7 @@ std::optional<SolverConstraint> RootLayout::makeSolverConstraint(const NSLayoutC
         LayoutDiagnostics::record("ignoring " + constraint.description() + ": the first attribute is missing");
         return std::nullopt;
     }
-    const ViewRecord& space = views_.at(key.space);
+    const LayoutViewRecord& space = views_.at(key.space);
     LinearExpression expression = positionIn(views_.at(key.first), constraint.firstAttribute(), space);
     if (key.second)
         expression.add(positionIn(views_.at(key.second), constraint.secondAttribute(), space), -constraint.multiplier());
@@ -364,26 +278,6 @@ void RootLayout::refreshConstraint(const Candidate& candidate)
         record.solverConstraint.reset();
 }
 
-bool RootLayout::addOrReport(const SolverConstraint& constraint, const std::string& what)
-{
-    if (solver_.addConstraint(constraint))
-        return true;
-    LayoutDiagnostics::record("unable to satisfy " + what + " together with the required constraints; breaking it");
-    return false;
-}
-
-void RootLayout::removeView(ViewRecord& record)
-{
-    for (const auto& pin : record.fixed)
-        solver_.removeConstraint(pin);
-    for (auto& axis : record.intrinsic) {
-        for (auto* slot : { &axis.hugging, &axis.compression }) {
-            if (*slot)
-                solver_.removeConstraint(**slot);
-        }
-    }
-}
-
 void RootLayout::sweep()
 {
     std::erase_if(constraints_, [this](auto& entry) {
@@ -399,7 +293,7 @@ void RootLayout::sweep()
             ++entry;
             continue;
         }
-        removeView(entry->second);
+        entry->second.removeFrom(solver_);
         entry = views_.erase(entry);
         changed_ = true;
     }
@@ -446,14 +340,14 @@ void RootLayout::applyFrames()
 {
     std::vector<std::pair<std::shared_ptr<UIView>, CGRect>> frames;
     for (const auto& [address, record] : views_) {
-        auto view = record.view.lock();
+        auto view = record.view();
         if (!view || address == rootAddress_ || view->translatesAutoresizingMaskIntoConstraints)
             continue;
-        auto parent = views_.find(record.superview);
+        auto parent = views_.find(record.superview());
         if (parent == views_.end())
             continue;
-        const ViewVariables& mine = record.variables;
-        const ViewVariables& theirs = parent->second.variables;
+        const auto& mine = record.variables();
+        const auto& theirs = parent->second.variables();
         CGRect frame { snapped(mine.left.value() - theirs.left.value()), snapped(mine.top.value() - theirs.top.value()),
             snapped(mine.width.value()), snapped(mine.height.value()) };
         if (frame != view->frame())

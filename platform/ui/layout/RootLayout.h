@@ -2,13 +2,12 @@
 
 #include "platform/ui/Geometry.h"
 #include "platform/ui/LayoutTypes.h"
+#include "platform/ui/layout/LayoutViewRecord.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/SimplexSolver.h"
 
-#include <array>
 #include <memory>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -42,27 +41,6 @@ public:
     CGSize rootSize() const;
 
 private:
-    struct ViewVariables {
-        SolverVariable left;
-        SolverVariable top;
-        SolverVariable width;
-        SolverVariable height;
-    };
-    struct IntrinsicAxis {
-        double size = UIViewNoIntrinsicMetric;
-        std::optional<SolverConstraint> hugging;
-        std::optional<SolverConstraint> compression;
-    };
-    struct ViewRecord {
-        std::weak_ptr<UIView> view;
-        ViewVariables variables;
-        const UIView* superview = nullptr;
-        // Left, top, width, height pinned to the frame when the view keeps its frame.
-        std::vector<SolverConstraint> fixed;
-        std::array<IntrinsicAxis, 2> intrinsic;
-        unsigned seenInPass = 0;
-        unsigned refreshedInPass = 0;
-    };
     struct ShapeKey {
         const UIView* first = nullptr;
         const UIView* second = nullptr;
@@ -91,29 +69,24 @@ private:
     };
 
     std::vector<Candidate> gatherConstraints() const;
-    static LinearExpression positionIn(const ViewRecord& view, NSLayoutAttribute attribute, const ViewRecord& space);
-    ViewRecord& ensureView(const std::shared_ptr<UIView>& view);
-    void refreshFixedFrame(ViewRecord& record, UIView& view);
-    void refreshIntrinsicSize(ViewRecord& record, UIView& view);
-    void refreshIntrinsicAxis(IntrinsicAxis& axis, const SolverVariable& size, double intrinsic, double hugging, double compression);
+    static LinearExpression positionIn(const LayoutViewRecord& view, NSLayoutAttribute attribute, const LayoutViewRecord& space);
+    LayoutViewRecord& ensureView(const std::shared_ptr<UIView>& view);
+    std::vector<LayoutViewRecord::Pin> pinsFor(const LayoutViewRecord& record, const UIView& view) const;
     void refreshConstraint(const Candidate& candidate);
     std::optional<SolverConstraint> makeSolverConstraint(const NSLayoutConstraint& constraint, const ShapeKey& key);
-    bool addOrReport(const SolverConstraint& constraint, const std::string& what);
-    void removeView(ViewRecord& record);
     void sweep();
     void markInUse(const std::vector<Candidate>& candidates);
     void noteDropped();
     void reportBroken();
     void retryBroken();
     void applyFrames();
-    bool sizedBySolver(const UIView& view) const;
 
     std::weak_ptr<UIView> root_;
     const UIView* rootAddress_;
     bool updating_ = false;
     RootSizing sizing_;
     SimplexSolver solver_;
-    std::unordered_map<const UIView*, ViewRecord> views_;
+    std::unordered_map<const UIView*, LayoutViewRecord> views_;
     std::unordered_map<const NSLayoutConstraint*, ConstraintRecord> constraints_;
     unsigned pass_ = 0;
     // Whether this pass changed the solver; a broken constraint may fit again after a change.

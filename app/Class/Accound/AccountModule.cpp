@@ -1,0 +1,15 @@
+#include "app/Class/Accound/AccountModule.h"
+
+#include "app/Class/Accound/MMLoginViewController.h"
+#include "app/Class/Accound/MMLossUserNameViewController.h"
+#include "app/Class/Accound/MMPhoneRegistViewController.h"
+#include "platform/ui/ClassRegistry.h"
+
+void registerAccountModule()
+{
+    MMLoginViewController::registerInterface();
+    auto& classes = ClassRegistry::shared();
+    classes.registerClass<MMLoginViewController>("MMLoginViewController");
+    classes.registerClass<MMPhoneRegistViewController>("MMPhoneRegistViewController");
+    classes.registerClass<MMLossUserNameViewController>("MMLossUserNameViewController");
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Expand/MMPlaceholderViewController.h"
+
+// The my-orders screen. Its lists belong to the order-centre issue.
+class MMMyOrderViewController : public MMPlaceholderViewController {
+public:
+    MMMyOrderViewController()
+        : MMPlaceholderViewController("我的订单")
+    {
+    }
+
+    // The page shown first (0 the first page).
+    int index = 0;
+};

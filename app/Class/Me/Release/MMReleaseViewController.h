@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/Expand/MMPlaceholderViewController.h"
+
+// The seller's listings screen; needs no input. Its list belongs to the listings issue.
+class MMReleaseViewController : public MMPlaceholderViewController {
+public:
+    MMReleaseViewController()
+        : MMPlaceholderViewController("我发布的商品")
+    {
+    }
+};

@@ -1,0 +1,36 @@
+#include "app/Class/Root/AppClasses.h"
+
+#include "app/Class/Alert/AlertModule.h"
+#include "app/Class/Alert/AlertWindowInterfaces.h"
+#include "app/Class/Accound/AccountModule.h"
+#include "app/Class/Buy/MMBuyOptionsViewController.h"
+#include "app/Class/Buy/ProductActionsModule.h"
+#include "app/Class/Home/HomeModule.h"
+#include "app/Class/Home/MMHomeViewController.h"
+#include "app/Class/Me/MMMeViewController.h"
+#include "app/Class/Root/AppDelegate.h"
+#include "app/Class/Sell/MMSellOptionsViewController.h"
+#include "app/Expand/WebPageModule.h"
+#include "platform/ui/ClassRegistry.h"
+
+void registerAppClasses()
+{
+    auto& registry = ClassRegistry::shared();
+    registry.registerClass<AppDelegate>("AppDelegate");
+    registry.registerClass<MMHomeViewController>("MMHomeViewController");
+    registry.registerClass<MMBuyOptionsViewController>("MMBuyOptionsViewController");
+    registry.registerClass<MMSellOptionsViewController>("MMSellOptionsViewController");
+    registry.registerClass<MMMeViewController>("MMMeViewController");
+    // The pop-up windows' lists and cells, described by interface files.
+    registerAlertWindowInterfaces();
+    // The confirm window's card.
+    registerAlertModule();
+    // The home screen and the buy tab with the views their interface files describe.
+    registerHomeModule();
+    // The login screen.
+    registerAccountModule();
+    // The goods lists' row actions, image browsers and similar goods.
+    registerProductActionsModule();
+    // The in-app web page and the screens its links open.
+    registerWebPageModule();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/foundation/JSON.h"
+#include "platform/ui/UIView.h"
+
+class MMHistoryBackView;
+class MMNoDataView;
+
+// The overlay of recent choices (game, goods type, area, server) that the buy and sell tabs put
+// over their screen: a dimmed view with the list panel along the bottom, 0.7 of the screen high.
+// It reports (true, row) for a chosen row and (false, JSON null) for the exit button or a touch on
+// the dimmed area; the opener removes it. A row can be deleted, on the server too (the buy or the
+// sell history, by isBuy).
+class MMHistoryWindow : public UIView {
+public:
+    using CallBack = std::function<void(bool chosen, const JSON& row)>;
+
+    static std::shared_ptr<MMHistoryWindow> create(const CGRect& frame, const JSON& datas, bool isBuy,
+        CallBack callBack);
+
+    explicit MMHistoryWindow(const CGRect& frame);
+
+    CallBack callBack;
+    std::shared_ptr<MMHistoryBackView> contentView;
+    bool isBuy = true;
+
+    // POST /api/UserCenter/DelHistoryGame for the row; the list drops it once the server agrees.
+    void deleteHistoryGame(const JSON& row, int index);
+    // The empty state shown behind an empty list.
+    std::shared_ptr<MMNoDataView> noDataView() const;
+
+    void didCreate() override;
+    void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+
+private:
+    void loadContentView();
+    void showRows(const JSON& rows);
+    void report(bool chosen, const JSON& row);
+};

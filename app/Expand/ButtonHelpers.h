@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Geometry.h"
+
+class UIButton;
+
+// Counts down on the button's title once a second: the button is disabled and shows
+// prefix + (seconds − 1) + suffix at once, then one less every second; when the count drops below
+// 1 it shows `finalTitle` and is enabled again. Starting a countdown on a button that is already
+// counting down replaces the running one.
+void startCountdown(UIButton& button, int seconds, const std::string& prefix, const std::string& suffix,
+    const std::string& finalTitle);
+
+// Puts the button's image above its title, both centred, through the title and image insets;
+// `spacing` moves the image further up (centred content moves by half an inset, so the gap grows
+// by half of it). The button must already have its image and title.
+void layoutImageAboveTitle(UIButton& button, CGFloat spacing);

@@ -1,0 +1,28 @@
+#include "app/Expand/ChatTokenCookie.h"
+
+#include "platform/foundation/HTTPCookieStorage.h"
+#include "platform/foundation/Settings.h"
+#include "platform/foundation/Text.h"
+#include "platform/foundation/URL.h"
+
+HTTPCookie ChatTokenCookie::cookieFor(const std::string& token)
+{
+    HTTPCookie cookie;
+    cookie.name = cookieName;
+    cookie.value = token;
+    cookie.path = "/";
+    if (const auto chat = URL::fromString(Settings::shared().chatBaseURL())) {
+        const auto scheme = Text::lowercased(chat->scheme());
+        if (scheme == "http" || scheme == "https") {
+            cookie.domain = chat->host();
+            cookie.secure = scheme == "https";
+        }
+    }
+    cookie.httpOnly = true;
+    return cookie;
+}
+
+void ChatTokenCookie::setCookieToken(const std::string& token)
+{
+    HTTPCookieStorage::shared().setCookie(cookieFor(token));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/foundation/HTTPCookie.h"
+
+// The cookie that carries the login token to the chat host, so the order chat page knows the user
+// before it loads. Never instantiated.
+class ChatTokenCookie {
+public:
+    ChatTokenCookie() = delete;
+
+    static constexpr const char* cookieName = "tokenapp";
+
+    // Stores the token's cookie in the shared cookie storage, replacing an earlier one. It lasts for
+    // the run of the process, goes to the chat host alone (the host of the chatBaseURL setting),
+    // only over TLS when that host is reached over TLS, and is hidden from the page's scripts.
+    static void setCookieToken(const std::string& token);
+
+    // The cookie setCookieToken stores; no domain (and so never stored) when the chat host's base
+    // is not a web address.
+    static HTTPCookie cookieFor(const std::string& token);
+};

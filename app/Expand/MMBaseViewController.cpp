@@ -1,0 +1,66 @@
+#include "app/Expand/MMBaseViewController.h"
+
+#include "app/Expand/MMColors.h"
+#include "platform/sdk/AnalyticsSDK.h"
+#include "platform/ui/UIBarButtonItem.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UINavigationBar.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UINavigationItem.h"
+#include "platform/ui/UIView.h"
+
+MMBaseViewController::MMBaseViewController(std::optional<std::string> nibName)
+    : UIViewController(std::move(nibName))
+{
+}
+
+void MMBaseViewController::viewDidLoad()
+{
+    UIViewController::viewDidLoad();
+    view()->setBackgroundColor(kBackgroundGrayColor());
+    setEdgesForExtendedLayout(UIRectEdge::None);
+    installBackButton();
+    if (auto navigation = navigationController()) {
+        std::shared_ptr<UIGestureRecognizerDelegate> asDelegate(sharedController(), this);
+        if (auto popGesture = navigation->interactivePopGestureRecognizer())
+            popGesture->setDelegate(asDelegate);
+        navigation->navigationBar()->setTranslucent(false);
+    }
+    setupUI();
+    bindViewModel();
+}
+
+void MMBaseViewController::installBackButton()
+{
+    std::weak_ptr<UIResponder> weakSelf = weak_from_this();
+    navigationItem()->setLeftBarButtonItem(
+        UIBarButtonItem::create(UIImage::named("back"), UIBarButtonItemStyle::Plain, [weakSelf] {
+            if (auto self = std::dynamic_pointer_cast<MMBaseViewController>(weakSelf.lock()))
+                self->popBack();
+        }));
+}
+
+void MMBaseViewController::popBack()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+std::string MMBaseViewController::currentPageName() const
+{
+    return title().value_or(unknownPageName);
+}
+
+void MMBaseViewController::viewWillAppear(bool animated)
+{
+    UIViewController::viewWillAppear(animated);
+    reportedPageName_ = currentPageName();
+    AnalyticsSDK::shared().beginPageView(*reportedPageName_);
+}
+
+void MMBaseViewController::viewWillDisappear(bool animated)
+{
+    UIViewController::viewWillDisappear(animated);
+    AnalyticsSDK::shared().endPageView(reportedPageName_.value_or(currentPageName()));
+    reportedPageName_.reset();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ui/UIGestureRecognizer.h"
+#include "platform/ui/UIViewController.h"
+
+// The base of every screen of the app: the page background, the "back" bar button on every
+// screen (sending popBack), an opaque navigation bar, the screen as the back swipe's delegate,
+// page-view reports to usage analytics, and a fixed set-up order: a screen builds its views in
+// setupUI and then connects them to its view model in bindViewModel, once, when its view loads.
+class MMBaseViewController : public UIViewController, public UIGestureRecognizerDelegate {
+public:
+    // The page name reported for a screen without a title.
+    static constexpr const char* unknownPageName = "未知页面";
+
+    MMBaseViewController() = default;
+    // The screen's interface file (usually its own class name).
+    explicit MMBaseViewController(std::optional<std::string> nibName);
+
+    // The back action: one level up the navigation stack, animated; nothing outside a stack.
+    // Screens whose back goes elsewhere override it; the back button always calls it.
+    virtual void popBack();
+    // Builds and lays out the screen's views. Empty here.
+    virtual void setupUI() {}
+    // Binds view-model values, targets and timers. Empty here.
+    virtual void bindViewModel() {}
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    void installBackButton();
+    std::string currentPageName() const;
+
+    // The name the open page view was begun under, so that its end is reported under the same
+    // name even when the title changed in between.
+    std::optional<std::string> reportedPageName_;
+};

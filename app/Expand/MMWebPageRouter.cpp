@@ -1,0 +1,135 @@
+#include "app/Expand/MMWebPageRouter.h"
+
+#include "app/Class/Root/URLHelpers.h"
+#include "platform/foundation/PercentEncoding.h"
+#include "platform/foundation/Settings.h"
+#include "platform/foundation/Text.h"
+#include "platform/foundation/URL.h"
+
+namespace {
+
+using Action = MMWebPageRoute::Action;
+
+std::string lowercased(std::string_view text)
+{
+    return Text::lowercased(text);
+}
+
+MMWebPageRoute routeTo(Action action)
+{
+    MMWebPageRoute route;
+    route.action = action;
+    return route;
+}
+
+// Payment pages name the order by "id" and its type by "order"; an order of the points shop
+// ("cs...") without a type is of type 62.
+MMWebPageRoute paymentRoute(const std::string& lowerText)
+{
+    auto route = routeTo(Action::payOrder);
+    route.orderNo = getParameter("id", lowerText);
+    route.orderType = getParameter("order", lowerText);
+    if (route.orderType.empty() && route.orderNo.starts_with("cs"))
+        route.orderType = "62";
+    return route;
+}
+
+} // namespace
+
+bool MMWebPageRouter::isWebScheme(const URL& url)
+{
+    const auto scheme = lowercased(url.scheme());
+    return scheme == "http" || scheme == "https";
+}
+
+MMWebPageRouter::Hosts MMWebPageRouter::Hosts::fromSettings()
+{
+    const auto& settings = Settings::shared();
+    return { settings.webBaseURL(), settings.userCenterBaseURL(), settings.chatBaseURL(), settings.helpBaseURL() };
+}
+
+MMWebPageRouter::Origin MMWebPageRouter::Origin::of(const std::string& base)
+{
+    const auto url = URL::fromString(base);
+    if (!url || !isWebScheme(*url) || url->host().empty())
+        return {};
+    return { lowercased(url->host()), url->port() };
+}
+
+bool MMWebPageRouter::Origin::matches(const URL& url) const
+{
+    if (host.empty() || !isWebScheme(url) || lowercased(url.host()) != host)
+        return false;
+    return !port || url.port() == port;
+}
+
+MMWebPageRouter::MMWebPageRouter(Hosts hosts)
+    : web_(Origin::of(hosts.web))
+    , userCenter_(Origin::of(hosts.userCenter))
+    , chat_(Origin::of(hosts.chat))
+    , help_(Origin::of(hosts.help))
+{
+}
+
+bool MMWebPageRouter::isOwnHost(const URL& url) const
+{
+    return web_.matches(url) || userCenter_.matches(url) || chat_.matches(url);
+}
+
+std::optional<JSON> MMWebPageRouter::statusMessageOf(const std::string& urlText)
+{
+    const auto equals = urlText.find('=');
+    if (equals == std::string::npos)
+        return std::nullopt;
+    const auto end = urlText.find_first_of("&#", equals + 1);
+    const auto encoded = std::string_view(urlText).substr(equals + 1, end == std::string::npos ? std::string::npos : end - equals - 1);
+    const auto decoded = PercentEncoding::decode(encoded);
+    if (!decoded)
+        return std::nullopt;
+    auto message = JSON::parse(*decoded);
+    if (!message || !message->isObject())
+        return std::nullopt;
+    return message;
+}
+
+MMWebPageRoute MMWebPageRouter::route(const std::optional<URL>& url) const
+{
+    if (!url)
+        return routeTo(Action::load);
+    const std::string path = lowercased(url->path());
+    const std::string lowerText = lowercased(url->absoluteString());
+
+    if (path == "/app/appmsgtip") {
+        auto route = routeTo(Action::statusMessage);
+        route.status = statusMessageOf(url->absoluteString()).value_or(JSON::missing());
+        return route;
+    }
+    if (path == "/apply/applycertify.aspx")
+        return routeTo(Action::applyCertify);
+    if (path == "/newpay.aspx")
+        return paymentRoute(lowerText);
+    if (path == "/searchgame.aspx")
+        return routeTo(Action::backFromSearch);
+    if (userCenter_.matches(*url) && lowercased(url->percentEncodedPath()) == "/sellercommodity.aspx"
+        && lowercased(url->query().value_or("")) == "app=1" && !url->fragment())
+        return routeTo(Action::showReleaseList);
+    if (path == "/sellercommodity.aspx")
+        return routeTo(Action::invalidCommodity);
+    if (path == "/commodityinfo.aspx")
+        return routeTo(Action::backToCommodity);
+    if (path.starts_with("/login"))
+        return routeTo(Action::login);
+    // Only web addresses leave the app for the system browser.
+    if (isWebScheme(*url) && (help_.matches(*url) || path.starts_with("/protocol"))) {
+        auto route = routeTo(Action::openExternally);
+        route.url = url->absoluteString();
+        return route;
+    }
+    if (web_.matches(*url) && path.starts_with("/alipay"))
+        return routeTo(Action::alipayAccount);
+    if (web_.matches(*url) && path.starts_with("/bankcard"))
+        return routeTo(Action::bankCard);
+    if (path.starts_with("/fundrecords.aspx"))
+        return routeTo(Action::fundRecords);
+    return routeTo(isOwnHost(*url) ? Action::load : Action::refuse);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/Expand/MMWebPageRoute.h"
+
+class URL;
+
+// The link router of the in-app web page: for every navigation of the page, whether the web view
+// loads it or the app answers it natively. It needs no view, so it can be checked rule by rule.
+//
+// Hosts are compared on the parsed URL, never as text prefixes: an own host is the scheme http or
+// https with exactly the host (and the port, where the base names one) of a configured base, so
+// "http://web.example.evil" or "http://web.example@evil" is not the web host "http://web.example".
+// Paths compare without regard to case.
+class MMWebPageRouter {
+public:
+    // The bases ("scheme://host[:port]") of the hosts the router knows.
+    struct Hosts {
+        std::string web;
+        std::string userCenter;
+        std::string chat;
+        std::string help;
+
+        static Hosts fromSettings();
+    };
+
+    explicit MMWebPageRouter(Hosts hosts);
+
+    // The decision for a navigation to `url` (none when the request has no URL: it loads).
+    MMWebPageRoute route(const std::optional<URL>& url) const;
+
+    // Whether the URL is on the web, user-centre or chat host, under either scheme.
+    bool isOwnHost(const URL& url) const;
+
+    // Whether the URL's scheme is http or https (any case): the only addresses the app hands to
+    // the system browser.
+    static bool isWebScheme(const URL& url);
+
+    // The status message a "/app/appmsgtip" address carries: the value of its first query item,
+    // percent-decoded and read as a JSON object; none when there is none or it does not read.
+    static std::optional<JSON> statusMessageOf(const std::string& urlText);
+
+private:
+    // The host and port a base names; an unusable base matches nothing.
+    struct Origin {
+        std::string host;
+        std::optional<int> port;
+
+        static Origin of(const std::string& base);
+        bool matches(const URL& url) const;
+    };
+
+    Origin web_;
+    Origin userCenter_;
+    Origin chat_;
+    Origin help_;
+};

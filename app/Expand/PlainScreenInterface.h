@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/InterfaceRegistry.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIView.h"
+
+// Registers an interface file whose only content is the screen's empty root view, for screens
+// made from a file whose layout another issue builds: they load as the app expects meanwhile.
+template <class Screen>
+void registerPlainScreenInterface(const std::string& name)
+{
+    InterfaceRegistry::shared().registerOwnedInterface<Screen>(name,
+        [](const std::shared_ptr<Screen>& owner) -> InterfaceRegistry::Objects {
+            auto root = UIView::create(UIScreen::main().bounds());
+            if (owner)
+                owner->setView(root);
+            return { root };
+        });
+}

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include "app/Class/Accound/MMLoginViewController.h"
+#include "app/Class/Buy/MMPayViewController.h"
+#include "app/Class/Buy/MMUPayViewController.h"
+#include "app/Class/Me/MMApplyViewController.h"
+#include "app/Class/Me/MyMoney/KSMMUserInfoViewController.h"
+#include "app/Class/Me/MyMoney/MMMyMoneyViewController.h"
+#include "app/Class/Me/Release/MMReleaseViewController.h"
+#include "app/Expand/JavaScriptString.h"
+#include "app/Expand/MMWebPageRouter.h"
+#include "platform/foundation/CharacterSet.h"
+#include "platform/foundation/PercentEncoding.h"
+#include "platform/foundation/URL.h"
+#include "tests/app/WebPageTestCase.h"
+
+namespace {
+
+using Action = MMWebPageRoute::Action;
+
+const MMWebPageRouter router({ "http://web.test", "http://uc.test", "http://chat.test:8080", "http://help.test" });
+
+MMWebPageRoute routeOf(const char* text)
+{
+    return router.route(URL::fromString(text));
+}
+
+struct RouteCase {
+    const char* url;
+    Action action;
+};
+
+// Tests the router's rule table: own hosts under both schemes load, look-alike hosts do not, and
+// each native link goes to its screen.
+TEST(WebPageRouterTests, RuleTable)
+{
+    const RouteCase cases[] {
+        // The three own hosts, plain and TLS, in any case.
+        { "http://web.test/app/newCreateSingleOrder.aspx?id=1&appId=42", Action::load },
+        { "https://web.test/app/x.aspx", Action::load },
+        { "HTTP://WEB.TEST/app/x.aspx", Action::load },
+        { "http://uc.test/app/modifyCommodity.aspx", Action::load },
+        { "https://uc.test/", Action::load },
+        { "http://chat.test:8080/chat?view=2", Action::load },
+        { "https://chat.test:8080/chat", Action::load },
+        // Hosts that only look like own hosts, and other schemes.
+        { "http://web.test.evil.example/app/x.aspx", Action::refuse },
+        { "http://web.testing/app/x.aspx", Action::refuse },
+        { "http://web.test@evil.example/app/x.aspx", Action::refuse },
+        { "http://evil.example/?next=http://web.test", Action::refuse },
+        { "http://chat.test:9090/chat", Action::refuse },
+        { "http://chat.test/chat", Action::refuse },
+        { "ftp://web.test/app/x", Action::refuse },
+        { "about:blank", Action::refuse },
+        // The help host and the protocol pages leave for the system browser; look-alikes do not.
+        { "http://help.test/faq.html", Action::openExternally },
+        { "https://HELP.test/faq.html", Action::openExternally },
+        { "http://helpdesk.evil.example/", Action::refuse },
+        { "http://help.test.evil.example/", Action::refuse },
+        { "https://web.test/Protocol/terms.html", Action::openExternally },
+        { "ftp://web.test/protocol/terms", Action::refuse },
+        // Native links, on any host, paths in any case.
+        { "http://web.test/Apply/ApplyCertify.aspx", Action::applyCertify },
+        { "http://web.test/searchGame.aspx?key=1", Action::backFromSearch },
+        { "http://uc.test/sellerCommodity.aspx?app=1", Action::showReleaseList },
+        { "HTTPS://UC.TEST/SELLERCOMMODITY.ASPX?APP=1", Action::showReleaseList },
+        { "http://web.test/sellerCommodity.aspx?app=1", Action::invalidCommodity },
+        { "http://uc.test/sellerCommodity.aspx?app=2", Action::invalidCommodity },
+        { "http://web.test/commodityInfo.aspx?id=9", Action::backToCommodity },
+        { "http://web.test/login", Action::login },
+        { "http://web.test/Login.aspx?from=order", Action::login },
+        { "http://web.test/app/relogin.aspx", Action::load },
+        { "http://web.test/alipay/bind", Action::alipayAccount },
+        { "https://web.test/AliPay", Action::alipayAccount },
+        { "http://uc.test/alipay", Action::load },
+        { "http://web.test/bankcard?id=2", Action::bankCard },
+        { "http://evil.example/bankcard", Action::refuse },
+        { "http://web.test/fundRecords.aspx?type=1", Action::fundRecords },
+    };
+    for (const auto& testCase : cases) {
+        const auto route = routeOf(testCase.url);
+        EXPECT_EQ(route.action, testCase.action) << testCase.url;
+        EXPECT_EQ(route.allowsLoad(), testCase.action == Action::load) << testCase.url;
+    }
+    EXPECT_EQ(router.route(std::nullopt).action, Action::load);
+    EXPECT_EQ(routeOf("http://help.test/faq.html").url, "http://help.test/faq.html");
+}
+
+struct PaymentCase {
+    const char* url;
+    const char* orderNo;
+    const char* orderType;
+};
+
+// Tests that a payment link in any mix of cases names its order in lower case, and that a
+// points-shop order without a type is of type 62.
+TEST(WebPageRouterTests, PaymentLinks)
+{
+    const PaymentCase cases[] {
+        { "http://web.test/NewPay.aspx?id=CS123&order=", "cs123", "62" },
+        { "http://web.test/newpay.aspx?id=cs5", "cs5", "62" },
+        { "http://web.test/newpay.aspx?id=AB1&order=Mall", "ab1", "mall" },
+        { "http://web.test/newpay.aspx?id=AB1", "ab1", "" },
+        { "http://web.test/newpay.aspx?orderid=7&id=5&order=2", "5", "2" },
+    };
+    for (const auto& testCase : cases) {
+        const auto route = routeOf(testCase.url);
+        EXPECT_EQ(route.action, Action::payOrder) << testCase.url;
+        EXPECT_EQ(route.orderNo, testCase.orderNo) << testCase.url;
+        EXPECT_EQ(route.orderType, testCase.orderType) << testCase.url;
+    }
+}
+
+// Tests that a status message is read from the first query value, percent-decoded, and that one
+// that is not a JSON object is no message.
+TEST(WebPageRouterTests, StatusMessages)
+{
+    const auto login = routeOf("http://web.test/app/appMsgTip?data=%7B%22status%22%3A1%2C%22msg%22%3A%22a%3Db%22%7D");
+    EXPECT_EQ(login.action, Action::statusMessage);
+    EXPECT_EQ(login.status["status"].intValue(), 1);
+    EXPECT_EQ(login.status["msg"].stringValue(), "a=b");
+
+    const auto message = routeOf("http://evil.example/app/appmsgtip?m=%7B%22msg%22%3A%22%E5%B7%B2%E4%BF%9D%E5%AD%98%22%7D&x=1");
+    EXPECT_EQ(message.action, Action::statusMessage);
+    EXPECT_EQ(message.status["msg"].stringValue(), "已保存");
+
+    for (const char* unreadable : { "http://web.test/app/appmsgtip", "http://web.test/app/appmsgtip?m=notjson",
+             "http://web.test/app/appmsgtip?m=5", "http://web.test/app/appmsgtip?m=%7B" }) {
+        const auto route = routeOf(unreadable);
+        EXPECT_EQ(route.action, Action::statusMessage) << unreadable;
+        EXPECT_FALSE(route.status.exists()) << unreadable;
+    }
+}
+
+// Tests that values put into page scripts stay string literals whatever they hold.
+TEST(WebPageRouterTests, ScriptStringLiterals)
+{
+    EXPECT_EQ(javaScriptCall("call_app_param", { "2", "100", "9.5" }), "call_app_param('2','100','9.5')");
+    EXPECT_EQ(javaScriptCall("callBackResult", { "" }), "callBackResult('')");
+    EXPECT_EQ(javaScriptStringLiteral("1');alert(document.cookie);('"), "'1\\');alert(document.cookie);(\\''");
+    EXPECT_EQ(javaScriptStringLiteral("a\\'b\"c"), "'a\\\\\\'b\\\"c'");
+    EXPECT_EQ(javaScriptStringLiteral("x\ny\rz\t\x01"), "'x\\ny\\rz\\t\\x01'");
+    EXPECT_EQ(javaScriptStringLiteral("</script>"), "'\\x3C/script>'");
+    EXPECT_EQ(javaScriptStringLiteral("行\u2028分\u2029"), "'行\\u2028分\\u2029'");
+    EXPECT_EQ(javaScriptStringLiteral("数量 9.5"), "'数量 9.5'");
+}
+
+constexpr const char* payInfoPath = "/api/Order/getPayOrderInfo";
+
+class WebPageScreenTests : public WebPageTestCase {
+protected:
+    template <class T>
+    std::shared_ptr<T> topAs() const
+    {
+        return std::dynamic_pointer_cast<T>(topScreen());
+    }
+    // A status message as a page sends it: its JSON percent-encoded into the query.
+    std::string statusLink(const std::string& json) const
+    {
+        return server.url("/app/appmsgtip?data=" + PercentEncoding::encode(json, CharacterSet::alphanumerics()));
+    }
+};
+
+// Tests that the page's address carries the session's keys after its own query, values
+// percent-encoded, and that the page loads it and takes the document's title.
+TEST_F(WebPageScreenTests, SignedAddress)
+{
+    const auto& app = KSMMApp::shared();
+    const std::string keys = std::string("appId=42&signature=") + app.requestSignature() + "&token=&deviceId=" + vendorId + "&platform=ios";
+    EXPECT_EQ(MMSellH5ViewController::signedAddress("http://w.test/app/a.aspx?id=5"), "http://w.test/app/a.aspx?id=5&" + keys);
+    EXPECT_EQ(MMSellH5ViewController::signedAddress("http://w.test/app/a.aspx"), "http://w.test/app/a.aspx?" + keys);
+    logIn("a&b=c d");
+    EXPECT_NE(MMSellH5ViewController::signedAddress("http://w.test/a").find("&token=a%26b%3Dc%20d&deviceId="), std::string::npos);
+
+    openPage(std::string(orderPagePath) + "?commodityNo=7");
+    const auto loads = server.requestsTo(orderPagePath);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].queryValue("commodityNo"), "7");
+    EXPECT_EQ(loads[0].queryValue("token"), "a&b=c d");
+    EXPECT_EQ(loads[0].queryValue("platform"), "ios");
+    EXPECT_EQ(page->title(), "填写订单信息");
+    EXPECT_EQ(visibleLoadingText(), std::nullopt);
+}
+
+// Tests that an address that is no URL says so instead of leaving the waiting HUD up.
+TEST_F(WebPageScreenTests, InvalidAddress)
+{
+    showScreen(UIViewController::create());
+    page = MMSellH5ViewController::create();
+    page->path = "http://w.test/order page";
+    visibleNavigationController()->pushViewController(page, false);
+    pump();
+    EXPECT_EQ(visibleToastText(), "打开失败,地址无效");
+    EXPECT_EQ(visibleLoadingText(), std::nullopt);
+}
+
+// Tests that the payment link hands the order to the cashier the payment information calls for,
+// with the order number and type the link names.
+TEST_F(WebPageScreenTests, PaymentHandsOverToCashier)
+{
+    openPage();
+    server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "isOnlyZuan", false }, { "price", "9.50" } }))));
+    follow(server.url("/NewPay.aspx?id=CS99&order="));
+    ASSERT_TRUE(waitUntil([&] { return topAs<MMPayViewController>() != nullptr; }));
+    const auto cashier = topAs<MMPayViewController>();
+    EXPECT_EQ(cashier->viewModel->model["price"].stringValue(), "9.50");
+    EXPECT_EQ(cashier->viewModel->type, "62");
+    const auto request = server.requestsTo(payInfoPath).at(0);
+    EXPECT_EQ(request.formValue("orderNo"), "cs99");
+    EXPECT_EQ(request.formValue("type"), "62");
+    EXPECT_EQ(request.formValue("isMall"), "0");
+    EXPECT_EQ(navigationStack().size(), 3u);
+    EXPECT_EQ(visibleLoadingText(), std::nullopt);
+    EXPECT_TRUE(page->isError);
+
+    visibleNavigationController()->popViewControllerAnimated(false);
+    server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "isOnlyZuan", "1" } }))));
+    follow(server.url("/newpay.aspx?id=AB7&order=5"));
+    ASSERT_TRUE(waitUntil([&] { return topAs<MMUPayViewController>() != nullptr; }));
+    EXPECT_EQ(topAs<MMUPayViewController>()->type, "5");
+    EXPECT_EQ(topAs<MMUPayViewController>()->model["isOnlyZuan"].stringValue(), "1");
+    EXPECT_EQ(server.requestsTo(payInfoPath).at(1).formValue("orderNo"), "ab7");
+}
+
+// Tests that a payment from a page opened at the retail-mall order address is sent as a mall order.
+TEST_F(WebPageScreenTests, RetailMallPaymentIsMall)
+{
+    routePage("/app/createRetailMallOrder.aspx", "<title>mall</title>");
+    server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object())));
+    openPage("/app/createRetailMallOrder.aspx?id=3");
+    follow(server.url("/newpay.aspx?id=M1&order=7"));
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(server.requestsTo(payInfoPath).at(0).formValue("isMall"), "1");
+}
+
+// Tests that a refused payment shows the server's message and leaves the page where it is, and
+// that once a payment was handled, a failing load no longer hides a waiting HUD.
+TEST_F(WebPageScreenTests, PaymentFailureAndLaterLoadFailure)
+{
+    openPage();
+    server.route(payInfoPath, StubReply::json(CanonicalReplies::failureEnvelope(3, "订单不存在")));
+    follow(server.url("/newpay.aspx?id=X1&order=1"));
+    ASSERT_TRUE(waitUntil([&] { return visibleToastText().has_value(); }));
+    EXPECT_EQ(visibleToastText(), "订单不存在");
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_EQ(visibleLoadingText(), std::nullopt);
+
+    server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object())).after(5));
+    server.route("/app/broken.aspx", StubReply::dropped());
+    follow(server.url("/newpay.aspx?id=X2&order=1"));
+    EXPECT_EQ(visibleLoadingText(), MMSellH5ViewController::waitingText);
+    follow(server.url("/app/broken.aspx"));
+    ASSERT_TRUE(waitUntil([&] { return !engine().isLoading(); }));
+    EXPECT_EQ(visibleLoadingText(), MMSellH5ViewController::waitingText);
+    advance(5);
+    ASSERT_TRUE(waitUntil([&] { return topAs<MMPayViewController>() != nullptr; }));
+}
+
+// Tests that a status message shows its text for 2.5 s and leaves the page 2 s later, and that
+// one that does not read does nothing at all.
+TEST_F(WebPageScreenTests, StatusMessageLeavesThePage)
+{
+    openPage();
+    follow(server.url("/app/appmsgtip?data=notjson"));
+    advance(3);
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_EQ(visibleToastText(), std::nullopt);
+
+    follow(statusLink(R"({"status":0,"msg":"已保存"})"));
+    EXPECT_EQ(visibleToastText(), "已保存");
+    advance(1.9);
+    EXPECT_EQ(topScreen(), page);
+    advance(0.2);
+    EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "root" }));
+}
+
+// Tests that a page asking for a login empties the token and shows the login screen; a login
+// reloads the page signed with the new token.
+TEST_F(WebPageScreenTests, LoginRequestReloadsAfterLogin)
+{
+    logIn("OLD");
+    openPage();
+    follow(statusLink(R"({"status":1,"msg":"请登录"})"));
+    EXPECT_EQ(KSMMApp::shared().token.value(), "");
+    const auto login = topAs<MMLoginViewController>();
+    ASSERT_NE(login, nullptr);
+
+    logIn("NEW");
+    login->popBack();
+    pump();
+    ASSERT_TRUE(waitUntil([&] { return server.requestsTo(orderPagePath).size() == 2; }));
+    EXPECT_EQ(server.requestsTo(orderPagePath)[1].queryValue("token"), "NEW");
+    EXPECT_EQ(topScreen(), page);
+    advance(3);
+    EXPECT_EQ(topScreen(), page);
+}
+
+// Tests that a login link in any case asks for a login, and that a refused login shows "请登录"
+// and leaves the page 2 s later.
+TEST_F(WebPageScreenTests, RefusedLoginLeavesThePage)
+{
+    openPage();
+    follow(server.url("/LOGIN.aspx?back=1"));
+    const auto login = topAs<MMLoginViewController>();
+    ASSERT_NE(login, nullptr);
+    login->popBack();
+    pump();
+    EXPECT_EQ(visibleToastText(), "请登录");
+    EXPECT_EQ(topScreen(), page);
+    advance(2.1);
+    EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "root" }));
+}
+
+// Tests the links that open native screens or the system browser, and that a link to another
+// site is neither loaded nor opened.
+TEST_F(WebPageScreenTests, NativeAndForeignLinks)
+{
+    openPage();
+    const std::string signedPage = engine().request()->urlString();
+
+    follow("http://evil.example/phish.aspx");
+    follow("http://127.0.0.1.evil.example:" + std::to_string(server.port()) + "/app/x.aspx");
+    EXPECT_EQ(engine().request()->urlString(), signedPage);
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
+
+    follow("http://127.0.0.1:8085/help/faq.html");
+    EXPECT_EQ(UIApplication::shared().openedURLs(), (std::vector<std::string> { "http://127.0.0.1:8085/help/faq.html" }));
+
+    follow(server.url("/alipay/bind"));
+    ASSERT_NE(topAs<KSMMUserInfoViewController>(), nullptr);
+    EXPECT_FALSE(topAs<KSMMUserInfoViewController>()->isCard.value());
+    visibleNavigationController()->popViewControllerAnimated(false);
+    follow(server.url("/bankcard"));
+    ASSERT_NE(topAs<KSMMUserInfoViewController>(), nullptr);
+    EXPECT_TRUE(topAs<KSMMUserInfoViewController>()->isCard.value());
+    visibleNavigationController()->popViewControllerAnimated(false);
+    follow(server.url("/fundRecords.aspx"));
+    EXPECT_NE(topAs<MMMyMoneyViewController>(), nullptr);
+    visibleNavigationController()->popViewControllerAnimated(false);
+    follow(server.url("/sellerCommodity.aspx?app=1"));
+    EXPECT_NE(topAs<MMReleaseViewController>(), nullptr);
+    visibleNavigationController()->popViewControllerAnimated(false);
+    follow(server.url("/apply/applyCertify.aspx"));
+    ASSERT_NE(topAs<MMApplyViewController>(), nullptr);
+    EXPECT_TRUE(topAs<MMApplyViewController>()->isPush);
+    visibleNavigationController()->popViewControllerAnimated(false);
+
+    int calledBack = 0;
+    page->callBack = [&] { ++calledBack; };
+    follow(server.url("/commodityInfo.aspx?id=3"));
+    EXPECT_EQ(calledBack, 1);
+    EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "root" }));
+}
+
+} // namespace
