@@ -2,6 +2,11 @@
 function(ksmm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
     -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+  # GCC 12 reports false -Wrestrict overlaps in std::string concatenation at -O2 and above
+  # (GCC bug 105329); the warning says nothing about our code there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(KSMM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -12,24 +12,7 @@ namespace {
 
 constexpr CGFloat caretWidth = 2;
 
-CGFloat points(int pangoUnits) { return static_cast<CGFloat>(pangoUnits) / PANGO_SCALE; }
-
-guint16 channel(float component)
-{
-    return static_cast<guint16>(std::lround(std::clamp(component, 0.0f, 1.0f) * 65535));
-}
-
-PangoAlignment pangoAlignment(NSTextAlignment alignment)
-{
-    switch (alignment) {
-    case NSTextAlignment::Center:
-        return PANGO_ALIGN_CENTER;
-    case NSTextAlignment::Right:
-        return PANGO_ALIGN_RIGHT;
-    default:
-        return PANGO_ALIGN_LEFT;
-    }
-}
+using PangoSupport::points;
 
 void insertRanged(PangoAttrList* list, PangoAttribute* attribute, int start, int end)
 {
@@ -52,16 +35,12 @@ EditableTextLayout::EditableTextLayout(const std::string& text, const UIFont& fo
     if (wrapWidth > 0) {
         pango_layout_set_width(layout_, static_cast<int>(std::floor(wrapWidth * PANGO_SCALE)));
         pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_alignment(layout_, pangoAlignment(alignment));
+        pango_layout_set_alignment(layout_, PangoSupport::pangoAlignment(alignment));
     } else {
         pango_layout_set_single_paragraph_mode(layout_, TRUE);
     }
     PangoAttrList* list = pango_attr_list_new();
-    const int end = static_cast<int>(text_.size());
-    insertRanged(list, pango_attr_foreground_new(channel(color.redComponent()), channel(color.greenComponent()),
-                                                 channel(color.blueComponent())),
-                 0, end);
-    insertRanged(list, pango_attr_foreground_alpha_new(channel(color.alphaComponent())), 0, end);
+    PangoSupport::insertColor(list, color, 0, static_cast<guint>(text_.size()));
     pango_layout_set_attributes(layout_, list);
     pango_attr_list_unref(list);
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/PangoSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glib.h>
 #include <pango/pangocairo.h>
 
@@ -33,6 +35,39 @@ std::string validUTF8(const std::string& text)
     std::string result(valid);
     g_free(valid);
     return result;
+}
+
+CGFloat points(int pangoUnits) { return static_cast<CGFloat>(pangoUnits) / PANGO_SCALE; }
+
+PangoAlignment pangoAlignment(NSTextAlignment alignment)
+{
+    switch (alignment) {
+    case NSTextAlignment::Center:
+        return PANGO_ALIGN_CENTER;
+    case NSTextAlignment::Right:
+        return PANGO_ALIGN_RIGHT;
+    default:
+        return PANGO_ALIGN_LEFT;
+    }
+}
+
+namespace {
+
+guint16 colorChannel(float component) { return static_cast<guint16>(std::lround(std::clamp(component, 0.0f, 1.0f) * 65535)); }
+
+} // namespace
+
+void insertColor(PangoAttrList* list, const UIColor& color, guint start, guint end)
+{
+    PangoAttribute* foreground = pango_attr_foreground_new(colorChannel(color.redComponent()),
+                                                           colorChannel(color.greenComponent()),
+                                                           colorChannel(color.blueComponent()));
+    PangoAttribute* alpha = pango_attr_foreground_alpha_new(colorChannel(color.alphaComponent()));
+    for (PangoAttribute* attribute : {foreground, alpha}) {
+        attribute->start_index = start;
+        attribute->end_index = end;
+        pango_attr_list_insert(list, attribute);
+    }
 }
 
 } // namespace PangoSupport

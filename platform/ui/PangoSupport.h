@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include "platform/ui/NSAttributedString.h"
 
-typedef struct _PangoContext PangoContext;
+#include <pango/pango.h>
+#include <string>
 
 // The one Pango context all text is measured and drawn with: unhinted metrics and unrounded glyph
 // positions, so a text's size is the same at every scale and drawing matches measurement.
@@ -10,4 +11,10 @@ namespace PangoSupport {
 PangoContext* sharedContext();
 // The text with invalid UTF-8 sequences replaced, as Pango requires valid text.
 std::string validUTF8(const std::string& text);
+// Pango units (as in extents) in points.
+CGFloat points(int pangoUnits);
+// Pango has no natural alignment; natural and justified text is set flush left.
+PangoAlignment pangoAlignment(NSTextAlignment alignment);
+// Colours bytes [start, end) of a layout's text, alpha included.
+void insertColor(PangoAttrList* list, const UIColor& color, guint start, guint end);
 } // namespace PangoSupport

@@ -3,25 +3,11 @@
 #include "platform/ui/CGContext.h"
 #include "platform/ui/PangoSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <pango/pangocairo.h>
 
 namespace {
-
-guint16 colorChannel(float component) { return static_cast<guint16>(std::lround(std::clamp(component, 0.0f, 1.0f) * 65535)); }
-
-void insertColor(PangoAttrList* list, const UIColor& color, guint start, guint end)
-{
-    PangoAttribute* foreground = pango_attr_foreground_new(colorChannel(color.redComponent()),
-                                                           colorChannel(color.greenComponent()),
-                                                           colorChannel(color.blueComponent()));
-    PangoAttribute* alpha = pango_attr_foreground_alpha_new(colorChannel(color.alphaComponent()));
-    for (PangoAttribute* attribute : {foreground, alpha}) {
-        attribute->start_index = start;
-        attribute->end_index = end;
-        pango_attr_list_insert(list, attribute);
-    }
-}
 
 void insertFont(PangoAttrList* list, const UIFont& font, guint start, guint end)
 {
@@ -31,18 +17,6 @@ void insertFont(PangoAttrList* list, const UIFont& font, guint start, guint end)
     attribute->start_index = start;
     attribute->end_index = end;
     pango_attr_list_insert(list, attribute);
-}
-
-PangoAlignment pangoAlignment(NSTextAlignment alignment)
-{
-    switch (alignment) {
-    case NSTextAlignment::Center:
-        return PANGO_ALIGN_CENTER;
-    case NSTextAlignment::Right:
-        return PANGO_ALIGN_RIGHT;
-    default:
-        return PANGO_ALIGN_LEFT;
-    }
 }
 
 PangoEllipsizeMode ellipsizeMode(NSLineBreakMode mode)
@@ -59,7 +33,8 @@ PangoEllipsizeMode ellipsizeMode(NSLineBreakMode mode)
     }
 }
 
-CGFloat points(int pangoUnits) { return static_cast<CGFloat>(pangoUnits) / PANGO_SCALE; }
+using PangoSupport::insertColor;
+using PangoSupport::points;
 
 } // namespace
 
@@ -106,7 +81,7 @@ struct TextLayout::Impl {
         pango_layout_set_attributes(layout, list);
         pango_attr_list_unref(list);
 
-        pango_layout_set_alignment(layout, pangoAlignment(style.alignment));
+        pango_layout_set_alignment(layout, PangoSupport::pangoAlignment(style.alignment));
         pango_layout_set_justify(layout, style.alignment == NSTextAlignment::Justified);
         pango_layout_set_spacing(layout, static_cast<int>(std::lround(style.lineSpacing * PANGO_SCALE)));
         pango_layout_set_wrap(layout, style.lineBreakMode == NSLineBreakMode::ByCharWrapping ? PANGO_WRAP_CHAR

@@ -60,15 +60,7 @@ std::shared_ptr<UICollectionViewDelegate> UICollectionView::delegate() const
     return std::dynamic_pointer_cast<UICollectionViewDelegate>(UIScrollView::delegate());
 }
 
-void UICollectionView::setBackgroundView(const std::shared_ptr<UIView>& view)
-{
-    if (backgroundView_)
-        backgroundView_->removeFromSuperview();
-    backgroundView_ = view;
-    if (view)
-        insertSubview(view, 0);
-    setNeedsLayout();
-}
+void UICollectionView::setBackgroundView(const std::shared_ptr<UIView>& view) { background_.set(*this, view); }
 
 // --- Registration and reuse ---
 

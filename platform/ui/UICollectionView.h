@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/ListBackgroundView.h"
 #include "platform/ui/ListTouchSelection.h"
 #include "platform/ui/ReusePool.h"
 #include "platform/ui/UICollectionViewCell.h"
@@ -48,7 +49,7 @@ public:
     void setDataSource(const std::shared_ptr<UICollectionViewDataSource>& dataSource);
     // The scroll view's delegate (setDelegate), when it is a collection delegate.
     std::shared_ptr<UICollectionViewDelegate> delegate() const;
-    std::shared_ptr<UIView> backgroundView() const { return backgroundView_; }
+    std::shared_ptr<UIView> backgroundView() const { return background_.view(); }
     void setBackgroundView(const std::shared_ptr<UIView>& view);
     bool allowsSelection() const { return allowsSelection_; }
     void setAllowsSelection(bool allows) { allowsSelection_ = allows; }
@@ -142,7 +143,7 @@ private:
 
     std::shared_ptr<UICollectionViewLayout> layout_;
     std::weak_ptr<UICollectionViewDataSource> dataSource_;
-    std::shared_ptr<UIView> backgroundView_;
+    ListBackgroundView background_;
     bool allowsSelection_ = true;
     ReusePool<UICollectionViewCell> cellPool_;
     std::map<std::string, ReusePool<UICollectionReusableView>> supplementaryPools_;

@@ -119,7 +119,7 @@ std::shared_ptr<UICollectionReusableView> UICollectionView::makeElement(const UI
     if (view->superview().get() != this) {
         // Cells go under the supplementary views; both above the background.
         if (isCell)
-            insertSubview(view, backgroundView_ ? 1 : 0);
+            insertSubview(view, background_.contentIndex());
         else
             addSubview(view);
     }
@@ -169,10 +169,6 @@ void UICollectionView::layoutSubviews()
 {
     UIScrollView::layoutSubviews();
     ensureLayout();
-    if (backgroundView_) {
-        backgroundView_->setFrame(bounds());
-        if (subviews().front() != backgroundView_)
-            sendSubviewToBack(backgroundView_.get());
-    }
+    background_.layout(*this, bounds());
     tileElements();
 }

@@ -130,15 +130,7 @@ void UITableView::setTableHeaderView(const std::shared_ptr<UIView>& view) { setO
 
 void UITableView::setTableFooterView(const std::shared_ptr<UIView>& view) { setOverlayView(tableFooterView_, view); }
 
-void UITableView::setBackgroundView(const std::shared_ptr<UIView>& view)
-{
-    if (backgroundView_)
-        backgroundView_->removeFromSuperview();
-    backgroundView_ = view;
-    if (view)
-        insertSubview(view, 0);
-    setNeedsLayout();
-}
+void UITableView::setBackgroundView(const std::shared_ptr<UIView>& view) { background_.set(*this, view); }
 
 // --- Registration and reuse ---
 

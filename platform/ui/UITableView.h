@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/ListBackgroundView.h"
 #include "platform/ui/ListTouchSelection.h"
 #include "platform/ui/ReusePool.h"
 #include "platform/ui/TableRowGeometry.h"
@@ -84,7 +85,7 @@ public:
     std::shared_ptr<UIView> tableFooterView() const { return tableFooterView_; }
     void setTableFooterView(const std::shared_ptr<UIView>& view);
     // Fills the visible area behind the rows.
-    std::shared_ptr<UIView> backgroundView() const { return backgroundView_; }
+    std::shared_ptr<UIView> backgroundView() const { return background_.view(); }
     void setBackgroundView(const std::shared_ptr<UIView>& view);
     bool allowsSelection() const { return allowsSelection_; }
     void setAllowsSelection(bool allows) { allowsSelection_ = allows; }
@@ -211,7 +212,7 @@ private:
     std::optional<UIColor> sectionIndexBackgroundColor_;
     std::shared_ptr<UIView> tableHeaderView_;
     std::shared_ptr<UIView> tableFooterView_;
-    std::shared_ptr<UIView> backgroundView_;
+    ListBackgroundView background_;
     std::shared_ptr<TableSectionIndexView> indexView_;
     bool allowsSelection_ = true;
 

@@ -125,7 +125,7 @@ std::shared_ptr<UITableViewCell> UITableView::makeCell(const IndexPath& path)
     if (!cell)
         cell = UITableViewCell::create();
     if (cell->superview().get() != this)
-        insertSubview(cell, backgroundView_ ? 1 : 0);
+        insertSubview(cell, background_.contentIndex());
     cell->setHidden(false);
     cell->setSeparatorInset(separatorInset_);
     cell->setSelected(selectedRow_ == path);
@@ -236,12 +236,7 @@ void UITableView::layoutDecorations()
         tableHeaderView_->setFrame({0, 0, visible.width(), tableHeaderView_->frame().height()});
     if (tableFooterView_)
         tableFooterView_->setFrame({0, geometry_.tableFooterTop(), visible.width(), tableFooterView_->frame().height()});
-    if (backgroundView_) {
-        backgroundView_->setFrame(visible);
-        // Refresh controls are put at the back when installed; the background stays behind them.
-        if (subviews().front() != backgroundView_)
-            sendSubviewToBack(backgroundView_.get());
-    }
+    background_.layout(*this, visible);
     if (!indexView_->isHidden()) {
         const UIEdgeInsets insets = adjustedContentInset();
         indexView_->setFrame({visible.maxX() - TableSectionIndexView::width, visible.minY() + insets.top,

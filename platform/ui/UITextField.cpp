@@ -4,20 +4,13 @@
 
 std::shared_ptr<UITextField> UITextField::create(const CGRect& frame) { return std::make_shared<UITextField>(frame); }
 
-UITextField::UITextField(const CGRect& frame) : UIControl(frame)
+UITextField::UITextField(const CGRect& frame) : EditableTextView(frame, UIFont::systemFont(17))
 {
     setOpaque(false);
     setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
 }
 
 // --- Text and looks ---
-
-void UITextField::setText(const std::string& text)
-{
-    editing_.setText(text);
-    updateSideViews();
-    setNeedsDisplay();
-}
 
 void UITextField::setPlaceholder(const std::string& placeholder)
 {
@@ -30,31 +23,6 @@ void UITextField::setAttributedPlaceholder(const std::optional<NSAttributedStrin
 {
     attributedPlaceholder_ = placeholder;
     placeholder_ = placeholder ? placeholder->string() : std::string();
-    setNeedsDisplay();
-}
-
-void UITextField::setFont(const UIFont& font)
-{
-    font_ = font;
-    invalidateIntrinsicContentSize();
-    setNeedsDisplay();
-}
-
-void UITextField::setTextColor(const UIColor& color)
-{
-    textColor_ = color;
-    setNeedsDisplay();
-}
-
-void UITextField::setTextAlignment(NSTextAlignment alignment)
-{
-    alignment_ = alignment;
-    setNeedsDisplay();
-}
-
-void UITextField::setTintColor(const UIColor& color)
-{
-    tintColor_ = color;
     setNeedsDisplay();
 }
 
@@ -127,9 +95,9 @@ bool UITextField::showsSideView(const std::shared_ptr<UIView>& view, UITextField
     case UITextFieldViewMode::Never:
         return false;
     case UITextFieldViewMode::WhileEditing:
-        return isEditing_;
+        return isEditing();
     case UITextFieldViewMode::UnlessEditing:
-        return !isEditing_;
+        return !isEditing();
     case UITextFieldViewMode::Always:
         return true;
     }
@@ -142,7 +110,7 @@ bool UITextField::isClearButtonVisible() const
         return false;
     if (clearButtonMode_ == UITextFieldViewMode::Always)
         return true;
-    return (clearButtonMode_ == UITextFieldViewMode::WhileEditing) == isEditing_;
+    return (clearButtonMode_ == UITextFieldViewMode::WhileEditing) == isEditing();
 }
 
 void UITextField::updateSideViews()
@@ -161,7 +129,7 @@ void UITextField::clearText()
         return;
     if (auto delegate = delegate_.lock(); delegate && !delegate->textFieldShouldClear(*this))
         return;
-    editing_.setText("");
+    editingState().setText("");
     editingDisplayDidChange();
     textDidChangeByUser();
 }
@@ -170,58 +138,30 @@ void UITextField::clearText()
 
 bool UITextField::canBecomeFirstResponder() const { return isEnabled(); }
 
-bool UITextField::becomeFirstResponder()
+bool UITextField::shouldBeginEditing()
 {
-    if (isFirstResponder())
-        return true;
-    if (!canBecomeFirstResponder() || !window())
-        return false;
-    if (auto delegate = delegate_.lock(); delegate && !delegate->textFieldShouldBeginEditing(*this))
-        return false;
-    return UIControl::becomeFirstResponder();
+    auto delegate = delegate_.lock();
+    return !delegate || delegate->textFieldShouldBeginEditing(*this);
 }
 
-bool UITextField::resignFirstResponder()
+bool UITextField::shouldEndEditing()
 {
-    if (!isFirstResponder())
-        return UIControl::resignFirstResponder();
-    if (auto delegate = delegate_.lock(); delegate && !delegate->textFieldShouldEndEditing(*this))
-        return false;
-    return UIControl::resignFirstResponder();
+    auto delegate = delegate_.lock();
+    return !delegate || delegate->textFieldShouldEndEditing(*this);
 }
 
-void UITextField::firstResponderDidChange(bool isFirst)
+void UITextField::editingDidBegin()
 {
-    if (!isFirst) {
-        endEditingSession();
-        return;
-    }
-    if (isEditing_)
-        return;
-    isEditing_ = true;
-    updateSideViews();
     if (auto delegate = delegate_.lock())
         delegate->textFieldDidBeginEditing(*this);
     sendActionsForControlEvents(UIControlEvents::EditingDidBegin);
 }
 
-void UITextField::endEditingSession()
+void UITextField::editingDidEnd()
 {
-    if (!isEditing_)
-        return;
-    unmarkText();
-    isEditing_ = false;
-    updateSideViews();
     if (auto delegate = delegate_.lock())
         delegate->textFieldDidEndEditing(*this);
     sendActionsForControlEvents(UIControlEvents::EditingDidEnd);
-}
-
-void UITextField::didMoveToWindow()
-{
-    // Leaving the window ends editing, as the focus cannot stay with a view that is not shown.
-    if (!window())
-        endEditingSession();
 }
 
 void UITextField::touchDidEnd(const UITouch& touch, bool inside)
@@ -271,30 +211,7 @@ bool UITextField::canPerformAction(UIEditAction action) const
 
 // --- Reactive text ---
 
-rx::Observable<std::string> UITextField::rxText()
-{
-    std::weak_ptr<UITextField> weakSelf = std::static_pointer_cast<UITextField>(sharedView());
-    return rx::Observable<std::string>::create([weakSelf](rx::Observable<std::string>::Observer observer) {
-        auto self = weakSelf.lock();
-        if (!self)
-            return rx::Disposable();
-        observer(self->text());
-        return self->controlEvent(UIControlEvents::EditingChanged).subscribe([weakSelf, observer](const rx::Unit&) {
-            if (auto field = weakSelf.lock())
-                observer(field->text());
-        });
-    });
-}
-
-rx::Binder<std::string> UITextField::textBinder()
-{
-    std::weak_ptr<UITextField> weakSelf = std::static_pointer_cast<UITextField>(sharedView());
-    return {[weakSelf](const std::string& text) {
-                if (auto self = weakSelf.lock(); self && self->text() != text)
-                    self->setText(text);
-            },
-            weakSelf};
-}
+rx::Observable<rx::Unit> UITextField::userEditEvents() { return controlEvent(UIControlEvents::EditingChanged); }
 
 std::string UITextField::accessibilityLabel() const
 {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "platform/rx/Binder.h"
-#include "platform/rx/Observable.h"
+#include "platform/ui/EditableTextView.h"
 #include "platform/ui/NSAttributedString.h"
-#include "platform/ui/UIControl.h"
 #include "platform/ui/UITextFieldDelegate.h"
-#include "platform/ui/UITextInput.h"
 
 #include <memory>
 #include <optional>
@@ -22,15 +19,12 @@ enum class UITextBorderStyle { None, Line, Bezel, RoundedRect };
 // Editing events: editing-did-begin when it takes the focus, editing-changed after each user edit,
 // editing-did-end-on-exit on the return key (the field then resigns when someone listens to that
 // event), editing-did-end when it loses the focus (a pending composition is committed first).
-class UITextField : public UIControl, public UITextInput {
+class UITextField : public EditableTextView<UIControl> {
 public:
     static std::shared_ptr<UITextField> create(const CGRect& frame = CGRectZero);
     explicit UITextField(const CGRect& frame = CGRectZero);
 
-    // --- Text ---
-    const std::string& text() const { return editing_.text(); }
-    // Replaces the text as code does: no events, no delegate; composition ends, caret at the end.
-    void setText(const std::string& text);
+    // --- Text (text(), setText() and the looks shared with text views: EditableTextView) ---
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(const std::string& placeholder);
     // Placeholder text with its own colour or font (the plain placeholder then follows its string).
@@ -38,15 +32,6 @@ public:
     void setAttributedPlaceholder(const std::optional<NSAttributedString>& placeholder);
 
     // --- Looks ---
-    const UIFont& font() const { return font_; }
-    void setFont(const UIFont& font);
-    const UIColor& textColor() const { return textColor_; }
-    void setTextColor(const UIColor& color);
-    NSTextAlignment textAlignment() const { return alignment_; }
-    void setTextAlignment(NSTextAlignment alignment);
-    // The caret's colour (and the selection's, lighter).
-    const UIColor& tintColor() const { return tintColor_; }
-    void setTintColor(const UIColor& color);
     UITextBorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(UITextBorderStyle style);
     // Shows one bullet for each character; copying and cutting are refused.
@@ -69,11 +54,7 @@ public:
     // The clear button, as a tap on it does: asks the delegate, empties the text, editing-changed.
     void clearText();
 
-    // --- Keyboard settings (recorded) ---
-    UIKeyboardType keyboardType() const { return keyboardType_; }
-    void setKeyboardType(UIKeyboardType type) { keyboardType_ = type; }
-    UIReturnKeyType returnKeyType() const { return returnKeyType_; }
-    void setReturnKeyType(UIReturnKeyType type) { returnKeyType_ = type; }
+    // --- Keyboard settings (recorded; keyboard and return key types in EditableTextView) ---
     UITextAutocorrectionType autocorrectionType() const { return autocorrectionType_; }
     void setAutocorrectionType(UITextAutocorrectionType type) { autocorrectionType_ = type; }
     // A view shown instead of the system keyboard (an empty view: no keyboard at all).
@@ -84,19 +65,10 @@ public:
     std::shared_ptr<UITextFieldDelegate> delegate() const { return delegate_.lock(); }
     // Held weakly.
     void setDelegate(const std::shared_ptr<UITextFieldDelegate>& delegate) { delegate_ = delegate; }
-    // True between editing-did-begin and editing-did-end.
-    bool isEditing() const { return isEditing_; }
+    // isEditing() is true between editing-did-begin and editing-did-end.
     bool canBecomeFirstResponder() const override;
-    bool becomeFirstResponder() override;
-    bool resignFirstResponder() override;
-
-    // --- Reactive text ---
-    // The text now, then the text after every user edit (typing, deleting, pasting, composing,
+    // rxText() gives the text after every user edit (typing, deleting, pasting, composing,
     // committing, clearing), in the order of the field's other editing-changed targets.
-    rx::Observable<std::string> rxText();
-    // Sets the text from a stream; a value equal to the text changes nothing (the caret and a
-    // composition stay).
-    rx::Binder<std::string> textBinder();
 
     // --- Geometry ---
     virtual CGRect borderRectForBounds(const CGRect& bounds) const;
@@ -113,16 +85,18 @@ public:
     std::string accessibilityLabel() const override;
 
 protected:
-    TextEditing& editingState() override { return editing_; }
-    const TextEditing& editingState() const override { return editing_; }
     bool isTextEditable() const override { return isEnabled(); }
     bool shouldChangeText(NSRange range, const std::string& replacement) override;
     void textDidChangeByUser() override;
     bool handleReturnKey() override;
     void editingDisplayDidChange() override;
-    void firstResponderDidChange(bool isFirst) override;
+    bool shouldBeginEditing() override;
+    bool shouldEndEditing() override;
+    void editingDidBegin() override;
+    void editingDidEnd() override;
+    rx::Observable<rx::Unit> userEditEvents() override;
+    void fontDidChange() override { invalidateIntrinsicContentSize(); }
     void touchDidEnd(const UITouch& touch, bool inside) override;
-    void didMoveToWindow() override;
 
 private:
     bool showsSideView(const std::shared_ptr<UIView>& view, UITextFieldViewMode mode) const;
@@ -131,15 +105,9 @@ private:
     void drawPlaceholder(CGContext& context, const CGRect& textRect) const;
     void drawEditableText(CGContext& context, const CGRect& textRect) const;
     void drawClearButton(CGContext& context, const CGRect& rect) const;
-    void endEditingSession();
 
-    TextEditing editing_;
     std::string placeholder_;
     std::optional<NSAttributedString> attributedPlaceholder_;
-    UIFont font_ = UIFont::systemFont(17);
-    UIColor textColor_ = UIColor::black();
-    NSTextAlignment alignment_ = NSTextAlignment::Natural;
-    UIColor tintColor_ = UIColor::systemBlue();
     UITextBorderStyle borderStyle_ = UITextBorderStyle::None;
     bool secureTextEntry_ = false;
     std::shared_ptr<UIView> leftView_;
@@ -147,10 +115,7 @@ private:
     UITextFieldViewMode leftViewMode_ = UITextFieldViewMode::Never;
     UITextFieldViewMode rightViewMode_ = UITextFieldViewMode::Never;
     UITextFieldViewMode clearButtonMode_ = UITextFieldViewMode::Never;
-    UIKeyboardType keyboardType_ = UIKeyboardType::Default;
-    UIReturnKeyType returnKeyType_ = UIReturnKeyType::Default;
     UITextAutocorrectionType autocorrectionType_ = UITextAutocorrectionType::Default;
     std::shared_ptr<UIView> inputView_;
     std::weak_ptr<UITextFieldDelegate> delegate_;
-    bool isEditing_ = false;
 };

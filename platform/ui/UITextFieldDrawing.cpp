@@ -94,8 +94,8 @@ CGRect UITextField::textRectForBounds(const CGRect& bounds) const
 CGSize UITextField::intrinsicContentSize() const
 {
     const CGFloat padding = borderStyle_ == UITextBorderStyle::None ? 0 : 2 * borderPadding;
-    const CGFloat width = TextLayout::measure(text().empty() ? placeholder_ : text(), font_).width;
-    return {std::ceil(width + padding), std::ceil(font_.lineHeight() + (borderStyle_ == UITextBorderStyle::None ? 0 : 12))};
+    const CGFloat width = TextLayout::measure(text().empty() ? placeholder_ : text(), font()).width;
+    return {std::ceil(width + padding), std::ceil(font().lineHeight() + (borderStyle_ == UITextBorderStyle::None ? 0 : 12))};
 }
 
 void UITextField::layoutSubviews()
@@ -125,7 +125,7 @@ void UITextField::draw(CGContext& context, const CGRect&)
     const CGRect textRect = textRectForBounds(bounds());
     context.saveGState();
     context.clipToRect(textRect);
-    if (editing_.text().empty())
+    if (text().empty())
         drawPlaceholder(context, textRect);
     drawEditableText(context, textRect);
     context.restoreGState();
@@ -138,9 +138,9 @@ void UITextField::drawPlaceholder(CGContext& context, const CGRect& textRect) co
     if (placeholder_.empty())
         return;
     TextStyle style;
-    style.font = font_;
+    style.font = font();
     style.color = placeholderColor();
-    style.alignment = alignment_;
+    style.alignment = textAlignment();
     const TextLayout layout = attributedPlaceholder_ ? TextLayout(*attributedPlaceholder_, style) : TextLayout(placeholder_, style);
     const CGSize size = layout.sizeThatFits(0);
     layout.draw(context, {textRect.minX(), textRect.midY() - size.height / 2, textRect.width(), size.height});
@@ -148,27 +148,28 @@ void UITextField::drawPlaceholder(CGContext& context, const CGRect& textRect) co
 
 void UITextField::drawEditableText(CGContext& context, const CGRect& textRect) const
 {
+    const TextEditing& editing = editingState();
     EditableTextMarks marks;
-    marks.showsCaret = isEditing_;
-    marks.caretColor = tintColor_;
-    std::string shown = editing_.text();
-    marks.selection = editing_.selectedRange();
-    marks.marked = editing_.markedRange();
+    marks.showsCaret = isEditing();
+    marks.caretColor = tintColor();
+    std::string shown = editing.text();
+    marks.selection = editing.selectedRange();
+    marks.marked = editing.markedRange();
     if (secureTextEntry_) {
         // One bullet (one UTF-16 unit) per character, so offsets become character counts.
         const NSRange selection = marks.selection;
-        const std::size_t start = editing_.characterCountBefore(selection.location);
-        marks.selection = {start, editing_.characterCountBefore(selection.end()) - start};
+        const std::size_t start = editing.characterCountBefore(selection.location);
+        marks.selection = {start, editing.characterCountBefore(selection.end()) - start};
         marks.marked.reset();
-        shown = bullets(editing_.characterCountBefore(editing_.length()));
+        shown = bullets(editing.characterCountBefore(editing.length()));
     }
     if (shown.empty() && !marks.showsCaret)
         return;
-    const EditableTextLayout layout(shown, font_, textColor_);
+    const EditableTextLayout layout(shown, font(), textColor());
     const CGSize size = layout.size();
     const std::optional<CGFloat> caretX
         = marks.showsCaret ? std::optional<CGFloat>(layout.caretRect(marks.selection.end()).maxX()) : std::nullopt;
-    const CGPoint origin{textOriginX(textRect, size.width, alignment_, caretX), textRect.midY() - size.height / 2};
+    const CGPoint origin{textOriginX(textRect, size.width, textAlignment(), caretX), textRect.midY() - size.height / 2};
     layout.draw(context, origin, marks);
 }
 
