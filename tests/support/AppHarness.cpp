@@ -61,6 +61,10 @@ void AppHarness::SetUp()
     KSMMApp::resetSharedForTesting();
     // Launch asks for the display switches; a test that cares sets its own reply.
     server.route(pathOf(apiCommonGetShowOrHide()), StubReply::json(CanonicalReplies::okEnvelope(JSON::object())));
+    // The home screen, the first tab, loads its lists and checks the version; empty by default.
+    for (const auto& url : { apiCommodityGetHotGames(), apiCommonGetHomePageADList(), apiCommonGetHomeIconAD() })
+        server.route(pathOf(url), StubReply::json(CanonicalReplies::okEnvelope(JSON::array())));
+    server.route(pathOf(apiCommonVersionInfo()), StubReply::json(CanonicalReplies::okEnvelope(JSON::object())));
     useScreenSize(phoneScreen);
 }
 

@@ -1,0 +1,80 @@
+#include "tests/e2e/EndToEndTestCase.h"
+
+#include <filesystem>
+
+#include "app/Class/Root/Endpoints.h"
+#include "app/Class/Root/KSMMApp.h"
+#include "app/Class/Root/Request.h"
+#include "app/Expand/RSAEncryptor.h"
+#include "platform/foundation/AtomicFile.h"
+#include "platform/foundation/Settings.h"
+#include "platform/ui/UITabBarButton.h"
+
+namespace {
+
+std::filesystem::path dataCopy(const TemporaryFolder& folder)
+{
+    return folder.path() / "data";
+}
+
+} // namespace
+
+void EndToEndTestCase::SetUp()
+{
+    AppHarness::SetUp();
+    ASSERT_FALSE(folder.path().empty());
+    std::filesystem::copy(KSMM_DEMO_SERVICE_DATA, dataCopy(folder), std::filesystem::copy_options::recursive);
+}
+
+void EndToEndTestCase::replaceSampleData(const std::string& name, const JSON& content)
+{
+    ASSERT_TRUE(AtomicFile(dataCopy(folder) / (name + ".json")).write(content.dump()));
+}
+
+void EndToEndTestCase::startService()
+{
+    const auto settingsFile = folder.path() / "settings.json";
+    service = std::make_unique<DemoServiceProcess>(KSMM_DEMO_SERVICE_EXECUTABLE, dataCopy(folder), settingsFile, replyTimeout);
+    ASSERT_FALSE(service->baseURL().empty()) << service->error();
+
+    SettingsLoadResult loaded = Settings::fromFile(settingsFile);
+    ASSERT_TRUE(loaded.settings) << loaded.error;
+    ASSERT_EQ(loaded.settings->value("apiBaseURL"), service->baseURL());
+    Settings::setShared(*loaded.settings);
+    EndpointTable::resetForTesting();
+}
+
+std::optional<std::string> EndToEndTestCase::logIn(const std::string& userId, const std::string& password)
+{
+    auto encrypted = RSAEncryptor::encryptString(password, Settings::shared().rsaPublicKey());
+    if (!encrypted)
+        return std::nullopt;
+    // Shared with the reply closures, which may still run after a wait that timed out.
+    struct Answer {
+        bool arrived = false;
+        std::optional<std::string> token;
+    };
+    auto answer = std::make_shared<Answer>();
+    postRequest(
+        apiUserUserLogin(), { { "imageCode", "" }, { "userId", userId }, { "password", *encrypted } },
+        [answer](const JSON& data, const std::string&) {
+            answer->arrived = true;
+            answer->token = data["token"].stringValue();
+        },
+        [answer](const Error&, const std::string&) { answer->arrived = true; }, "", KSMMApp::shared().guestSignature());
+    waitUntil([&] { return answer->arrived; }, replyTimeout);
+    return answer->token;
+}
+
+std::shared_ptr<UITabBarButton> EndToEndTestCase::tabButton(const std::string& title) const
+{
+    for (const auto& button : driver->findAll<UITabBarButton>())
+        if (button->accessibilityLabel() == title)
+            return button;
+    return nullptr;
+}
+
+bool EndToEndTestCase::waitForText(const std::string& text)
+{
+    return waitUntil([&] { return driver->findByText(text) != nullptr; }, replyTimeout);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/foundation/JSON.h"
+#include "tests/e2e/DemoServiceProcess.h"
+#include "tests/foundation/TemporaryFolder.h"
+#include "tests/support/AppHarness.h"
+
+class UITabBarButton;
+
+// The headless app against the real demo service: every test starts the service program on a copy
+// of its sample data (which a test may change first), installs the settings it writes and runs on
+// real time, waiting for real replies. The service is stopped when the test ends, however it ends.
+class EndToEndTestCase : public AppHarness {
+protected:
+    // Real exchanges with another process take real time; generous, since sanitizers slow both.
+    static constexpr double replyTimeout = 20;
+
+    void SetUp() override;
+    bool usesManualClock() const override { return false; }
+
+    // Replaces one sample data file of the service's copy (called before startService()).
+    void replaceSampleData(const std::string& name, const JSON& content);
+    // Starts the service on the copied data and points the app's settings at it.
+    void startService();
+
+    // Logs in through the service's login endpoint with the password encrypted by the service's
+    // public key, as the login screen sends it; the token issued, or none.
+    std::optional<std::string> logIn(const std::string& userId, const std::string& password);
+
+    // The tab bar's button with this title, when it is on screen.
+    std::shared_ptr<UITabBarButton> tabButton(const std::string& title) const;
+    // Waits until a visible view shows this text.
+    bool waitForText(const std::string& text);
+
+    TemporaryFolder folder;
+    std::unique_ptr<DemoServiceProcess> service;
+};
