@@ -74,7 +74,7 @@ int runHeadless(const CommandLine& options)
         return 1;
     if (!options.screenshotPath.empty())
         return host.renderFrameToFile(options.screenshotPath) ? 0 : 1;
-    return host.renderFrame().empty() ? 1 : 0;
+    return host.drawFrame() ? 0 : 1;
 }
 
 int runOnDesktop(const CommandLine& options)

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <fstream>
 
-std::vector<std::uint8_t> HeadlessHost::renderFrame()
+cairo_surface_t* HeadlessHost::drawSurface()
 {
     RunLoop::runUntilIdle();
     screen_.update();
@@ -20,7 +20,20 @@ std::vector<std::uint8_t> HeadlessHost::renderFrame()
     screen_.render(cr);
     cairo_destroy(cr);
     ++framesDrawn_;
+    return surface;
+}
 
+bool HeadlessHost::drawFrame()
+{
+    cairo_surface_t* surface = drawSurface();
+    const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return drawn;
+}
+
+std::vector<std::uint8_t> HeadlessHost::renderFrame()
+{
+    cairo_surface_t* surface = drawSurface();
     std::vector<std::uint8_t> png;
     const auto status = cairo_surface_write_to_png_stream(surface,
         [](void* closure, const unsigned char* data, unsigned int length) {
