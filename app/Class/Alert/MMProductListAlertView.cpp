@@ -5,7 +5,10 @@
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "app/Expand/MMMetrics.h"
+#include "platform/ui/UIWindow.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 
 MMProductListAlertView::MMProductListAlertView(const CGRect& frame)
     : UIView(frame)
@@ -51,21 +54,51 @@ void MMProductListAlertView::registerInterface()
 {
     InterfaceRegistry::shared().registerInterface(interfaceName, [](const std::shared_ptr<UIResponder>&) {
         auto view = UIView::make<MMProductListAlertView>(CGRect { 0, 0, 375, 400 });
-        auto table = UITableView::create();
-        table->setSeparatorColor(kSeparatorGrayColor());
-        table->setBackgroundColor(UIColor::white());
-        view->addSubview(table);
-        std::shared_ptr<NSLayoutConstraint> height;
-        makeConstraints(table, [&](ConstraintMaker& make) {
-            make.left.equalToSuperview();
-            make.right.equalToSuperview();
-            make.top.equalToSuperview();
-            height = make.height.equalTo(0).constraint();
-        });
-        table->setDataSource(view);
-        table->setDelegate(view);
-        view->tableView = table;
-        view->tableHeight = height;
+        addTable(view, 0);
         return InterfaceRegistry::Objects { view };
     });
+}
+
+void MMProductListAlertView::addTable(const std::shared_ptr<MMProductListAlertView>& view, CGFloat top)
+{
+    auto table = UITableView::create();
+    table->setSeparatorColor(kSeparatorGrayColor());
+    table->setBackgroundColor(UIColor::white());
+    view->addSubview(table);
+    std::shared_ptr<NSLayoutConstraint> height;
+    makeConstraints(table, [&](ConstraintMaker& make) {
+        make.left.equalToSuperview();
+        make.right.equalToSuperview();
+        make.top.equalToSuperview().offset(top);
+        height = make.height.equalTo(0).constraint();
+    });
+    table->setDataSource(view);
+    table->setDelegate(view);
+    view->tableView = table;
+    view->tableHeight = height;
+}
+
+std::shared_ptr<NSLayoutConstraint> MMProductListAlertView::fillWindowBelowFilterBar(UIWindow& window)
+{
+    window.addSubview(sharedView());
+    const CGFloat top = kScreenHeight() > kHomeIndicatorScreenHeightThreshold ? tallScreenListTop : listTop;
+    std::shared_ptr<NSLayoutConstraint> topConstraint;
+    makeConstraints(sharedView(), [&](ConstraintMaker& make) {
+        make.left.equalToSuperview();
+        make.right.equalToSuperview();
+        make.bottom.equalToSuperview();
+        topConstraint = make.top.equalToSuperview().offset(top).constraint();
+    });
+    if (auto table = tableView.lock()) {
+        table->setBounces(false);
+        table->registerNibForCellReuseIdentifier(MMProductListTableViewCell::interfaceName,
+                                                 MMProductListTableViewCell::interfaceName);
+    }
+    return topConstraint;
+}
+
+CGRect MMProductListAlertView::tableFrameIn(const UIView& view) const
+{
+    auto table = tableView.lock();
+    return table ? table->convertRectToView(table->bounds(), &view) : CGRectZero;
 }

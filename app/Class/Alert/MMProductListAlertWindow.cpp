@@ -1,12 +1,10 @@
 #include "app/Class/Alert/MMProductListAlertWindow.h"
 
 #include "app/Class/Alert/MMProductListAlertView.h"
-#include "app/Class/Alert/MMProductListTableViewCell.h"
 #include "app/Expand/MMMetrics.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITouch.h"
-#include "platform/ui/layout/ConstraintBuilder.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 
 MMProductListAlertWindow::MMProductListAlertWindow(const CGRect& frame)
@@ -26,33 +24,16 @@ void MMProductListAlertWindow::didCreate()
 void MMProductListAlertWindow::loadListView()
 {
     backView = InterfaceRegistry::shared().load(MMProductListAlertView::interfaceName).last<MMProductListAlertView>();
-    if (!backView)
-        return;
-    addSubview(backView);
-    const CGFloat top = kScreenHeight() > kHomeIndicatorScreenHeightThreshold ? tallScreenListTop : listTop;
-    makeConstraints(backView, [&](ConstraintMaker& make) {
-        make.left.equalToSuperview();
-        make.right.equalToSuperview();
-        make.bottom.equalToSuperview();
-        listTopConstraint_ = make.top.equalToSuperview().offset(top).constraint();
-    });
-    if (auto table = backView->tableView.lock())
-        table->setBounces(false);
+    if (backView)
+        listTopConstraint_ = backView->fillWindowBelowFilterBar(*this);
 }
 
 void MMProductListAlertWindow::setupListTable()
 {
     if (!backView)
         return;
-    if (auto table = backView->tableView.lock())
-        table->registerNibForCellReuseIdentifier(MMProductListTableViewCell::interfaceName,
-                                                 MMProductListTableViewCell::interfaceName);
-    std::weak_ptr<MMProductListAlertWindow> weakSelf
-        = std::static_pointer_cast<MMProductListAlertWindow>(sharedView());
-    backView->callBack = [weakSelf](const JSON& row) {
-        if (auto self = weakSelf.lock())
-            self->answer(!row.isNull(), row);
-    };
+    backView->sendChoicesTo(std::static_pointer_cast<MMProductListAlertWindow>(sharedView()),
+                            [](MMProductListAlertWindow& window, const JSON& row) { window.answer(!row.isNull(), row); });
 }
 
 std::shared_ptr<MMProductListAlertWindow> MMProductListAlertWindow::show(CallBack callback, const JSON& rows,
@@ -93,8 +74,7 @@ void MMProductListAlertWindow::touchesBegan(const UITouchSet& touches, const UIE
     if (touches.empty() || isHidden())
         return;
     const CGPoint point = touches.front()->locationInView(this);
-    auto table = backView ? backView->tableView.lock() : nullptr;
-    const CGRect tableFrame = table ? table->convertRectToView(table->bounds(), this) : CGRectZero;
+    const CGRect tableFrame = backView ? backView->tableFrameIn(*this) : CGRectZero;
     if (!tableFrame.contains(point))
         answer(false, JSON::null());
 }

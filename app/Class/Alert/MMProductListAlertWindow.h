@@ -29,10 +29,6 @@ public:
     CallBack callBack;
     std::shared_ptr<MMProductListAlertView> backView;
 
-    // Below the filter bar, which sits lower on screens with a home indicator.
-    static constexpr CGFloat listTop = 109;
-    static constexpr CGFloat tallScreenListTop = 133;
-
     void didCreate() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
 

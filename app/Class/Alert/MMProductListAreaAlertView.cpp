@@ -58,21 +58,7 @@ void MMProductListAreaAlertView::registerAreaInterface()
             make.height.equalTo(0.5);
         });
 
-        auto table = UITableView::create();
-        table->setSeparatorColor(kSeparatorGrayColor());
-        table->setBackgroundColor(UIColor::white());
-        view->addSubview(table);
-        std::shared_ptr<NSLayoutConstraint> height;
-        makeConstraints(table, [&](ConstraintMaker& make) {
-            make.left.equalToSuperview();
-            make.right.equalToSuperview();
-            make.top.equalToSuperview().offset(menuHeight);
-            height = make.height.equalTo(0).constraint();
-        });
-        table->setDataSource(view);
-        table->setDelegate(view);
-        view->tableView = table;
-        view->tableHeight = height;
+        addTable(view, menuHeight);
         view->areaMenu = area;
         view->serviceMenu = server;
         return InterfaceRegistry::Objects { view };

@@ -10,7 +10,6 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITouch.h"
-#include "platform/ui/layout/ConstraintBuilder.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 
 namespace {
@@ -48,33 +47,18 @@ void MMProductListAreaAlertWindow::loadBackView()
     backView = InterfaceRegistry::shared()
                    .load(MMProductListAreaAlertView::areaInterfaceName)
                    .last<MMProductListAreaAlertView>();
-    if (!backView)
-        return;
-    addSubview(backView);
-    const CGFloat top = kScreenHeight() > kHomeIndicatorScreenHeightThreshold ? tallScreenListTop : listTop;
-    makeConstraints(backView, [&](ConstraintMaker& make) {
-        make.left.equalToSuperview();
-        make.right.equalToSuperview();
-        make.bottom.equalToSuperview();
-        backViewTop_ = make.top.equalToSuperview().offset(top).constraint();
-    });
-    if (auto table = backView->tableView.lock())
-        table->setBounces(false);
+    if (backView)
+        backViewTop_ = backView->fillWindowBelowFilterBar(*this);
 }
 
 void MMProductListAreaAlertWindow::bindBackView()
 {
     if (!backView)
         return;
-    if (auto table = backView->tableView.lock())
-        table->registerNibForCellReuseIdentifier(MMProductListTableViewCell::interfaceName,
-            MMProductListTableViewCell::interfaceName);
     std::weak_ptr<MMProductListAreaAlertWindow> weakSelf
         = std::static_pointer_cast<MMProductListAreaAlertWindow>(sharedView());
-    backView->callBack = [weakSelf](const JSON& row) {
-        if (auto self = weakSelf.lock())
-            self->rowDidSelect(row);
-    };
+    backView->sendChoicesTo(std::static_pointer_cast<MMProductListAreaAlertWindow>(sharedView()),
+        [](MMProductListAreaAlertWindow& window, const JSON& row) { window.rowDidSelect(row); });
     for (const auto& menu : { backView->areaMenu.lock(), backView->serviceMenu.lock() }) {
         if (!menu)
             continue;
@@ -210,8 +194,7 @@ void MMProductListAreaAlertWindow::touchesBegan(const UITouchSet& touches, const
     if (touches.empty() || isHidden())
         return;
     const CGPoint point = touches.front()->locationInView(this);
-    auto table = backView ? backView->tableView.lock() : nullptr;
-    CGRect listRect = table ? table->convertRectToView(table->bounds(), this) : CGRectZero;
+    CGRect listRect = backView ? backView->tableFrameIn(*this) : CGRectZero;
     listRect.size.height -= outsideStripHeight;
     if (!listRect.contains(point))
         report();

@@ -21,9 +21,6 @@ public:
     using CallBack = std::function<void(bool, const JSON& area, const JSON& server, const JSON& serverRows)>;
     enum class List { areas, servers };
 
-    static constexpr CGFloat listTop = 109;
-    static constexpr CGFloat tallScreenListTop = 133;
-
     static std::shared_ptr<MMProductListAreaAlertWindow> show(CallBack callBack, const std::string& isAllServer,
         const JSON& areaData, const JSON& serviceData, const JSON& defaultAreaModel,
         const JSON& defaultServiceModel, bool isCard, bool isShowService);

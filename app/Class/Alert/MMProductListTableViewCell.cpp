@@ -1,5 +1,6 @@
 #include "app/Class/Alert/MMProductListTableViewCell.h"
 
+#include "app/Expand/CellHelpers.h"
 #include "app/Expand/MMColors.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/CGPath.h"
@@ -53,15 +54,7 @@ void MMProductListTableViewCell::registerInterface()
         cell->setSelectionStyle(UITableViewCellSelectionStyle::None);
         auto content = cell->contentView();
 
-        auto title = UILabel::create();
-        title->setFont(UIFont::systemFont(15));
-        title->setTextColor(kTextDarkColor());
-        content->addSubview(title);
-        makeConstraints(title, [](ConstraintMaker& make) {
-            make.left.equalToSuperview().offset(15);
-            make.right.equalToSuperview().offset(-45);
-            make.centerY.equalToSuperview();
-        });
+        auto title = addRowTitle(*content, 45);
 
         auto mark = UIImageView::create(selectionMarkImage());
         mark->setHidden(true);

@@ -1,5 +1,6 @@
 #include "app/Class/Buy/KSMMHomeAddGameTableViewCell.h"
 
+#include "app/Expand/CellHelpers.h"
 #include "app/Expand/MMColors.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIFont.h"
@@ -34,25 +35,9 @@ void KSMMHomeAddGameTableViewCell::registerInterface()
         auto content = cell->contentView();
         content->setBackgroundColor(UIColor::white());
 
-        auto title = UILabel::create();
-        title->setFont(UIFont::systemFont(15));
-        title->setTextColor(kTextDarkColor());
-        content->addSubview(title);
-        makeConstraints(title, [](ConstraintMaker& make) {
-            make.left.equalToSuperview().offset(15);
-            make.right.equalToSuperview().offset(-30);
-            make.centerY.equalToSuperview();
-        });
+        auto title = addRowTitle(*content, 30);
 
-        auto line = UIView::create();
-        line->setBackgroundColor(kSeparatorGrayColor());
-        content->addSubview(line);
-        makeConstraints(line, [](ConstraintMaker& make) {
-            make.left.equalToSuperview().offset(15);
-            make.right.equalToSuperview();
-            make.bottom.equalToSuperview();
-            make.height.equalTo(0.5);
-        });
+        addBottomSeparator(*content);
 
         cell->titleLabel = title;
         return InterfaceRegistry::Objects { cell };

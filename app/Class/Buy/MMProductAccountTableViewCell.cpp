@@ -1,6 +1,7 @@
 #include "app/Class/Buy/MMProductAccountTableViewCell.h"
 
 #include "app/Expand/ImageLoading.h"
+#include "app/Expand/CellHelpers.h"
 #include "app/Expand/MMColors.h"
 #include "app/Expand/PictureURL.h"
 #include "platform/foundation/URL.h"
@@ -51,13 +52,7 @@ void MMProductAccountTableViewCell::registerInterface()
         auto icon = UIButton::create();
         icon->setClipsToBounds(true);
         icon->layer().setCornerRadius(3);
-        auto label = [&](CGFloat size, const UIColor& colour) {
-            auto made = UILabel::create();
-            made->setFont(UIFont::systemFont(size));
-            made->setTextColor(colour);
-            content->addSubview(made);
-            return made;
-        };
+        auto label = [&](CGFloat size, const UIColor& colour) { return addLabel(*content, size, colour); };
         content->addSubview(icon);
         auto title = label(15, kTextDarkColor());
         title->setNumberOfLines(3);

@@ -3,6 +3,7 @@
 #include "app/Class/Buy/MMProductListImageCollectionView.h"
 #include "app/Class/Buy/MMProductListImageTableViewCell.h"
 #include "app/Expand/MMMetrics.h"
+#include "app/Expand/TableHelpers.h"
 #include "platform/rx/AppSubscriptionBag.h"
 #include "platform/ui/UILabel.h"
 
@@ -15,15 +16,10 @@ void MMProductListImageTableView::didCreate()
 {
     UITableView::didCreate();
     auto self = std::static_pointer_cast<MMProductListImageTableView>(sharedView());
-    setDataSource(self);
-    setDelegate(self);
+    serveTableItself(self);
     setBounces(false);
     setPagingEnabled(true);
     setBackgroundColor(UIColor::black());
-    setSeparatorStyle(UITableViewCellSeparatorStyle::None);
-    setEstimatedRowHeight(0);
-    setEstimatedSectionHeaderHeight(0);
-    setEstimatedSectionFooterHeight(0);
     registerNibForCellReuseIdentifier(MMProductListImageTableViewCell::interfaceName,
         MMProductListImageTableViewCell::interfaceName);
     rx::appSubscriptionBag().insert(data.subscribeWeak(std::weak_ptr<MMProductListImageTableView>(self),

@@ -5,6 +5,7 @@
 #include "app/Class/Buy/MMProductShopTableViewCell.h"
 #include "app/Class/Buy/MMProductTableViewCell.h"
 #include "app/Expand/MMColors.h"
+#include "app/Expand/TableHelpers.h"
 #include "platform/rx/AppSubscriptionBag.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILongPressGestureRecognizer.h"
@@ -31,13 +32,8 @@ void MMProductListTableView::didCreate()
 {
     UITableView::didCreate();
     auto self = std::static_pointer_cast<MMProductListTableView>(sharedView());
-    setDelegate(self);
-    setDataSource(self);
+    serveTableItself(self);
     setBackgroundColor(kBackgroundGrayColor());
-    setEstimatedRowHeight(0);
-    setEstimatedSectionHeaderHeight(0);
-    setEstimatedSectionFooterHeight(0);
-    setSeparatorStyle(UITableViewCellSeparatorStyle::None);
     auto& bag = rx::appSubscriptionBag();
     std::weak_ptr<MMProductListTableView> weakSelf = self;
     const auto reload = [](MMProductListTableView& table, const JSON&) { table.reloadData(); };

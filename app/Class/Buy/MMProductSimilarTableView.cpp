@@ -2,6 +2,7 @@
 
 #include "app/Class/Buy/MMProductAccountTableViewCell.h"
 #include "app/Expand/MMColors.h"
+#include "app/Expand/TableHelpers.h"
 #include "platform/rx/AppSubscriptionBag.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILongPressGestureRecognizer.h"
@@ -16,13 +17,8 @@ void MMProductSimilarTableView::didCreate()
 {
     UITableView::didCreate();
     auto self = std::static_pointer_cast<MMProductSimilarTableView>(sharedView());
-    setDataSource(self);
-    setDelegate(self);
-    setSeparatorStyle(UITableViewCellSeparatorStyle::None);
+    serveTableItself(self);
     setBackgroundColor(kBackgroundGrayColor());
-    setEstimatedRowHeight(0);
-    setEstimatedSectionHeaderHeight(0);
-    setEstimatedSectionFooterHeight(0);
     rx::appSubscriptionBag().insert(data.subscribeWeak(std::weak_ptr<MMProductSimilarTableView>(self),
         [](MMProductSimilarTableView& table, const JSON&) { table.reloadData(); }));
     registerNibForCellReuseIdentifier(MMProductAccountTableViewCell::interfaceName,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/Expand/CellHelpers.h"
 #include "app/Expand/MMColors.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/InterfaceRegistry.h"
@@ -168,13 +169,7 @@ void MMProductTableViewCell::registerInterface()
         cell->setSelectionStyle(UITableViewCellSelectionStyle::None);
         auto content = cell->contentView();
         content->setBackgroundColor(UIColor::white());
-        auto label = [&](CGFloat size, const UIColor& colour) {
-            auto made = UILabel::create();
-            made->setFont(UIFont::systemFont(size));
-            made->setTextColor(colour);
-            content->addSubview(made);
-            return made;
-        };
+        auto label = [&](CGFloat size, const UIColor& colour) { return addLabel(*content, size, colour); };
         auto title = label(16, kTextDarkColor());
         auto exchange = label(12, kTextMediumColor());
         auto stock = label(12, kTextLightColor());

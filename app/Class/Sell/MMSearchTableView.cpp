@@ -2,6 +2,7 @@
 
 #include "app/Class/Sell/MMSearchTableViewCell.h"
 #include "app/Expand/MMColors.h"
+#include "app/Expand/TableHelpers.h"
 #include "platform/rx/AppSubscriptionBag.h"
 #include "platform/ui/UILabel.h"
 
@@ -14,13 +15,8 @@ void MMSearchTableView::didCreate()
 {
     UITableView::didCreate();
     auto self = std::static_pointer_cast<MMSearchTableView>(sharedView());
-    setDataSource(self);
-    setDelegate(self);
-    setSeparatorStyle(UITableViewCellSeparatorStyle::None);
+    serveTableItself(self);
     setBackgroundColor(kBackgroundGrayColor());
-    setEstimatedRowHeight(0);
-    setEstimatedSectionHeaderHeight(0);
-    setEstimatedSectionFooterHeight(0);
     registerNibForCellReuseIdentifier(MMSearchTableViewCell::interfaceName, MMSearchTableViewCell::interfaceName);
     rx::appSubscriptionBag().insert(
         datas.subscribeWeak(self, [](MMSearchTableView& table, const JSON&) { table.reloadData(); }));

@@ -1,5 +1,6 @@
 #include "app/Class/Sell/MMSearchTableViewCell.h"
 
+#include "app/Expand/CellHelpers.h"
 #include "app/Expand/MMColors.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIFont.h"
@@ -18,24 +19,8 @@ void MMSearchTableViewCell::registerInterface()
         cell->setReuseIdentifier(interfaceName);
         cell->setSelectionStyle(UITableViewCellSelectionStyle::None);
         cell->contentView()->setBackgroundColor(UIColor::white());
-        auto title = UILabel::create();
-        title->setFont(UIFont::systemFont(15));
-        title->setTextColor(kTextDarkColor());
-        cell->contentView()->addSubview(title);
-        makeConstraints(title, [](ConstraintMaker& make) {
-            make.left.equalToSuperview().offset(15);
-            make.right.equalToSuperview().offset(-15);
-            make.centerY.equalToSuperview();
-        });
-        auto line = UIView::create();
-        line->setBackgroundColor(kSeparatorGrayColor());
-        cell->contentView()->addSubview(line);
-        makeConstraints(line, [](ConstraintMaker& make) {
-            make.left.equalToSuperview().offset(15);
-            make.right.equalToSuperview();
-            make.bottom.equalToSuperview();
-            make.height.equalTo(0.5);
-        });
+        auto title = addRowTitle(*cell->contentView(), 15);
+        addBottomSeparator(*cell->contentView());
         cell->titleLabel = title;
         return InterfaceRegistry::Objects { cell };
     });

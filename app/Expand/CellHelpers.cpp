@@ -1,0 +1,39 @@
+#include "app/Expand/CellHelpers.h"
+
+#include "app/Expand/MMColors.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/layout/ConstraintBuilder.h"
+
+std::shared_ptr<UILabel> addLabel(UIView& parent, CGFloat fontSize, const UIColor& colour)
+{
+    auto label = UILabel::create();
+    label->setFont(UIFont::systemFont(fontSize));
+    label->setTextColor(colour);
+    parent.addSubview(label);
+    return label;
+}
+
+std::shared_ptr<UILabel> addRowTitle(UIView& content, CGFloat rightInset)
+{
+    auto title = addLabel(content, 15, kTextDarkColor());
+    makeConstraints(title, [rightInset](ConstraintMaker& make) {
+        make.left.equalToSuperview().offset(15);
+        make.right.equalToSuperview().offset(-rightInset);
+        make.centerY.equalToSuperview();
+    });
+    return title;
+}
+
+void addBottomSeparator(UIView& content)
+{
+    auto line = UIView::create();
+    line->setBackgroundColor(kSeparatorGrayColor());
+    content.addSubview(line);
+    makeConstraints(line, [](ConstraintMaker& make) {
+        make.left.equalToSuperview().offset(15);
+        make.right.equalToSuperview();
+        make.bottom.equalToSuperview();
+        make.height.equalTo(0.5);
+    });
+}

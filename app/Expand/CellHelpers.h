@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/UIColor.h"
+
+class UILabel;
+class UIView;
+
+// A system-font label of `fontSize` points in `colour`, added to `parent`.
+std::shared_ptr<UILabel> addLabel(UIView& parent, CGFloat fontSize, const UIColor& colour);
+
+// A list row's title: 15-point dark text from 15 points in on the left to `rightInset` points
+// short of the right edge, centred vertically.
+std::shared_ptr<UILabel> addRowTitle(UIView& content, CGFloat rightInset);
+
+// A list row's bottom hairline, from 15 points in on the left to the right edge.
+void addBottomSeparator(UIView& content);
