@@ -1,14 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
+#include <algorithm>
 
+#include "ScrollFrames.h"
 #include "app/Class/Buy/MMProductListTableView.h"
 #include "app/Class/Buy/ProductListModule.h"
 #include "platform/foundation/JSON.h"
-#include "platform/ui/CGContext.h"
 #include "platform/ui/HeadlessDriver.h"
 #include "platform/ui/UIWindow.h"
-#include "platform/ui/ViewRenderer.h"
 
 // One frame of scrolling the goods list: the table filled from list replies (goods rows with
 // titles, prices, stock and tags), moved by 20 points, laid out, and drawn with the render pass,
@@ -46,29 +45,10 @@ void BM_ProductListFrame(benchmark::State& state)
     table->datas.setValue(replyRows(rows));
     window->layoutIfNeeded();
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, 2, 2);
-    CGContext context(cr);
-
     // The long list scrolls in its middle, the short one over its whole length.
     const CGFloat start = rows > 40 ? table->contentSize().height / 2 : 0;
     const CGFloat span = std::max<CGFloat>(frameStep, std::min<CGFloat>(tableHeight, table->contentSize().height - tableHeight));
-    CGFloat offset = start;
-    CGFloat direction = 1;
-    for (auto _ : state) {
-        offset += direction * frameStep;
-        if (offset >= start + span || offset <= start)
-            direction = -direction;
-        table->setContentOffset({ 0, offset });
-        window->layoutIfNeeded();
-        ViewRenderer::render(*window, context);
-        cairo_surface_flush(surface);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
-    }
-    state.counters["cells"] = static_cast<double>(table->visibleCells().size());
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    runScrollFrames(state, *window, *table, start, span, frameStep);
 }
 
 BENCHMARK(BM_ProductListFrame)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -1,13 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
-
-#include "platform/ui/CGContext.h"
+#include "ScrollFrames.h"
 #include "platform/ui/HeadlessDriver.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UIWindow.h"
-#include "platform/ui/ViewRenderer.h"
 
 // One frame of scrolling a list: move the offset, lay the window out, draw it with the render
 // pass. A table of 10,000 rows should cost per frame what a table of 20 rows costs, since only the
@@ -49,29 +46,9 @@ void BM_ScrollFrame(benchmark::State& state)
     window->addSubview(table);
     window->layoutIfNeeded();
 
-    // The screen's pixels, drawn into again every frame.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, 2, 2);
-    CGContext context(cr);
-
     // The large table scrolls in its middle, the small one over its whole length.
     const CGFloat start = rows > 40 ? rows * rowHeight / 2 : 0;
-    CGFloat offset = start;
-    CGFloat direction = 1;
-    for (auto _ : state) {
-        offset += direction * frameStep;
-        if (offset >= start + tableHeight || offset <= start)
-            direction = -direction;
-        table->setContentOffset({0, offset});
-        window->layoutIfNeeded();
-        ViewRenderer::render(*window, context);
-        cairo_surface_flush(surface);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
-    }
-    state.counters["cells"] = static_cast<double>(table->visibleCells().size());
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    runScrollFrames(state, *window, *table, start, tableHeight, frameStep);
 }
 
 BENCHMARK(BM_ScrollFrame)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);

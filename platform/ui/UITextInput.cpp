@@ -168,3 +168,21 @@ bool UITextInput::applyUserEdit(NSRange range, const std::string& replacement)
     textDidChangeByUser();
     return true;
 }
+
+std::optional<std::string> textOutsideMarkedRange(const UITextInput& input)
+{
+    const auto whole = input.textRange(input.beginningOfDocument(), input.endOfDocument());
+    if (!whole)
+        return std::nullopt;
+    const auto text = input.textInRange(*whole);
+    if (!text)
+        return std::nullopt;
+    const auto marked = input.markedTextRange();
+    if (!marked)
+        return text;
+    const auto before = input.textRange(input.beginningOfDocument(), marked->start);
+    const auto after = input.textRange(marked->end, input.endOfDocument());
+    if (!before || !after)
+        return text;
+    return input.textInRange(*before).value_or("") + input.textInRange(*after).value_or("");
+}

@@ -99,3 +99,7 @@ private:
     // Offers one replacement to the delegate and applies it when allowed.
     bool applyUserEdit(NSRange range, const std::string& replacement);
 };
+
+// The text without its composing (marked) part, read through the text-input operations only; none
+// when the input cannot give its whole text.
+std::optional<std::string> textOutsideMarkedRange(const UITextInput& input);

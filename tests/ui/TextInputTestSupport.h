@@ -81,24 +81,10 @@ inline bool moneyFilter(UITextField& field, NSRange range, const std::string& re
     return true;
 }
 
-// The text without its composing part, read only through the text-input operations, the way the
-// app's two-way binding reads a field.
+// The text without its composing part, the way the app's two-way binding reads a field.
 inline std::optional<std::string> nonMarkedText(const UITextInput& input)
 {
-    const auto whole = input.textRange(input.beginningOfDocument(), input.endOfDocument());
-    if (!whole)
-        return std::nullopt;
-    const auto text = input.textInRange(*whole);
-    if (!text)
-        return std::nullopt;
-    const auto marked = input.markedTextRange();
-    if (!marked)
-        return text;
-    const auto before = input.textRange(input.beginningOfDocument(), marked->start);
-    const auto after = input.textRange(marked->end, input.endOfDocument());
-    if (!before || !after)
-        return text;
-    return input.textInRange(*before).value_or("") + input.textInRange(*after).value_or("");
+    return textOutsideMarkedRange(input);
 }
 
 // A headless screen with a manual clock and a key window.
