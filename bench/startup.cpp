@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <gtk/gtk.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,28 +51,57 @@ int runBareGtkFrame()
     return 0;
 }
 
-void runProcess(benchmark::State& state, const std::vector<std::string>& arguments, bool needsDisplay)
+// Runs a program to its end; the failure's message, or nothing when it exited with 0.
+std::optional<std::string> runToEnd(const std::vector<std::string>& arguments)
 {
-    if (needsDisplay && !g_getenv("DISPLAY")) {
-        state.SkipWithError("no display (run under xvfb-run)");
-        return;
-    }
     std::vector<char*> argv;
     for (const auto& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    gint status = 0;
+    GError* error = nullptr;
+    if (g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_STDOUT_TO_DEV_NULL, nullptr, nullptr, nullptr, nullptr,
+            &status, &error)
+        && g_spawn_check_wait_status(status, nullptr))
+        return std::nullopt;
+    std::string message = error ? error->message : "the program failed";
+    if (error)
+        g_error_free(error);
+    return message;
+}
+
+bool skipWithoutDisplay(benchmark::State& state)
+{
+    if (g_getenv("DISPLAY"))
+        return false;
+    state.SkipWithError("no display (run under xvfb-run)");
+    return true;
+}
+
+void runProcess(benchmark::State& state, const std::vector<std::string>& arguments, bool needsDisplay)
+{
+    if (needsDisplay && skipWithoutDisplay(state))
+        return;
     for (auto _ : state) {
-        gint status = 0;
-        GError* error = nullptr;
-        if (!g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_STDOUT_TO_DEV_NULL, nullptr, nullptr, nullptr, nullptr,
-                &status, &error)
-            || !g_spawn_check_wait_status(status, nullptr)) {
-            state.SkipWithError(error ? error->message : "the program failed");
-            if (error)
-                g_error_free(error);
+        if (const auto failure = runToEnd(arguments)) {
+            state.SkipWithError(failure->c_str());
             return;
         }
     }
+}
+
+double millisecondsToRun(const std::vector<std::string>& arguments, std::optional<std::string>& failure)
+{
+    const auto start = std::chrono::steady_clock::now();
+    failure = runToEnd(arguments);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void BM_AppHeadlessFirstFrame(benchmark::State& state)
@@ -87,11 +119,35 @@ void BM_BareGtkWindowFirstFrame(benchmark::State& state)
     runProcess(state, {selfPath().string(), bareFlag}, true);
 }
 
+// The app in its window and the bare program taken in turns, so a change in the machine's load
+// falls on both alike; the counters are the medians and their ratio.
+void BM_AppWindowBesideBareGtk(benchmark::State& state)
+{
+    if (skipWithoutDisplay(state))
+        return;
+    std::vector<double> app;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        std::optional<std::string> failure;
+        app.push_back(millisecondsToRun({appPath(), "--exit-after-first-frame"}, failure));
+        if (!failure)
+            bare.push_back(millisecondsToRun({selfPath().string(), bareFlag}, failure));
+        if (failure) {
+            state.SkipWithError(failure->c_str());
+            return;
+        }
+    }
+    state.counters["app_ms"] = median(app);
+    state.counters["bare_ms"] = median(bare);
+    state.counters["ratio"] = median(app) / median(bare);
+}
+
 } // namespace
 
 BENCHMARK(BM_AppHeadlessFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_AppWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_BareGtkWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_AppWindowBesideBareGtk)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 int main(int argc, char** argv)
 {

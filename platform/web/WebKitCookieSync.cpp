@@ -2,8 +2,9 @@
 
 #include "platform/foundation/HTTPCookieStorage.h"
 
+#include "platform/web/WebKitLibrary.h"
+
 #include <memory>
-#include <webkit2/webkit2.h>
 
 namespace {
 
@@ -32,6 +33,7 @@ SoupCookie* soupCookie(const HTTPCookie& cookie)
 
 void WebKitCookieSync::copyStorageInto(WebKitCookieManager* manager, std::function<void()> done)
 {
+    const WebKitLibrary& webkit = *WebKitLibrary::get();
     const auto cookies = HTTPCookieStorage::shared().cookies();
     if (cookies.empty()) {
         done();
@@ -40,9 +42,9 @@ void WebKitCookieSync::copyStorageInto(WebKitCookieManager* manager, std::functi
     auto* pending = new PendingCopies {static_cast<int>(cookies.size()), std::move(done)};
     for (const auto& cookie : cookies) {
         SoupCookie* copy = soupCookie(cookie);
-        webkit_cookie_manager_add_cookie(manager, copy, nullptr,
+        webkit.cookieManagerAddCookie(manager, copy, nullptr,
             [](GObject* source, GAsyncResult* result, gpointer data) {
-                webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
+                WebKitLibrary::get()->cookieManagerAddCookieFinish(reinterpret_cast<WebKitCookieManager*>(source), result, nullptr);
                 auto* copies = static_cast<PendingCopies*>(data);
                 if (--copies->remaining == 0) {
                     std::unique_ptr<PendingCopies> finished(copies);

@@ -1,9 +1,16 @@
 #include "platform/web/WebKitScriptRunner.h"
 
+#include "platform/web/WebKitLibrary.h"
+
 #include <memory>
-#include <webkit2/webkit2.h>
 
 namespace {
+
+// Scripts run only in pages of engines, which exist only once the library has loaded.
+const WebKitLibrary& webkit()
+{
+    return *WebKitLibrary::get();
+}
 
 constexpr gint64 waitLimitMicroseconds = 5 * G_USEC_PER_SEC;
 
@@ -18,9 +25,9 @@ struct Wait {
 
 std::string resultText(JSCValue* value)
 {
-    if (!value || jsc_value_is_undefined(value) || jsc_value_is_null(value))
+    if (!value || webkit().valueIsUndefined(value) || webkit().valueIsNull(value))
         return "";
-    char* text = jsc_value_to_string(value);
+    char* text = webkit().valueToString(value);
     std::string result(text ? text : "");
     g_free(text);
     return result;
@@ -31,16 +38,16 @@ std::string resultText(JSCValue* value)
 void WebKitScriptRunner::evaluate(WebKitWebView* view, const std::string& script,
     std::function<void(const std::string&)> onException)
 {
-    webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+    webkit().webViewEvaluateJavascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<Evaluation> evaluation(static_cast<Evaluation*>(data));
             GError* error = nullptr;
-            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            JSCValue* value = webkit().webViewEvaluateJavascriptFinish(reinterpret_cast<WebKitWebView*>(source), result, &error);
             if (value)
                 g_object_unref(value);
             // Only a script that threw is the page's exception; a result that cannot be handed
             // over (a function, a node) is not.
-            if (error && error->domain == WEBKIT_JAVASCRIPT_ERROR && error->code == WEBKIT_JAVASCRIPT_ERROR_SCRIPT_FAILED
+            if (error && error->domain == webkit().javascriptErrorQuark() && error->code == WEBKIT_JAVASCRIPT_ERROR_SCRIPT_FAILED
                 && evaluation->onException)
                 evaluation->onException(error->message ? error->message : "");
             if (error)
@@ -52,10 +59,10 @@ void WebKitScriptRunner::evaluate(WebKitWebView* view, const std::string& script
 std::string WebKitScriptRunner::evaluateAndWait(WebKitWebView* view, const std::string& script)
 {
     auto wait = std::make_shared<Wait>();
-    webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+    webkit().webViewEvaluateJavascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<std::shared_ptr<Wait>> held(static_cast<std::shared_ptr<Wait>*>(data));
-            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+            JSCValue* value = webkit().webViewEvaluateJavascriptFinish(reinterpret_cast<WebKitWebView*>(source), result, nullptr);
             (*held)->result = resultText(value);
             (*held)->done = true;
             if (value)

@@ -7,16 +7,23 @@
 #include "platform/web/WebKitCookieSync.h"
 #include "platform/web/WebKitScriptRunner.h"
 
+#include "platform/web/WebKitLibrary.h"
+
 #include <algorithm>
-#include <webkit2/webkit2.h>
 
 namespace {
+
+// Only called by engines, which exist only once the library has loaded.
+const WebKitLibrary& webkit()
+{
+    return *WebKitLibrary::get();
+}
 
 // One ephemeral context for the process: cookies and caches live as long as the program, like
 // the shared cookie storage they mirror.
 WebKitWebContext* sharedContext()
 {
-    static WebKitWebContext* context = webkit_web_context_new_ephemeral();
+    static WebKitWebContext* context = webkit().webContextNewEphemeral();
     return context;
 }
 
@@ -28,9 +35,9 @@ std::vector<std::weak_ptr<WebKitWebEngine>>& registry()
 
 UIWebViewNavigationType navigationType(WebKitNavigationAction* action)
 {
-    if (webkit_navigation_action_is_redirect(action))
+    if (webkit().navigationActionIsRedirect(action))
         return UIWebViewNavigationType::Other;
-    switch (webkit_navigation_action_get_navigation_type(action)) {
+    switch (webkit().navigationActionGetNavigationType(action)) {
     case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED: return UIWebViewNavigationType::LinkClicked;
     case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED: return UIWebViewNavigationType::FormSubmitted;
     case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return UIWebViewNavigationType::BackForward;
@@ -42,12 +49,14 @@ UIWebViewNavigationType navigationType(WebKitNavigationAction* action)
 
 Error engineError(const GError* error)
 {
-    if (error->domain == WEBKIT_NETWORK_ERROR && error->code == WEBKIT_NETWORK_ERROR_CANCELLED)
+    const GQuark networkError = webkit().networkErrorQuark();
+    const GQuark policyError = webkit().policyErrorQuark();
+    if (error->domain == networkError && error->code == WEBKIT_NETWORK_ERROR_CANCELLED)
         return WebEngine::cancelledError();
-    if (error->domain == WEBKIT_POLICY_ERROR && error->code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)
+    if (error->domain == policyError && error->code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)
         return WebEngine::interruptedError();
-    if ((error->domain == WEBKIT_POLICY_ERROR && error->code == WEBKIT_POLICY_ERROR_CANNOT_SHOW_URI)
-        || (error->domain == WEBKIT_NETWORK_ERROR && error->code == WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL))
+    if ((error->domain == policyError && error->code == WEBKIT_POLICY_ERROR_CANNOT_SHOW_URI)
+        || (error->domain == networkError && error->code == WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL))
         return WebEngine::unsupportedURLError();
     const bool timedOut = error->domain == G_IO_ERROR && error->code == G_IO_ERROR_TIMED_OUT;
     return Error("NSURLErrorDomain", timedOut ? -1001 : -1004, JSON::object({{Error::localizedDescriptionKey, error->message}}));
@@ -59,7 +68,10 @@ bool WebKitWebEngine::install()
 {
     if (!gtk_init_check(nullptr, nullptr))
         return false;
+    // Without the library every web view falls back to the headless engine (no page is shown).
     UIWebView::setEngineFactory([](UIWebView& owner) -> std::shared_ptr<WebEngine> {
+        if (!WebKitLibrary::get())
+            return nullptr;
         auto engine = std::make_shared<WebKitWebEngine>(owner);
         registry().push_back(engine);
         return engine;
@@ -91,17 +103,17 @@ GtkWidget* WebKitWebEngine::parkingContainer()
 
 WebKitWebEngine::WebKitWebEngine(UIWebView& owner)
     : WebEngine(owner)
-    , contentManager_(webkit_user_content_manager_new())
+    , contentManager_(webkit().userContentManagerNew())
 {
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", sharedContext(), "user-content-manager",
-        contentManager_, nullptr));
+    view_ = static_cast<WebKitWebView*>(g_object_new(webkit().webViewGetType(), "web-context", sharedContext(),
+        "user-content-manager", contentManager_, nullptr));
     g_object_ref_sink(view_);
-    WebKitUserScript* script = webkit_user_script_new(WebKitBridgeScripts::documentStartScript().c_str(),
+    WebKitUserScript* script = webkit().userScriptNew(WebKitBridgeScripts::documentStartScript().c_str(),
         WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(contentManager_, script);
-    webkit_user_script_unref(script);
+    webkit().userContentManagerAddScript(contentManager_, script);
+    webkit().userScriptUnref(script);
     connectSignals();
-    webkit_user_content_manager_register_script_message_handler(contentManager_, WebKitBridgeScripts::messageHandlerName);
+    webkit().userContentManagerRegisterScriptMessageHandler(contentManager_, WebKitBridgeScripts::messageHandlerName);
     const CGRect frame = owner.frame();
     gtk_widget_set_size_request(GTK_WIDGET(view_), std::max(1, static_cast<int>(frame.width())), std::max(1, static_cast<int>(frame.height())));
     gtk_fixed_put(GTK_FIXED(parkingContainer()), GTK_WIDGET(view_), 0, 0);
@@ -112,7 +124,7 @@ WebKitWebEngine::~WebKitWebEngine()
 {
     g_signal_handlers_disconnect_by_data(view_, this);
     g_signal_handlers_disconnect_by_data(contentManager_, this);
-    webkit_user_content_manager_unregister_script_message_handler(contentManager_, WebKitBridgeScripts::messageHandlerName);
+    webkit().userContentManagerUnregisterScriptMessageHandler(contentManager_, WebKitBridgeScripts::messageHandlerName);
     gtk_widget_destroy(GTK_WIDGET(view_));
     g_object_unref(view_);
     g_object_unref(contentManager_);
@@ -136,7 +148,7 @@ void WebKitWebEngine::loadAfterCookieCopy(std::function<void(WebKitWebView*)> lo
 {
     const unsigned generation = ++loadGeneration_;
     std::weak_ptr<WebEngine> weak = weak_from_this();
-    WebKitCookieSync::copyStorageInto(webkit_web_context_get_cookie_manager(sharedContext()), [weak, generation, load] {
+    WebKitCookieSync::copyStorageInto(webkit().webContextGetCookieManager(sharedContext()), [weak, generation, load] {
         const auto self = std::static_pointer_cast<WebKitWebEngine>(weak.lock());
         if (self && self->loadGeneration_ == generation)
             load(self->view_);
@@ -148,24 +160,24 @@ void WebKitWebEngine::loadRequest(const URLRequest& request)
     // A request without an address is still a navigation the delegate hears of; WebKit then
     // refuses the empty address.
     const std::string uri = request.urlString();
-    loadAfterCookieCopy([uri](WebKitWebView* view) { webkit_web_view_load_uri(view, uri.c_str()); });
+    loadAfterCookieCopy([uri](WebKitWebView* view) { webkit().webViewLoadURI(view, uri.c_str()); });
 }
 
 void WebKitWebEngine::loadHTMLString(const std::string& html, const std::optional<URL>& baseURL)
 {
     const std::string base = baseURL ? baseURL->absoluteString() : "about:blank";
-    loadAfterCookieCopy([html, base](WebKitWebView* view) { webkit_web_view_load_html(view, html.c_str(), base.c_str()); });
+    loadAfterCookieCopy([html, base](WebKitWebView* view) { webkit().webViewLoadHTML(view, html.c_str(), base.c_str()); });
 }
 
 void WebKitWebEngine::reload()
 {
-    loadAfterCookieCopy([](WebKitWebView* view) { webkit_web_view_reload(view); });
+    loadAfterCookieCopy([](WebKitWebView* view) { webkit().webViewReload(view); });
 }
 
 void WebKitWebEngine::stopLoading()
 {
     ++loadGeneration_;
-    webkit_web_view_stop_loading(view_);
+    webkit().webViewStopLoading(view_);
 }
 
 std::string WebKitWebEngine::evaluateForString(const std::string& script)
@@ -201,7 +213,7 @@ void WebKitWebEngine::loadChanged(int loadEvent)
     switch (loadEvent) {
     case WEBKIT_LOAD_STARTED: {
         pendingFailure_.reset();
-        const char* uri = webkit_web_view_get_uri(view_);
+        const char* uri = webkit().webViewGetURI(view_);
         loadDidStart(URLRequest::withURLString(uri ? uri : ""));
         break;
     }
@@ -250,34 +262,35 @@ int WebKitWebEngine::onLoadFailed(WebKitWebView*, int, char*, GError* error, voi
 int WebKitWebEngine::onDecidePolicy(WebKitWebView*, void* decisionPointer, int type, void* self)
 {
     auto* engine = static_cast<WebKitWebEngine*>(self);
-    auto* decision = WEBKIT_POLICY_DECISION(decisionPointer);
+    auto* decision = static_cast<WebKitPolicyDecision*>(decisionPointer);
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
         return FALSE;
     const auto keep = engine->shared_from_this();
-    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-    const char* uri = webkit_uri_request_get_uri(request);
+    WebKitNavigationAction* action = webkit().navigationPolicyDecisionGetNavigationAction(
+        static_cast<WebKitNavigationPolicyDecision*>(decisionPointer));
+    WebKitURIRequest* request = webkit().navigationActionGetRequest(action);
+    const char* uri = webkit().uriRequestGetURI(request);
     const bool allowed = engine->decideNavigation(uri ? uri : "", navigationType(action));
     // A page's new window opens in this view, as the phone platform's web view did.
     if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-        webkit_policy_decision_ignore(decision);
+        webkit().policyDecisionIgnore(decision);
         if (allowed)
-            webkit_web_view_load_request(engine->view_, request);
+            webkit().webViewLoadRequest(engine->view_, request);
         return TRUE;
     }
     if (allowed)
-        webkit_policy_decision_use(decision);
+        webkit().policyDecisionUse(decision);
     else
-        webkit_policy_decision_ignore(decision);
+        webkit().policyDecisionIgnore(decision);
     return TRUE;
 }
 
 void WebKitWebEngine::onScriptMessage(WebKitUserContentManager*, void* result, void* self)
 {
-    JSCValue* value = webkit_javascript_result_get_js_value(static_cast<WebKitJavascriptResult*>(result));
-    if (!value || !jsc_value_is_string(value))
+    JSCValue* value = webkit().javascriptResultGetJSValue(static_cast<WebKitJavascriptResult*>(result));
+    if (!value || !webkit().valueIsString(value))
         return;
-    char* text = jsc_value_to_string(value);
+    char* text = webkit().valueToString(value);
     const std::string message(text ? text : "");
     g_free(text);
     static_cast<WebKitWebEngine*>(self)->scriptMessageReceived(message);

@@ -2,6 +2,22 @@
 #include "tests/web/RecordingBridge.h"
 #include "tests/web/WebViewTestCase.h"
 
+#include <fstream>
+#include <string>
+
+namespace {
+
+bool webKitIsMapped()
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libwebkit2gtk") != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
 // The real engine against pages of the stub server. Needs a display (scripts/test runs ctest under
 // xvfb-run when there is none); without one these tests are skipped.
 class WebKitWebViewTests : public WebViewTestCase {
@@ -30,6 +46,15 @@ protected:
         ASSERT_NE(webView->javaScriptContext(), nullptr);
     }
 };
+
+// Tests that WebKit is loaded by the first page, not at start: linking it would cost every start
+// far more than opening the window does.
+TEST_F(WebKitWebViewTests, WebKitIsLoadedByTheFirstPageOnly)
+{
+    EXPECT_FALSE(webKitIsMapped());
+    loadPage("/first", "<html><body>first</body></html>");
+    EXPECT_TRUE(webKitIsMapped());
+}
 
 // Tests that the real engine offers the initial load and a clicked link to the delegate, and that a
 // refused link is never fetched.
