@@ -58,6 +58,11 @@ DesktopHost::DesktopHost(Options options)
     canvas_ = gtk_drawing_area_new();
     gtk_widget_set_size_request(canvas_, static_cast<int>(size.width), static_cast<int>(size.height));
     gtk_widget_set_can_focus(canvas_, TRUE);
+    // A window gets only the input it asks for, and input over the pass-through layers below goes
+    // to the top-level window, not to the canvas: so the top level asks for the mouse, the wheel
+    // (smooth scrolling too) and touchpad gestures. The router reads them all by screen position.
+    gtk_widget_add_events(window_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_BUTTON_MOTION_MASK
+        | GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK | GDK_TOUCHPAD_GESTURE_MASK);
     webLayer_ = gtk_fixed_new();
     cover_ = gtk_drawing_area_new();
     gtk_container_add(GTK_CONTAINER(overlay), canvas_);

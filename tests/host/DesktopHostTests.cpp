@@ -8,6 +8,9 @@
 #include "platform/web/UIWebView.h"
 #include "platform/web/WebKitWebEngine.h"
 
+#include "platform/ui/UIScrollView.h"
+#include "tests/host/RealPointer.h"
+
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -102,4 +105,28 @@ TEST_F(DesktopHostTests, DrawsPlacesWebViewsAndTakesClicks)
     UIApplication::shared().openURL("https://help.example.com/faq");
     EXPECT_TRUE(RunLoop::runUntil([&] { return launched.size() == 1; }, 5));
     SystemBrowser::setLauncher({});
+}
+
+// Tests that a real mouse reaches the app: a click taps a button, and the wheel and a drag scroll
+// the list under the pointer.
+TEST_F(DesktopHostTests, RealMouseClicksAndWheelReachTheApp)
+{
+    if (!RealPointer::isAvailable())
+        GTEST_SKIP() << "needs an X display with the test extension";
+    auto button = UIButton::create({100, 20, 100, 40});
+    int taps = 0;
+    button->addTarget(UIControlEvents::TouchUpInside, [&] { ++taps; });
+    window->addSubview(button);
+    auto list = UIScrollView::create({0, 100, 375, 400});
+    list->setContentSize({375, 2000});
+    window->addSubview(list);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > 0; }, 10));
+
+    RealPointer::click(host->window(), {150, 40}, 1);
+    EXPECT_TRUE(RunLoop::runUntil([&] { return taps == 1; }, 5));
+    RealPointer::click(host->window(), {150, 300}, 5);
+    EXPECT_TRUE(RunLoop::runUntil([&] { return list->contentOffset().y > 0; }, 5));
+    const CGFloat afterWheel = list->contentOffset().y;
+    RealPointer::drag(host->window(), {150, 450}, {150, 250});
+    EXPECT_TRUE(RunLoop::runUntil([&] { return list->contentOffset().y > afterWheel + 100; }, 5));
 }

@@ -1,0 +1,50 @@
+#include "tests/host/RealPointer.h"
+
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+namespace {
+
+Display* xDisplay()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    return display && GDK_IS_X11_DISPLAY(display) ? GDK_DISPLAY_XDISPLAY(display) : nullptr;
+}
+
+void moveTo(Display* display, GtkWidget* window, CGPoint point)
+{
+    gint originX = 0, originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(window), &originX, &originY);
+    XTestFakeMotionEvent(display, -1, originX + static_cast<int>(point.x), originY + static_cast<int>(point.y), CurrentTime);
+}
+
+} // namespace
+
+bool RealPointer::isAvailable()
+{
+    Display* display = xDisplay();
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    return display && XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+}
+
+void RealPointer::click(GtkWidget* window, CGPoint point, unsigned button)
+{
+    Display* display = xDisplay();
+    moveTo(display, window, point);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XFlush(display);
+}
+
+void RealPointer::drag(GtkWidget* window, CGPoint from, CGPoint to)
+{
+    Display* display = xDisplay();
+    moveTo(display, window, from);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    constexpr int steps = 10;
+    for (int step = 1; step <= steps; ++step)
+        moveTo(display, window, {from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}

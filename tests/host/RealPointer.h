@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/Geometry.h"
+
+typedef struct _GtkWidget GtkWidget;
+
+// Real input, as the X server delivers a mouse's to a window (kept apart from the tests: X's
+// headers define names the test framework uses).
+class RealPointer {
+public:
+    // False when the display is not an X display with the test extension.
+    static bool isAvailable();
+    // Moves the pointer to a point of the window, then presses and releases a button (4 and 5 are
+    // the wheel's notches).
+    static void click(GtkWidget* window, CGPoint point, unsigned button);
+    // Presses the first button at one point, moves to the other in small steps and releases.
+    static void drag(GtkWidget* window, CGPoint from, CGPoint to);
+};
