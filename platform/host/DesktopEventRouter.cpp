@@ -100,6 +100,8 @@ bool DesktopEventRouter::route(GdkEvent* event)
             && event->touchpad_swipe.dx > backSwipeDistance)
             input_.goBack();
         return true;
+    case GDK_TOUCHPAD_PINCH:
+        return routePinch(event);
     case GDK_GRAB_BROKEN:
         if (pointerOwner_ == PointerOwner::App)
             input_.pointerCancelled();
@@ -154,6 +156,28 @@ bool DesktopEventRouter::routePointer(GdkEvent* event)
         return true;
     default:
         return false;
+    }
+}
+
+bool DesktopEventRouter::routePinch(GdkEvent* event)
+{
+    const GdkEventTouchpadPinch& pinch = event->touchpad_pinch;
+    if (pinch.phase == GDK_TOUCHPAD_GESTURE_PHASE_BEGIN)
+        pinchOverWeb_ = isOverWebWidget(event);
+    if (pinchOverWeb_)
+        return false;
+    // The event's scale is against the start of the gesture; the app zooms step by step.
+    switch (pinch.phase) {
+    case GDK_TOUCHPAD_GESTURE_PHASE_BEGIN:
+        pinchScale_ = 1;
+        return true;
+    case GDK_TOUCHPAD_GESTURE_PHASE_UPDATE:
+        if (pinch.scale > 0 && pinchScale_ > 0)
+            input_.pinch(screenPoint(event), pinch.scale / pinchScale_);
+        pinchScale_ = pinch.scale;
+        return true;
+    default:
+        return true;
     }
 }
 

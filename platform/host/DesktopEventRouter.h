@@ -26,6 +26,7 @@ private:
     enum class PointerOwner { None, App, Web };
     bool routePointer(GdkEvent* event);
     bool routeKey(GdkEvent* event);
+    bool routePinch(GdkEvent* event);
     bool isOverWebWidget(GdkEvent* event) const;
     CGPoint screenPoint(GdkEvent* event) const;
 
@@ -37,4 +38,7 @@ private:
     GtkIMContext* inputMethod_;
     HostInput input_;
     PointerOwner pointerOwner_ = PointerOwner::None;
+    // The pinch going on: whether a web page takes it, and its scale at the last step.
+    bool pinchOverWeb_ = false;
+    double pinchScale_ = 1;
 };

@@ -99,6 +99,15 @@ bool HostInput::scroll(CGPoint point, CGPoint delta)
     return target && target->scrollByWheel(delta);
 }
 
+bool HostInput::pinch(CGPoint point, CGFloat factor)
+{
+    const auto target = UIScrollView::pinchTarget(HostScreen::hitTest(point));
+    if (!target)
+        return false;
+    target->zoomByPinch(factor, target->convertPointFromScreen(point));
+    return true;
+}
+
 bool HostInput::goBack()
 {
     return BackNavigation::goBack();

@@ -10,7 +10,8 @@
 class UIResponder;
 
 // Turns a desktop's input into the toolkit's: the mouse's button as one finger (touches and the
-// gestures built on them), the wheel into scrolling (and pulls at the edges), keys and the input
+// gestures built on them), the wheel into scrolling (and pulls at the edges), a touchpad pinch
+// into zooming, keys and the input
 // method's text into edits of the first responder, and the back keys into the back action.
 // Points are in screen points. Shared by the desktop host and the tests.
 class HostInput {
@@ -26,6 +27,9 @@ public:
     // A wheel or touchpad scroll at a point; positive y moves the content up. False when nothing
     // there scrolls that way.
     bool scroll(CGPoint point, CGPoint delta);
+    // A touchpad pinch at a point, `factor` times the size since its last step. False when
+    // nothing there zooms.
+    bool pinch(CGPoint point, CGFloat factor);
     // The back action; false when there is nowhere to go back to.
     bool goBack();
 

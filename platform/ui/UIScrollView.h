@@ -104,6 +104,9 @@ public:
     bool scrollByWheel(CGPoint delta);
     // The nearest scroll view at or above a view that can take a wheel scroll along the delta.
     static std::shared_ptr<UIScrollView> wheelTarget(const std::shared_ptr<UIView>& view, CGPoint delta);
+    // The scroll view a pinch on `view` zooms: the nearest one, itself included, that has a view
+    // to zoom and room to zoom it.
+    static std::shared_ptr<UIScrollView> pinchTarget(const std::shared_ptr<UIView>& view);
 
     // --- Refresh controls ---
     // Installs (or with nullptr removes) the pull-to-refresh header / load-more footer. The view

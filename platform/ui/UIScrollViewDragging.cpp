@@ -216,3 +216,13 @@ std::shared_ptr<UIScrollView> UIScrollView::wheelTarget(const std::shared_ptr<UI
     }
     return nullptr;
 }
+
+std::shared_ptr<UIScrollView> UIScrollView::pinchTarget(const std::shared_ptr<UIView>& view)
+{
+    for (auto candidate = view; candidate; candidate = candidate->superview()) {
+        auto scroll = std::dynamic_pointer_cast<UIScrollView>(candidate);
+        if (scroll && scroll->maximumZoomScale_ > scroll->minimumZoomScale_ && scroll->zoomingView())
+            return scroll;
+    }
+    return nullptr;
+}

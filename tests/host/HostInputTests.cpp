@@ -67,6 +67,37 @@ TEST_F(HostInputTests, WheelScrollsTheViewUnderThePointer)
     EXPECT_EQ(scrollView->contentOffset().y, 48);
 }
 
+// Tests that a pinch zooms the zoomable scroll view under the pointer around that point, within its
+// zoom limits, and that nothing else zooms.
+TEST_F(HostInputTests, PinchZoomsTheZoomableViewUnderThePointer)
+{
+    struct Zooming : UIScrollViewDelegate {
+        std::shared_ptr<UIView> content = UIView::create({0, 0, 375, 300});
+        std::shared_ptr<UIView> viewForZoomingInScrollView(UIScrollView&) override { return content; }
+    };
+    auto zooming = std::make_shared<Zooming>();
+    auto photo = UIScrollView::create({0, 0, 375, 300});
+    photo->addSubview(zooming->content);
+    photo->setContentSize({375, 300});
+    photo->setDelegate(zooming);
+    photo->setMaximumZoomScale(3);
+    auto list = UIScrollView::create({0, 300, 375, 300});
+    list->setContentSize({375, 1000});
+    window->addSubview(photo);
+    window->addSubview(list);
+    driver.layout();
+
+    EXPECT_TRUE(input.pinch({100, 100}, 2));
+    EXPECT_EQ(photo->zoomScale(), 2);
+    EXPECT_EQ(photo->contentOffset(), (CGPoint {100, 100})) << "the point under the fingers stays there";
+    EXPECT_TRUE(input.pinch({100, 100}, 4));
+    EXPECT_EQ(photo->zoomScale(), 3) << "held at the maximum";
+
+    EXPECT_FALSE(input.pinch({100, 400}, 2)) << "a list that does not zoom";
+    EXPECT_EQ(list->zoomScale(), 1);
+    EXPECT_FALSE(input.pinch({100, 650}, 2)) << "nothing there";
+}
+
 // Tests that the back action pops where the back swipe would, and nowhere else.
 TEST_F(HostInputTests, BackActionPopsWhereTheSwipeWould)
 {
