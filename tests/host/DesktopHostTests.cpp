@@ -9,7 +9,8 @@
 #include "platform/web/WebKitWebEngine.h"
 
 #include "platform/ui/UIScrollView.h"
-#include "tests/host/RealPointer.h"
+#include "platform/ui/UITextField.h"
+#include "tests/host/RealInput.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -107,11 +108,11 @@ TEST_F(DesktopHostTests, DrawsPlacesWebViewsAndTakesClicks)
     SystemBrowser::setLauncher({});
 }
 
-// Tests that a real mouse reaches the app: a click taps a button, and the wheel and a drag scroll
-// the list under the pointer.
-TEST_F(DesktopHostTests, RealMouseClicksAndWheelReachTheApp)
+// Tests that a real mouse and keyboard reach the app: a click taps a button, the wheel and a drag
+// scroll the list under the pointer, and keys typed after a click into a text field edit it.
+TEST_F(DesktopHostTests, RealMouseAndKeyboardReachTheApp)
 {
-    if (!RealPointer::isAvailable())
+    if (!RealInput::isAvailable())
         GTEST_SKIP() << "needs an X display with the test extension";
     auto button = UIButton::create({100, 20, 100, 40});
     int taps = 0;
@@ -122,11 +123,26 @@ TEST_F(DesktopHostTests, RealMouseClicksAndWheelReachTheApp)
     window->addSubview(list);
     ASSERT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > 0; }, 10));
 
-    RealPointer::click(host->window(), {150, 40}, 1);
+    RealInput::click(host->window(), {150, 40}, 1);
     EXPECT_TRUE(RunLoop::runUntil([&] { return taps == 1; }, 5));
-    RealPointer::click(host->window(), {150, 300}, 5);
+    RealInput::click(host->window(), {150, 300}, 5);
     EXPECT_TRUE(RunLoop::runUntil([&] { return list->contentOffset().y > 0; }, 5));
     const CGFloat afterWheel = list->contentOffset().y;
-    RealPointer::drag(host->window(), {150, 450}, {150, 250});
+    RealInput::drag(host->window(), {150, 450}, {150, 250});
     EXPECT_TRUE(RunLoop::runUntil([&] { return list->contentOffset().y > afterWheel + 100; }, 5));
+
+    auto field = UITextField::create({20, 560, 335, 40});
+    window->addSubview(field);
+    struct CountsReturns : UITextFieldDelegate {
+        int returns = 0;
+        bool textFieldShouldReturn(UITextField&) override { return ++returns > 0; }
+    };
+    auto delegate = std::make_shared<CountsReturns>();
+    field->setDelegate(delegate);
+    driver.layout();
+    RealInput::click(host->window(), {100, 580}, 1);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return field->isFirstResponder(); }, 5));
+    RealInput::typeLine("ksmm2026");
+    EXPECT_TRUE(RunLoop::runUntil([&] { return delegate->returns == 1; }, 5));
+    EXPECT_EQ(field->text(), "ksmm2026");
 }

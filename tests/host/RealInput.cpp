@@ -1,6 +1,7 @@
-#include "tests/host/RealPointer.h"
+#include "tests/host/RealInput.h"
 
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -21,14 +22,14 @@ void moveTo(Display* display, GtkWidget* window, CGPoint point)
 
 } // namespace
 
-bool RealPointer::isAvailable()
+bool RealInput::isAvailable()
 {
     Display* display = xDisplay();
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     return display && XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
 }
 
-void RealPointer::click(GtkWidget* window, CGPoint point, unsigned button)
+void RealInput::click(GtkWidget* window, CGPoint point, unsigned button)
 {
     Display* display = xDisplay();
     moveTo(display, window, point);
@@ -37,7 +38,21 @@ void RealPointer::click(GtkWidget* window, CGPoint point, unsigned button)
     XFlush(display);
 }
 
-void RealPointer::drag(GtkWidget* window, CGPoint from, CGPoint to)
+void RealInput::typeLine(const char* text)
+{
+    Display* display = xDisplay();
+    const auto press = [display](KeySym symbol) {
+        const KeyCode code = XKeysymToKeycode(display, symbol);
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+    };
+    for (const char* character = text; *character; ++character)
+        press(static_cast<KeySym>(*character));
+    press(XK_Return);
+    XFlush(display);
+}
+
+void RealInput::drag(GtkWidget* window, CGPoint from, CGPoint to)
 {
     Display* display = xDisplay();
     moveTo(display, window, from);

@@ -4,9 +4,9 @@
 
 typedef struct _GtkWidget GtkWidget;
 
-// Real input, as the X server delivers a mouse's to a window (kept apart from the tests: X's
+// Real input, as the X server delivers a mouse's and a keyboard's to a window (kept apart from the tests: X's
 // headers define names the test framework uses).
-class RealPointer {
+class RealInput {
 public:
     // False when the display is not an X display with the test extension.
     static bool isAvailable();
@@ -15,4 +15,6 @@ public:
     static void click(GtkWidget* window, CGPoint point, unsigned button);
     // Presses the first button at one point, moves to the other in small steps and releases.
     static void drag(GtkWidget* window, CGPoint from, CGPoint to);
+    // Presses and releases the keys of a text of lower-case letters and digits, then Return.
+    static void typeLine(const char* text);
 };
