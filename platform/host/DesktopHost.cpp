@@ -58,9 +58,9 @@ DesktopHost::DesktopHost(Options options)
     canvas_ = gtk_drawing_area_new();
     gtk_widget_set_size_request(canvas_, static_cast<int>(size.width), static_cast<int>(size.height));
     gtk_widget_set_can_focus(canvas_, TRUE);
-    // A window gets only the input it asks for, and input over the pass-through layers below goes
-    // to the top-level window, not to the canvas: so the top level asks for the mouse, the wheel
-    // (smooth scrolling too) and touchpad gestures. The router reads them all by screen position.
+    // A window gets only the input it asks for (or its parents do): the top level asks for the
+    // mouse, the wheel (smooth scrolling too) and touchpad gestures over the drawn app. The
+    // router reads them all by screen position.
     gtk_widget_add_events(window_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_BUTTON_MOTION_MASK
         | GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK | GDK_TOUCHPAD_GESTURE_MASK);
     webLayer_ = gtk_fixed_new();
@@ -68,9 +68,14 @@ DesktopHost::DesktopHost(Options options)
     gtk_container_add(GTK_CONTAINER(overlay), canvas_);
     gtk_overlay_add_overlay(GTK_OVERLAY(overlay), webLayer_);
     gtk_overlay_add_overlay(GTK_OVERLAY(overlay), cover_);
-    // Input passes through both layers: to the web views' own windows, else to the canvas.
+    // Input passes through both layers: to the web views' own windows, else to the canvas. The
+    // cover's own window takes no input at all (an empty input shape), or it would hold every
+    // event and hand it up to the top level, away from the pages under it.
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(overlay), webLayer_, TRUE);
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(overlay), cover_, TRUE);
+    cairo_region_t* noInput = cairo_region_create();
+    gtk_widget_input_shape_combine_region(cover_, noInput);
+    cairo_region_destroy(noInput);
     gtk_container_add(GTK_CONTAINER(window_), overlay);
 
     router_ = std::make_unique<DesktopEventRouter>(canvas_, webLayer_);

@@ -146,3 +146,44 @@ TEST_F(DesktopHostTests, RealMouseAndKeyboardReachTheApp)
     EXPECT_TRUE(RunLoop::runUntil([&] { return delegate->returns == 1; }, 5));
     EXPECT_EQ(field->text(), "ksmm2026");
 }
+
+// Tests that a real click on a page reaches the web engine, whose link then goes to the delegate,
+// and that a click on a button drawn over the page stays the app's.
+TEST_F(DesktopHostTests, RealClickOnAPageFollowsItsLink)
+{
+    if (!RealInput::isAvailable())
+        GTEST_SKIP() << "needs an X display with the test extension";
+    struct RefusesLinks : UIWebViewDelegate {
+        std::vector<std::string> clicked;
+        bool finished = false;
+        bool shouldStartLoadWithRequest(UIWebView&, const URLRequest& request, UIWebViewNavigationType type) override
+        {
+            if (type != UIWebViewNavigationType::LinkClicked)
+                return true;
+            clicked.push_back(request.urlString());
+            return false;
+        }
+        void webViewDidFinishLoad(UIWebView&) override { finished = true; }
+    };
+    auto delegate = std::make_shared<RefusesLinks>();
+    auto webView = UIWebView::create({0, 100, 375, 500});
+    webView->setDelegate(delegate);
+    window->addSubview(webView);
+    auto button = UIButton::create({0, 100, 375, 50});
+    int taps = 0;
+    button->addTarget(UIControlEvents::TouchUpInside, [&] { ++taps; });
+    window->addSubview(button);
+    webView->loadHTMLString("<body style='margin:0'><a href='https://pay.example.com/done' "
+                            "style='display:block;height:500px'>pay</a></body>",
+        URL::fromString("https://pay.example.com/"));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return delegate->finished; }, 20));
+    RunLoop::runUntil([] { return false; }, 0.5);
+
+    RealInput::click(host->window(), {150, 120}, 1);
+    EXPECT_TRUE(RunLoop::runUntil([&] { return taps == 1; }, 5));
+    EXPECT_TRUE(delegate->clicked.empty()) << "the button over the page took the click";
+
+    RealInput::click(host->window(), {150, 400}, 1);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !delegate->clicked.empty(); }, 10));
+    EXPECT_EQ(delegate->clicked.front(), "https://pay.example.com/done");
+}

@@ -1,5 +1,7 @@
 #include "tests/host/RealInput.h"
 
+#include "platform/dispatch/RunLoop.h"
+
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
@@ -13,11 +15,15 @@ Display* xDisplay()
     return display && GDK_IS_X11_DISPLAY(display) ? GDK_DISPLAY_XDISPLAY(display) : nullptr;
 }
 
+// Moves the pointer and lets the toolkit see it arrive, as a hand on a mouse would, before a button
+// is pressed there: the window a press goes to is the one the pointer was last seen over.
 void moveTo(Display* display, GtkWidget* window, CGPoint point)
 {
     gint originX = 0, originY = 0;
     gdk_window_get_origin(gtk_widget_get_window(window), &originX, &originY);
     XTestFakeMotionEvent(display, -1, originX + static_cast<int>(point.x), originY + static_cast<int>(point.y), CurrentTime);
+    XFlush(display);
+    RunLoop::runUntil([] { return false; }, 0.05);
 }
 
 } // namespace
