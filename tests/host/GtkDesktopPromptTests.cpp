@@ -1,0 +1,103 @@
+#include "platform/dispatch/RunLoop.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/sdk/desktop/GtkDesktopPrompt.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+namespace {
+
+// The prompt's dialogs on the test's display (skipped without one), answered as a user would:
+// a button of the dialog pressed, typed text, or the dialog closed.
+class GtkDesktopPromptTests : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!DesktopHost::initialise())
+            GTEST_SKIP() << "no display";
+        host = std::make_unique<DesktopHost>(DesktopHost::Options {});
+        gtk_widget_show_all(host->window());
+    }
+    void TearDown() override
+    {
+        host.reset();
+        RunLoop::resetForTesting();
+    }
+
+    // The prompt's dialog once it is on screen.
+    static GtkDialog* shownDialog()
+    {
+        GtkDialog* found = nullptr;
+        RunLoop::runUntil([&] {
+            GList* windows = gtk_window_list_toplevels();
+            for (GList* item = windows; item; item = item->next)
+                if (GTK_IS_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+                    found = GTK_DIALOG(item->data);
+            g_list_free(windows);
+            return found != nullptr;
+        }, 5);
+        return found;
+    }
+    static void press(GtkDialog* dialog, int response)
+    {
+        gtk_button_clicked(GTK_BUTTON(gtk_dialog_get_widget_for_response(dialog, response)));
+    }
+
+    GtkDesktopPrompt prompt;
+    std::unique_ptr<DesktopHost> host;
+};
+
+} // namespace
+
+// Tests that an approval is given only by the approve button, and that refusing or closing the
+// dialog refuses, each answered once.
+TEST_F(GtkDesktopPromptTests, ApprovalComesOnlyFromTheApproveButton)
+{
+    ASSERT_TRUE(prompt.canShow());
+    std::vector<bool> answers;
+    const auto record = [&](bool approved) { answers.push_back(approved); };
+
+    prompt.askApproval("支付宝付款", "金额：¥1.00", record);
+    GtkDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(dialog)), GTK_WINDOW(host->window()));
+    press(dialog, GTK_RESPONSE_ACCEPT);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 1; }, 5));
+    EXPECT_TRUE(answers[0]);
+
+    prompt.askApproval("支付宝付款", "金额：¥1.00", record);
+    press(shownDialog(), GTK_RESPONSE_REJECT);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 2; }, 5));
+    EXPECT_FALSE(answers[1]);
+
+    prompt.askApproval("支付宝付款", "金额：¥1.00", record);
+    gtk_widget_destroy(GTK_WIDGET(shownDialog()));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 3; }, 5));
+    EXPECT_FALSE(answers[2]);
+    RunLoop::runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(answers.size(), 3u) << "each question answered once";
+}
+
+// Tests that the text prompt answers the typed text on confirm and nothing on cancel.
+TEST_F(GtkDesktopPromptTests, TextIsAnsweredOnConfirmOnly)
+{
+    std::vector<std::optional<std::string>> answers;
+    const auto record = [&](const std::optional<std::string>& text) { answers.push_back(text); };
+
+    prompt.askText("选择联系人", "手机号码", record);
+    GtkDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_dialog_get_content_area(dialog)));
+    for (GList* item = children; item; item = item->next)
+        if (GTK_IS_ENTRY(item->data))
+            gtk_entry_set_text(GTK_ENTRY(item->data), "13800138000");
+    g_list_free(children);
+    press(dialog, GTK_RESPONSE_ACCEPT);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 1; }, 5));
+    EXPECT_EQ(answers[0], "13800138000");
+
+    prompt.askText("选择联系人", "手机号码", record);
+    press(shownDialog(), GTK_RESPONSE_CANCEL);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 2; }, 5));
+    EXPECT_EQ(answers[1], std::nullopt);
+}
