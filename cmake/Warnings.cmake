@@ -25,13 +25,20 @@ endfunction()
 
 # A test executable of one folder, discovered by ctest.
 # Libraries to link come after the name: ksmm_test(foundation_tests ksmm_foundation).
+# ALONE_ON_DISPLAY runs its tests while no other test runs: they show windows on the shared
+# display and drive them with real input, which another test's window could take.
 function(ksmm_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 test "ALONE_ON_DISPLAY" "" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${test_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   ksmm_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(properties TIMEOUT 300)
+  if(test_ALONE_ON_DISPLAY)
+    list(APPEND properties RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
