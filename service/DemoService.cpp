@@ -82,6 +82,7 @@ bool DemoService::listen(unsigned port, std::string& error)
 
     const std::string host = "127.0.0.1:" + std::to_string(boundPort);
     baseURL_ = "http://" + host;
+    helpBaseURL_ = "http://localhost:" + std::to_string(boundPort);
     data_ = rawData_.resolved(host);
     router_.emplace(HandlerTable::standard(), drawPictures(data_.file("pictures")));
     return true;
@@ -89,7 +90,7 @@ bool DemoService::listen(unsigned port, std::string& error)
 
 JSON DemoService::appSettings(const JSON& settingsTemplate) const
 {
-    const Placeholders::Values values { { "{{base}}", baseURL_ }, { "{{clientId}}", config_.clientId() },
+    const Placeholders::Values values { { "{{base}}", baseURL_ }, { "{{helpBase}}", helpBaseURL_ }, { "{{clientId}}", config_.clientId() },
         { "{{requestSigningKey}}", config_.requestSigningKey() }, { "{{rsaPublicKey}}", keyPair_.publicKeyBase64() } };
     JSON settings = JSON::object();
     for (const auto& [key, value] : settingsTemplate.dictionaryValue())

@@ -35,8 +35,10 @@ public:
     const ServiceConfig& config() const { return config_; }
     const DemoKeyPair& keyPair() const { return keyPair_; }
 
-    // The app's settings for this service: the template's members with "{{base}}", "{{clientId}}",
-    // "{{requestSigningKey}}" and "{{rsaPublicKey}}" filled in.
+    // The app's settings for this service: the template's members with "{{base}}", "{{helpBase}}",
+    // "{{clientId}}", "{{requestSigningKey}}" and "{{rsaPublicKey}}" filled in. The help pages' base
+    // names this service by another host ("localhost"), since the app opens every page of the
+    // help host in the system browser and all the others inside itself.
     JSON appSettings(const JSON& settingsTemplate) const;
 
 private:
@@ -52,5 +54,6 @@ private:
     SessionStore sessions_;
     std::optional<RequestRouter> router_;
     std::string baseURL_;
+    std::string helpBaseURL_;
     SoupServer* server_ = nullptr;
 };

@@ -9,7 +9,10 @@
 #include "app/Class/Home/MMCollectionHeaderReusableView.h"
 #include "app/Class/Home/MMHomeCollectionViewCell.h"
 #include "app/Class/Root/KSMMApp.h"
+#include "app/Expand/CustomerServiceChatPage.h"
+#include "app/Expand/CustomerServiceHelpers.h"
 #include "app/Expand/ImageLoading.h"
+#include "app/Expand/MMSellH5ViewController.h"
 #include "app/Expand/MMCarouselView.h"
 #include "platform/foundation/Decimal.h"
 #include "platform/ui/UIButton.h"
@@ -18,6 +21,8 @@
 #include "platform/ui/UIPageControl.h"
 #include "platform/ui/UIStackView.h"
 #include "platform/ui/UITabBarButton.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/web/UIWebView.h"
 #include "tests/e2e/EndToEndTestCase.h"
 
 namespace {
@@ -172,6 +177,31 @@ TEST_F(LaunchAgainstServiceTests, BuyTabListsTheServicesGames)
             hotNames.push_back(title->text());
     EXPECT_THAT(hotNames, ::testing::UnorderedElementsAre("剑影江湖", "梦幻仙途", "星海远征", "龙城传说"));
     EXPECT_TRUE(driver->findByText("Q版三国"));
+}
+
+// Tests that the customer-service chat opens the service's chat page inside the app, as the
+// desktop program does: the page loads in the in-app web page and nothing goes to the browser.
+TEST_F(LaunchAgainstServiceTests, CustomerServiceChatPageLoadsInsideTheApp)
+{
+    ASSERT_NO_FATAL_FAILURE(startService());
+    installCustomerServiceChatPage();
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(waitForText("客服"));
+    // The icon advert is a button with its title in a label.
+    auto chatTitle = driver->findByText("客服");
+    ASSERT_TRUE(chatTitle);
+    auto chatIcon = std::dynamic_pointer_cast<UIButton>(chatTitle->superview());
+    ASSERT_TRUE(chatIcon && driver->tap(*chatIcon));
+
+    std::shared_ptr<MMSellH5ViewController> page;
+    ASSERT_TRUE(waitUntil([&] { return (page = std::dynamic_pointer_cast<MMSellH5ViewController>(topScreen())) != nullptr; }, replyTimeout));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto webView = page->webView.lock();
+        return webView && webView->javaScriptContext() && !webView->isLoading();
+    }, replyTimeout)) << "the chat page did not load";
+    EXPECT_EQ(page->webView.lock()->stringByEvaluatingJavaScript("document.title"), "订单聊天");
+    EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
+    setCustomerServiceChatScreenMaker({});
 }
 
 } // namespace

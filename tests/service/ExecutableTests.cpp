@@ -58,7 +58,8 @@ private:
 };
 
 // Tests that the program picks a free port, writes the app's settings pointing every host at
-// itself with the client id, signing key and a usable RSA public key, and then serves requests.
+// itself (the help host by another name) with the client id, signing key and a usable RSA public
+// key, and then serves requests.
 TEST(ExecutableTests, WritesSettingsForTheAppAndServes)
 {
     TemporaryFolder folder;
@@ -73,8 +74,10 @@ TEST(ExecutableTests, WritesSettingsForTheAppAndServes)
     auto text = AtomicFile(settingsFile).read();
     ASSERT_TRUE(text);
     JSON settings = JSON::parse(*text).value_or(JSON());
-    for (const char* key : { "apiBaseURL", "webBaseURL", "userCenterBaseURL", "chatBaseURL", "staticBaseURL", "helpBaseURL" })
+    for (const char* key : { "apiBaseURL", "webBaseURL", "userCenterBaseURL", "chatBaseURL", "staticBaseURL" })
         EXPECT_EQ(settings[key].stringValue(), baseURL) << key;
+    // The help host is this service under another name: the app opens its pages in the browser.
+    EXPECT_EQ(settings["helpBaseURL"].stringValue(), "http://localhost:" + baseURL.substr(baseURL.rfind(':') + 1));
     auto der = Base64::decode(settings["rsaPublicKey"].stringValue());
     ASSERT_TRUE(der);
     auto key = RSAPublicKey::fromSubjectPublicKeyInfo(*der);
