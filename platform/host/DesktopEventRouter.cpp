@@ -183,8 +183,9 @@ bool DesktopEventRouter::routePinch(GdkEvent* event)
 
 bool DesktopEventRouter::routeKey(GdkEvent* event)
 {
+    // Escape goes back also while a page has the keyboard, as it does over the drawn app.
     if (!gtk_widget_has_focus(canvas_))
-        return false;
+        return event->type == GDK_KEY_PRESS && event->key.keyval == GDK_KEY_Escape && input_.goBack();
     if (gtk_im_context_filter_keypress(inputMethod_, &event->key))
         return true;
     if (event->type == GDK_KEY_PRESS)

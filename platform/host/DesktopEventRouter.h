@@ -6,10 +6,11 @@ typedef union _GdkEvent GdkEvent;
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkIMContext GtkIMContext;
 
-// Decides for every event of the desktop window (seen before GTK delivers it) who gets it: the real web view under the pointer
-// when nothing drawn covers it there (the event goes on to WebKit), else the app through HostInput.
-// A press and the moves and release that follow go to the same side. Keys go to the app while its
-// canvas has the focus, through the input method first.
+// Decides for every event of the desktop window (seen before GTK delivers it) who gets it: the
+// real web view under the pointer when nothing drawn covers it there (the event goes on to
+// WebKit), else the app through HostInput. A press and the moves and release that follow go to the
+// same side. Keys go to the app while its canvas has the focus, through the input method first;
+// Escape goes back wherever the focus is, when there is somewhere to go back to.
 class DesktopEventRouter {
 public:
     DesktopEventRouter(GtkWidget* canvas, GtkWidget* webLayer);

@@ -8,6 +8,7 @@
 #include "platform/web/UIWebView.h"
 #include "platform/web/WebKitWebEngine.h"
 
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
 #include "tests/host/RealInput.h"
@@ -186,4 +187,26 @@ TEST_F(DesktopHostTests, RealClickOnAPageFollowsItsLink)
     RealInput::click(host->window(), {150, 400}, 1);
     ASSERT_TRUE(RunLoop::runUntil([&] { return !delegate->clicked.empty(); }, 10));
     EXPECT_EQ(delegate->clicked.front(), "https://pay.example.com/done");
+}
+
+// Tests that Escape goes back while a page has the keyboard (after a click into it), as it does
+// over the drawn app.
+TEST_F(DesktopHostTests, EscapeGoesBackWhileAPageHasTheKeyboard)
+{
+    if (!RealInput::isAvailable())
+        GTEST_SKIP() << "needs an X display with the test extension";
+    auto navigation = UINavigationController::create(UIViewController::create());
+    window->setRootViewController(navigation);
+    auto pageScreen = UIViewController::create();
+    auto webView = UIWebView::create({0, 64, 375, 603});
+    pageScreen->view()->addSubview(webView);
+    navigation->pushViewController(pageScreen, false);
+    webView->loadHTMLString("<body><input id='name' autofocus></body>", std::nullopt);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return webView->javaScriptContext() && !webView->isLoading(); }, 20));
+    RunLoop::runUntil([] { return false; }, 0.5);
+
+    RealInput::click(host->window(), {150, 300}, 1);
+    RunLoop::runUntil([] { return false; }, 0.3);
+    RealInput::pressEscape();
+    EXPECT_TRUE(RunLoop::runUntil([&] { return navigation->viewControllers().size() == 1; }, 5));
 }

@@ -58,6 +58,15 @@ void RealInput::typeLine(const char* text)
     XFlush(display);
 }
 
+void RealInput::pressEscape()
+{
+    Display* display = xDisplay();
+    const KeyCode code = XKeysymToKeycode(display, XK_Escape);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
 void RealInput::drag(GtkWidget* window, CGPoint from, CGPoint to)
 {
     Display* display = xDisplay();

@@ -17,4 +17,5 @@ public:
     static void drag(GtkWidget* window, CGPoint from, CGPoint to);
     // Presses and releases the keys of a text of lower-case letters and digits, then Return.
     static void typeLine(const char* text);
+    static void pressEscape();
 };
