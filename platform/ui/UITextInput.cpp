@@ -144,6 +144,30 @@ bool UITextInput::paste()
     return applyUserEdit(editingState().insertionRange(), *pasted);
 }
 
+bool UITextInput::copy()
+{
+    if (!canPerformAction(UIEditAction::Copy))
+        return false;
+    const auto selected = editingState().textInRange(editingState().selectedRange());
+    if (!selected)
+        return false;
+    UIPasteboard::general().setString(*selected);
+    return true;
+}
+
+bool UITextInput::cut()
+{
+    if (!canPerformAction(UIEditAction::Cut))
+        return false;
+    const NSRange range = editingState().selectedRange();
+    const auto selected = editingState().textInRange(range);
+    if (!selected)
+        return false;
+    UIPasteboard::general().setString(*selected);
+    applyUserEdit(range, "");
+    return true;
+}
+
 bool UITextInput::applyUserEdit(NSRange range, const std::string& replacement)
 {
     if (!isTextEditable())

@@ -81,6 +81,11 @@ public:
     // Pastes the pasteboard's text in place of the selection as one edit. False when an answer
     // above refuses, the pasteboard holds no text or the delegate refuses the edit.
     bool paste();
+    // Puts the selected text on the pasteboard. False when the edit menu would not offer it.
+    bool copy();
+    // Copies the selection, then removes it as one user edit. False (and nothing copied) when the
+    // edit menu would not offer it.
+    bool cut();
 
 protected:
     virtual TextEditing& editingState() = 0;

@@ -83,9 +83,10 @@ TEST_F(TextFieldTests, DelegateThatRewritesAndRefusesKeepsItsText)
     EXPECT_EQ(changed, 0);
 }
 
-// Tests that a paste is one edit (a delegate refusing single spaces lets pasted spaces in), and
-// that a field refusing the paste action or pasted items keeps its text.
-TEST_F(TextFieldTests, PasteIsOneEditAndCanBeRefused)
+// Tests that a paste is one edit (a delegate refusing single spaces lets pasted spaces in), that
+// a field refusing the paste action or pasted items keeps its text, and that copy and cut take the
+// selection, never from secure text.
+TEST_F(TextFieldTests, PasteCopyAndCut)
 {
     auto field = addField();
     delegate->changeAnswer = [](UITextField&, NSRange, const std::string& text) { return text != " "; };
@@ -101,9 +102,25 @@ TEST_F(TextFieldTests, PasteIsOneEditAndCanBeRefused)
     EXPECT_FALSE(driver.pasteText(*guarded, "pasted"));
     EXPECT_EQ(guarded->text(), "x");
     EXPECT_FALSE(field->canPerformAction(UIEditAction::Copy)) << "nothing selected";
+    EXPECT_FALSE(field->copy());
+    field->setSelectedRange({0, 2});
+    ASSERT_TRUE(field->copy());
+    EXPECT_EQ(UIPasteboard::general().string(), "ab");
+    EXPECT_EQ(field->text(), "ab c d");
+    field->setSelectedRange({2, 2});
+    ASSERT_TRUE(field->cut());
+    EXPECT_EQ(UIPasteboard::general().string(), " c");
+    EXPECT_EQ(field->text(), "ab d");
+    EXPECT_EQ(delegate->changes.back(), (ChangeQuestion{{2, 2}, ""})) << "a cut is one user edit";
+
+    UIPasteboard::general().setString("kept");
     field->setSecureTextEntry(true);
     field->setSelectedRange({0, 2});
     EXPECT_FALSE(field->canPerformAction(UIEditAction::Copy)) << "secure text is not copied";
+    EXPECT_FALSE(field->copy());
+    EXPECT_FALSE(field->cut());
+    EXPECT_EQ(UIPasteboard::general().string(), "kept");
+    EXPECT_EQ(field->text(), "ab d");
 }
 
 // Tests that the text stream gives the text at once and after every user edit, in registration
