@@ -1,6 +1,7 @@
 #include "platform/dispatch/RunLoop.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/sdk/desktop/GtkDesktopPrompt.h"
+#include "platform/web/WebKitWebEngine.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -15,6 +16,9 @@ protected:
     {
         if (!DesktopHost::initialise())
             GTEST_SKIP() << "no display";
+        // Web pages wait in an offscreen window, here made before the program's window as when a
+        // page was opened early; dialogs never belong to it.
+        WebKitWebEngine::parkingContainer();
         host = std::make_unique<DesktopHost>(DesktopHost::Options {});
         gtk_widget_show_all(host->window());
     }
@@ -50,7 +54,7 @@ protected:
 } // namespace
 
 // Tests that an approval is given only by the approve button, and that refusing or closing the
-// dialog refuses, each answered once.
+// dialog refuses, each answered once; the dialog belongs to the program's window.
 TEST_F(GtkDesktopPromptTests, ApprovalComesOnlyFromTheApproveButton)
 {
     ASSERT_TRUE(prompt.canShow());

@@ -35,14 +35,15 @@ void deletePendingDialog(gpointer data, GClosure*)
 }
 
 // The program's window the dialog belongs to: the active one, else any visible one. Never another
-// dialog, which would take this one with it when it closes.
+// dialog, which would take this one with it when it closes, nor an offscreen window (where web
+// pages wait before they are shown), which no one sees.
 GtkWindow* parentWindow()
 {
     GList* windows = gtk_window_list_toplevels();
     GtkWindow* parent = nullptr;
     for (GList* item = windows; item; item = item->next) {
         GtkWindow* window = GTK_WINDOW(item->data);
-        if (GTK_IS_DIALOG(window) || !gtk_widget_get_visible(GTK_WIDGET(window))
+        if (GTK_IS_DIALOG(window) || GTK_IS_OFFSCREEN_WINDOW(window) || !gtk_widget_get_visible(GTK_WIDGET(window))
             || gtk_window_get_window_type(window) != GTK_WINDOW_TOPLEVEL)
             continue;
         if (!parent || gtk_window_is_active(window))
