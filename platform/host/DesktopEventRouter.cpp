@@ -37,6 +37,8 @@ std::optional<HostKey> editingKey(const GdkEventKey& key)
     case GDK_KEY_Home: return HostKey::Home;
     case GDK_KEY_End: return HostKey::End;
     case GDK_KEY_a: return control ? std::optional(HostKey::SelectAll) : std::nullopt;
+    case GDK_KEY_c: return control ? std::optional(HostKey::Copy) : std::nullopt;
+    case GDK_KEY_x: return control ? std::optional(HostKey::Cut) : std::nullopt;
     case GDK_KEY_v: return control ? std::optional(HostKey::Paste) : std::nullopt;
     default: return std::nullopt;
     }
@@ -188,9 +190,13 @@ bool DesktopEventRouter::routeKey(GdkEvent* event)
         return event->type == GDK_KEY_PRESS && event->key.keyval == GDK_KEY_Escape && input_.goBack();
     if (gtk_im_context_filter_keypress(inputMethod_, &event->key))
         return true;
-    if (event->type == GDK_KEY_PRESS)
-        if (const auto key = editingKey(event->key))
-            input_.key(*key);
+    if (event->type != GDK_KEY_PRESS)
+        return true;
+    const auto key = editingKey(event->key);
+    if (key == HostKey::Paste)
+        clipboard_.readThen([this] { input_.key(HostKey::Paste); });
+    else if (key)
+        input_.key(*key);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/DesktopClipboard.h"
 #include "platform/host/HostInput.h"
 
 typedef union _GdkEvent GdkEvent;
@@ -38,6 +39,7 @@ private:
     GtkWidget* webLayer_;
     GtkIMContext* inputMethod_;
     HostInput input_;
+    DesktopClipboard clipboard_;
     PointerOwner pointerOwner_ = PointerOwner::None;
     // The pinch going on: whether a web page takes it, and its scale at the last step.
     bool pinchOverWeb_ = false;

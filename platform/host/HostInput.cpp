@@ -139,6 +139,10 @@ bool HostInput::key(HostKey key)
             return false;
         textInput->setSelectedTextRange({textInput->beginningOfDocument(), textInput->endOfDocument()});
         return true;
+    case HostKey::Copy:
+        return textInput && textInput->copy();
+    case HostKey::Cut:
+        return textInput && textInput->cut();
     case HostKey::Paste:
         return textInput && textInput->paste();
     case HostKey::Escape:

@@ -9,6 +9,7 @@
 #include "platform/web/WebKitWebEngine.h"
 
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
 #include "tests/host/RealInput.h"
@@ -209,4 +210,34 @@ TEST_F(DesktopHostTests, EscapeGoesBackWhileAPageHasTheKeyboard)
     RunLoop::runUntil([] { return false; }, 0.3);
     RealInput::pressEscape();
     EXPECT_TRUE(RunLoop::runUntil([&] { return navigation->viewControllers().size() == 1; }, 5));
+}
+
+// Tests that the app's pasteboard and the desktop's clipboard are one: what the app copies can be
+// pasted in other programs, and Control+V in a field pastes what another program copied.
+TEST_F(DesktopHostTests, PasteboardAndDesktopClipboardAreOne)
+{
+    if (!RealInput::isAvailable())
+        GTEST_SKIP() << "needs an X display with the test extension";
+    GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    UIPasteboard::general().setString("CDK-2026-0001");
+    gchar* copied = gtk_clipboard_wait_for_text(clipboard);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_STREQ(copied, "CDK-2026-0001");
+    g_free(copied);
+
+    auto field = UITextField::create({20, 100, 335, 40});
+    window->addSubview(field);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > 0; }, 10));
+    RealInput::click(host->window(), {100, 120}, 1);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return field->isFirstResponder(); }, 5));
+    gtk_clipboard_set_text(clipboard, "13800138000", -1);
+    RealInput::pressControlAnd('v');
+    EXPECT_TRUE(RunLoop::runUntil([&] { return field->text() == "13800138000"; }, 5)) << field->text();
+
+    field->setSelectedRange({0, 3});
+    RealInput::pressControlAnd('c');
+    EXPECT_TRUE(RunLoop::runUntil([&] { return UIPasteboard::general().string() == "138"; }, 5));
+    copied = gtk_clipboard_wait_for_text(clipboard);
+    EXPECT_STREQ(copied, "138");
+    g_free(copied);
 }

@@ -149,6 +149,14 @@ TEST_F(HostInputTests, InputMethodAndEditingKeys)
     EXPECT_TRUE(input.preeditChanged("", 0));
     EXPECT_EQ(field->text(), "你a😀");
     EXPECT_EQ(input.focusedTextFrame(), (CGRect {20, 100, 300, 40}));
+
+    EXPECT_TRUE(input.key(HostKey::SelectAll));
+    EXPECT_TRUE(input.key(HostKey::Cut));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(input.key(HostKey::Paste));
+    EXPECT_TRUE(input.key(HostKey::Paste));
+    EXPECT_EQ(field->text(), "你a😀你a😀");
+    EXPECT_FALSE(input.key(HostKey::Copy)) << "nothing selected";
 }
 
 // Tests that only web addresses are handed to the desktop's browser.

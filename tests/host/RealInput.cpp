@@ -67,6 +67,18 @@ void RealInput::pressEscape()
     XFlush(display);
 }
 
+void RealInput::pressControlAnd(char letter)
+{
+    Display* display = xDisplay();
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+    const KeyCode code = XKeysymToKeycode(display, static_cast<KeySym>(letter));
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XFlush(display);
+}
+
 void RealInput::drag(GtkWidget* window, CGPoint from, CGPoint to)
 {
     Display* display = xDisplay();

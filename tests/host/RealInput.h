@@ -18,4 +18,6 @@ public:
     // Presses and releases the keys of a text of lower-case letters and digits, then Return.
     static void typeLine(const char* text);
     static void pressEscape();
+    // A lower-case letter's key with Control held.
+    static void pressControlAnd(char letter);
 };
