@@ -1,5 +1,6 @@
 #include "platform/host/DesktopClipboard.h"
 
+#include "platform/dispatch/DispatchQueue.h"
 #include "platform/ui/UIPasteboard.h"
 
 #include <gtk/gtk.h>
@@ -16,6 +17,11 @@ GtkClipboard* desktopClipboard()
     return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
 }
 
+void putOnDesktop(const std::string& text)
+{
+    gtk_clipboard_set_text(desktopClipboard(), text.c_str(), static_cast<gint>(text.size()));
+}
+
 struct PendingRead {
     std::weak_ptr<void> owner;
     std::function<void()> then;
@@ -28,8 +34,13 @@ DesktopClipboard::DesktopClipboard()
 {
     UIPasteboard::general().setChangeHandler([weak = std::weak_ptr<Shared>(shared_)](const std::string& text) {
         const auto shared = weak.lock();
-        if (shared && !shared->readingFromDesktop)
-            gtk_clipboard_set_text(desktopClipboard(), text.c_str(), static_cast<gint>(text.size()));
+        if (!shared || shared->readingFromDesktop)
+            return;
+        // GTK is only called on the main thread; a copy made elsewhere reaches the desktop a turn later.
+        if (DispatchQueue::isMainThread())
+            putOnDesktop(text);
+        else
+            DispatchQueue::main().async([text] { putOnDesktop(text); });
     });
 }
 
