@@ -241,3 +241,23 @@ TEST_F(DesktopHostTests, PasteboardAndDesktopClipboardAreOne)
     EXPECT_STREQ(copied, "138");
     g_free(copied);
 }
+
+// Tests that the desktop's input method reaches the focused field: its composition shows as marked
+// text and its commit becomes the text (GTK's own method, composing a character by its code).
+TEST_F(DesktopHostTests, InputMethodCompositionBecomesText)
+{
+    if (!RealInput::isAvailable())
+        GTEST_SKIP() << "needs an X display with the test extension";
+    auto field = UITextField::create({20, 100, 335, 40});
+    window->addSubview(field);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > 0; }, 10));
+    RealInput::click(host->window(), {100, 120}, 1);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return field->isFirstResponder(); }, 5));
+
+    RealInput::composeByCode("4f60");
+    ASSERT_TRUE(RunLoop::runUntil([&] { return field->markedText().find("4f60") != std::string::npos; }, 5))
+        << "marked: " << field->markedText();
+    RealInput::finishComposition();
+    EXPECT_TRUE(RunLoop::runUntil([&] { return field->text() == "你" && !field->markedTextRange(); }, 5))
+        << field->text();
+}

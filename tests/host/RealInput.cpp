@@ -79,6 +79,35 @@ void RealInput::pressControlAnd(char letter)
     XFlush(display);
 }
 
+void RealInput::composeByCode(const char* hexDigits)
+{
+    Display* display = xDisplay();
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    const KeyCode u = XKeysymToKeycode(display, XK_u);
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display, u, True, CurrentTime);
+    XTestFakeKeyEvent(display, u, False, CurrentTime);
+    XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    for (const char* digit = hexDigits; *digit; ++digit) {
+        const KeyCode code = XKeysymToKeycode(display, static_cast<KeySym>(*digit));
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+    }
+    XFlush(display);
+}
+
+void RealInput::finishComposition()
+{
+    Display* display = xDisplay();
+    const KeyCode space = XKeysymToKeycode(display, XK_space);
+    XTestFakeKeyEvent(display, space, True, CurrentTime);
+    XTestFakeKeyEvent(display, space, False, CurrentTime);
+    XFlush(display);
+}
+
 void RealInput::drag(GtkWidget* window, CGPoint from, CGPoint to)
 {
     Display* display = xDisplay();

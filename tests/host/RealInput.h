@@ -20,4 +20,8 @@ public:
     static void pressEscape();
     // A lower-case letter's key with Control held.
     static void pressControlAnd(char letter);
+    // Starts the input method's composition of a character by its code (Control+Shift+U, then the
+    // hexadecimal digits); `finish` then commits it with the space bar.
+    static void composeByCode(const char* hexDigits);
+    static void finishComposition();
 };
