@@ -6,6 +6,8 @@
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -44,68 +46,61 @@ void RealInput::click(GtkWidget* window, CGPoint point, unsigned button)
     XFlush(display);
 }
 
-void RealInput::typeLine(const char* text)
+namespace {
+
+// Presses and releases each key in turn while the modifiers are held, then lets them go.
+void pressKeys(std::initializer_list<KeySym> modifiers, const std::vector<KeySym>& keys)
 {
     Display* display = xDisplay();
-    const auto press = [display](KeySym symbol) {
-        const KeyCode code = XKeysymToKeycode(display, symbol);
+    for (KeySym modifier : modifiers)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), True, CurrentTime);
+    for (KeySym key : keys) {
+        const KeyCode code = XKeysymToKeycode(display, key);
         XTestFakeKeyEvent(display, code, True, CurrentTime);
         XTestFakeKeyEvent(display, code, False, CurrentTime);
-    };
-    for (const char* character = text; *character; ++character)
-        press(static_cast<KeySym>(*character));
-    press(XK_Return);
+    }
+    for (KeySym modifier : modifiers)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), False, CurrentTime);
     XFlush(display);
+}
+
+// Letters and digits are their own key symbols.
+std::vector<KeySym> keysOf(const char* text)
+{
+    std::vector<KeySym> keys;
+    for (const char* character = text; *character; ++character)
+        keys.push_back(static_cast<KeySym>(*character));
+    return keys;
+}
+
+} // namespace
+
+void RealInput::typeLine(const char* text)
+{
+    auto keys = keysOf(text);
+    keys.push_back(XK_Return);
+    pressKeys({}, keys);
 }
 
 void RealInput::pressEscape()
 {
-    Display* display = xDisplay();
-    const KeyCode code = XKeysymToKeycode(display, XK_Escape);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XFlush(display);
+    pressKeys({}, {XK_Escape});
 }
 
 void RealInput::pressControlAnd(char letter)
 {
-    Display* display = xDisplay();
-    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
-    const KeyCode code = XKeysymToKeycode(display, static_cast<KeySym>(letter));
-    XTestFakeKeyEvent(display, control, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XTestFakeKeyEvent(display, control, False, CurrentTime);
-    XFlush(display);
+    pressKeys({XK_Control_L}, {static_cast<KeySym>(letter)});
 }
 
 void RealInput::composeByCode(const char* hexDigits)
 {
-    Display* display = xDisplay();
-    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
-    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
-    const KeyCode u = XKeysymToKeycode(display, XK_u);
-    XTestFakeKeyEvent(display, control, True, CurrentTime);
-    XTestFakeKeyEvent(display, shift, True, CurrentTime);
-    XTestFakeKeyEvent(display, u, True, CurrentTime);
-    XTestFakeKeyEvent(display, u, False, CurrentTime);
-    XTestFakeKeyEvent(display, shift, False, CurrentTime);
-    XTestFakeKeyEvent(display, control, False, CurrentTime);
-    for (const char* digit = hexDigits; *digit; ++digit) {
-        const KeyCode code = XKeysymToKeycode(display, static_cast<KeySym>(*digit));
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
-    }
-    XFlush(display);
+    pressKeys({XK_Control_L, XK_Shift_L}, {XK_u});
+    pressKeys({}, keysOf(hexDigits));
 }
 
 void RealInput::finishComposition()
 {
-    Display* display = xDisplay();
-    const KeyCode space = XKeysymToKeycode(display, XK_space);
-    XTestFakeKeyEvent(display, space, True, CurrentTime);
-    XTestFakeKeyEvent(display, space, False, CurrentTime);
-    XFlush(display);
+    pressKeys({}, {XK_space});
 }
 
 void RealInput::drag(GtkWidget* window, CGPoint from, CGPoint to)
