@@ -33,7 +33,6 @@ SoupCookie* soupCookie(const HTTPCookie& cookie)
 
 void WebKitCookieSync::copyStorageInto(WebKitCookieManager* manager, std::function<void()> done)
 {
-    const WebKitLibrary& webkit = *WebKitLibrary::get();
     const auto cookies = HTTPCookieStorage::shared().cookies();
     if (cookies.empty()) {
         done();
@@ -42,9 +41,9 @@ void WebKitCookieSync::copyStorageInto(WebKitCookieManager* manager, std::functi
     auto* pending = new PendingCopies {static_cast<int>(cookies.size()), std::move(done)};
     for (const auto& cookie : cookies) {
         SoupCookie* copy = soupCookie(cookie);
-        webkit.cookieManagerAddCookie(manager, copy, nullptr,
+        webkit().cookieManagerAddCookie(manager, copy, nullptr,
             [](GObject* source, GAsyncResult* result, gpointer data) {
-                WebKitLibrary::get()->cookieManagerAddCookieFinish(reinterpret_cast<WebKitCookieManager*>(source), result, nullptr);
+                webkit().cookieManagerAddCookieFinish(reinterpret_cast<WebKitCookieManager*>(source), result, nullptr);
                 auto* copies = static_cast<PendingCopies*>(data);
                 if (--copies->remaining == 0) {
                     std::unique_ptr<PendingCopies> finished(copies);

@@ -53,3 +53,9 @@ struct WebKitLibrary {
     KSMM_WEBKIT_FUNCTIONS(KSMM_WEBKIT_FIELD)
 #undef KSMM_WEBKIT_FIELD
 };
+
+// The loaded functions, for the engine's own code, which only runs once they have loaded.
+inline const WebKitLibrary& webkit()
+{
+    return *WebKitLibrary::get();
+}

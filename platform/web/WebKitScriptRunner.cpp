@@ -6,12 +6,6 @@
 
 namespace {
 
-// Scripts run only in pages of engines, which exist only once the library has loaded.
-const WebKitLibrary& webkit()
-{
-    return *WebKitLibrary::get();
-}
-
 constexpr gint64 waitLimitMicroseconds = 5 * G_USEC_PER_SEC;
 
 struct Evaluation {

@@ -13,12 +13,6 @@
 
 namespace {
 
-// Only called by engines, which exist only once the library has loaded.
-const WebKitLibrary& webkit()
-{
-    return *WebKitLibrary::get();
-}
-
 // One ephemeral context for the process: cookies and caches live as long as the program, like
 // the shared cookie storage they mirror.
 WebKitWebContext* sharedContext()
