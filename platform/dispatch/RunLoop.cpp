@@ -157,11 +157,21 @@ void runUntilIdle()
         return;
     const double giveUpAt = realNow() + idleWaitLimitSeconds;
     for (;;) {
+        // Read before the main queue is drained: background work hands its results to the main
+        // queue before it counts as finished, so once it was idle here the drain below runs them.
+        const bool backgroundWasIdle = !backgroundWorkPending();
+        bool ranMainWork = false;
         // A stopped run keeps its work for the enclosing loop, so there is nothing to run here.
-        while (!NestedRunStack::shared().innermostStopped() && g_main_context_iteration(mainContext(), FALSE)) {
-        }
-        if (NestedRunStack::shared().innermostStopped() || !backgroundWorkPending())
+        while (!NestedRunStack::shared().innermostStopped() && g_main_context_iteration(mainContext(), FALSE))
+            ranMainWork = true;
+        if (NestedRunStack::shared().innermostStopped())
             return;
+        // Main-queue work may have started background work again: look once more.
+        if (backgroundWasIdle) {
+            if (!ranMainWork)
+                return;
+            continue;
+        }
         if (realNow() > giveUpAt) {
             std::fprintf(stderr, "RunLoop::runUntilIdle: background or awaited work still running after %.0f s.\n",
                 idleWaitLimitSeconds);
