@@ -7,6 +7,7 @@
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/DispatchSourceTimer.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 
@@ -103,4 +104,13 @@ void layoutImageAboveTitle(UIButton& button, CGFloat spacing)
     button.setTitleEdgeInsets({imageSize.height, -imageSize.width, 0, 0});
     CGSize titleSize = button.titleLabel()->bounds().size;
     button.setImageEdgeInsets({-spacing - titleSize.height, 0, 0, -titleSize.width});
+}
+
+void layoutImageRightOfTitle(UIButton& button, CGFloat spacing)
+{
+    const auto image = button.currentImage();
+    const CGFloat imageWidth = image ? image->size().width : 0;
+    const CGFloat titleWidth = button.titleLabel()->intrinsicContentSize().width;
+    button.setTitleEdgeInsets({0, -imageWidth, 0, imageWidth});
+    button.setImageEdgeInsets({0, titleWidth + spacing, 0, -titleWidth - spacing});
 }

@@ -49,3 +49,15 @@ const UIColor& kTextLightColor()
     static const UIColor color = rgb255(153, 153, 153);
     return color;
 }
+
+const UIColor& kIncomeGreenColor()
+{
+    static const UIColor color = rgb255(6, 202, 52);
+    return color;
+}
+
+const UIColor& kExpenseOrangeColor()
+{
+    static const UIColor color = rgb255(253, 111, 34);
+    return color;
+}

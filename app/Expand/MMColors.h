@@ -20,3 +20,7 @@ const UIColor& kSeparatorGrayColor();
 const UIColor& kTextDarkColor();
 const UIColor& kTextMediumColor();
 const UIColor& kTextLightColor();
+
+// Amounts of money coming in (green) and going out (orange) in the fund records.
+const UIColor& kIncomeGreenColor();
+const UIColor& kExpenseOrangeColor();

@@ -2,6 +2,7 @@
 
 #include "app/Class/Alert/AlertModule.h"
 #include "app/Class/Alert/AlertWindowInterfaces.h"
+#include "app/Class/Alert/MoneyList/MoneyListWindows.h"
 #include "app/Class/Accound/AccountModule.h"
 #include "app/Class/Buy/MMBuyOptionsViewController.h"
 #include "app/Class/Buy/ProductActionsModule.h"
@@ -25,6 +26,8 @@ void registerAppClasses()
     registerAlertWindowInterfaces();
     // The confirm window's card.
     registerAlertModule();
+    // The date-range, time-range and fund summary windows.
+    registerMoneyListWindows();
     // The home screen and the buy tab with the views their interface files describe.
     registerHomeModule();
     // The login screen.

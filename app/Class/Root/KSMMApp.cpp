@@ -6,6 +6,7 @@
 #include "app/Class/Root/Request.h"
 #include "app/Class/Root/URLHelpers.h"
 #include "app/Expand/KeychainHelpers.h"
+#include "app/Expand/MoneyText.h"
 #include "app/Expand/PushAliases.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/UserDefaults.h"
@@ -24,14 +25,6 @@ SharedSession& sharedSession()
 {
     static SharedSession session;
     return session;
-}
-
-// Amounts come as numbers or numeric texts; anything else reads as 0, as the float reading did.
-Decimal decimalValue(const JSON& value)
-{
-    if (!value.isNumber() && !value.isString())
-        return Decimal();
-    return Decimal::parse(value.stringValue()).value_or(Decimal());
 }
 
 std::string signatureOver(const std::string& token)
