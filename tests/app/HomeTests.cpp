@@ -72,8 +72,11 @@ protected:
     std::vector<std::string> pathsInOrder() const
     {
         std::vector<std::string> paths;
+        // Launch also asks for the display switches and the Me tab's counters.
+        const std::vector<std::string> launchPaths { "/api/Common/getShowOrHide", "/api/UserCenter/OrderCount",
+            "/api/NewMessage/GetLastestMsg" };
         for (const auto& request : server.requests())
-            if (request.path != "/api/Common/getShowOrHide")
+            if (std::find(launchPaths.begin(), launchPaths.end(), request.path) == launchPaths.end())
                 paths.push_back(request.method + " " + request.path);
         return paths;
     }

@@ -6,7 +6,7 @@
 #include "app/Class/Buy/MMBuyOptionsViewController.h"
 #include "app/Class/Home/MMHomeViewController.h"
 #include "app/Class/Root/KSMMApp.h"
-#include "app/Class/Me/MMMeViewController.h"
+#include "app/Class/Me/Me/MMMeViewController.h"
 #include "app/Class/Root/MMNavigationViewController.h"
 #include "app/Class/Root/MMTabBarViewController.h"
 #include "app/Class/Sell/MMSellOptionsViewController.h"
@@ -138,9 +138,10 @@ TEST_F(TabBarTests, DisplaySwitchesRequestedOnce)
 }
 
 // Tests that tapping the tabs switches the screen the user sees, and that the Me screen reloads
-// the user's details each time it comes on screen.
+// a logged-in user's details each time it comes on screen.
 TEST_F(TabBarTests, TappingTabsSwitchesScreens)
 {
+    KSMMApp::shared().token.setValue("token-demo");
     launch();
     auto tabs = tabBarController();
     const auto& buttons = tabs->tabBar()->itemButtons();
@@ -166,7 +167,8 @@ TEST_F(TabBarTests, TappingTabsSwitchesScreens)
 }
 
 // Tests that the red dot is made once, on the tab bar above the tabs, 12 points wide, 5 points
-// below the bar's top and 23 points right of the last tab's centre.
+// below the bar's top and 23 points right of the last tab's centre, and that launch leaves it hidden
+// while nothing needs the user.
 TEST_F(TabBarTests, BadgeSitsOverTheLastTab)
 {
     launch();
@@ -176,7 +178,7 @@ TEST_F(TabBarTests, BadgeSitsOverTheLastTab)
 
     auto badge = tabs->badgeView();
     EXPECT_EQ(tabs->badgeView(), badge);
-    EXPECT_EQ(bar->subviews().size(), subviewsBefore + 1);
+    EXPECT_EQ(bar->subviews().size(), subviewsBefore);
     EXPECT_EQ(bar->subviews().back(), badge);
     pump();
 
@@ -187,7 +189,7 @@ TEST_F(TabBarTests, BadgeSitsOverTheLastTab)
     EXPECT_DOUBLE_EQ(bar->bounds().width() - frame.maxX(), 23.875);
     EXPECT_EQ(badge->backgroundColor(), UIColor::systemRed());
     EXPECT_DOUBLE_EQ(badge->layer().cornerRadius(), 6);
-    EXPECT_FALSE(badge->isHidden());
+    EXPECT_TRUE(badge->isHidden());
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 #include "app/Class/Buy/ProductActionsModule.h"
 #include "app/Class/Home/HomeModule.h"
 #include "app/Class/Home/MMHomeViewController.h"
-#include "app/Class/Me/MMMeViewController.h"
+#include "app/Class/Me/Me/MMMeViewController.h"
+#include "app/Class/Me/MeModule.h"
 #include "app/Class/Root/AppDelegate.h"
 #include "app/Class/Sell/MMSellOptionsViewController.h"
 #include "app/Expand/WebPageModule.h"
@@ -36,4 +37,6 @@ void registerAppClasses()
     registerProductActionsModule();
     // The in-app web page and the screens its links open.
     registerWebPageModule();
+    // The Me tab: its rows, messages, favourites, settings and feedback.
+    registerMeModule();
 }

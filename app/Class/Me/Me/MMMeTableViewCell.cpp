@@ -1,0 +1,49 @@
+#include "app/Class/Me/Me/MMMeTableViewCell.h"
+
+#include "app/Expand/CellHelpers.h"
+#include "app/Expand/MMColors.h"
+#include "platform/ui/InterfaceRegistry.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/layout/ConstraintBuilder.h"
+
+MMMeTableViewCell::MMMeTableViewCell(const CGRect& frame)
+    : UITableViewCell(frame)
+{
+}
+
+void MMMeTableViewCell::registerInterface()
+{
+    InterfaceRegistry::shared().registerInterface(interfaceName, [](const std::shared_ptr<UIResponder>&) {
+        auto cell = UIView::make<MMMeTableViewCell>(CGRect { 0, 0, 375, 50 });
+        cell->setReuseIdentifier(interfaceName);
+        cell->setSelectionStyle(UITableViewCellSelectionStyle::None);
+        cell->setBackgroundColor(UIColor::white());
+        auto content = cell->contentView();
+
+        auto icon = UIImageView::create();
+        icon->setContentMode(UIViewContentMode::ScaleAspectFit);
+        content->addSubview(icon);
+        makeConstraints(icon, [](ConstraintMaker& make) {
+            make.left.equalToSuperview().offset(15);
+            make.centerY.equalToSuperview();
+            make.size.equalTo(CGSize { 22, 22 });
+        });
+        auto title = addLabel(*content, 15, kTextDarkColor());
+        makeConstraints(title, [&](ConstraintMaker& make) {
+            make.left.equalTo(rightOf(icon)).offset(12);
+            make.centerY.equalToSuperview();
+        });
+        auto arrow = addLabel(*content, 15, kTextLightColor());
+        arrow->setText("›");
+        makeConstraints(arrow, [](ConstraintMaker& make) {
+            make.right.equalToSuperview().offset(-15);
+            make.centerY.equalToSuperview();
+        });
+        addBottomSeparator(*content);
+
+        cell->titleLabel = title;
+        cell->iconImageView = icon;
+        return InterfaceRegistry::Objects { cell };
+    });
+}

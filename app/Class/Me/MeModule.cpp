@@ -1,0 +1,16 @@
+#include "app/Class/Me/MeModule.h"
+
+#include "app/Class/Me/Me/MMMeBuyTableViewCell.h"
+#include "app/Class/Me/Me/MMMeSellTableViewCell.h"
+#include "app/Class/Me/Me/MMMeTableViewCell.h"
+#include "app/Class/Me/Me/MMMeUserInfoTableViewCell.h"
+#include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"
+
+void registerMeModule()
+{
+    MMMeUserInfoTableViewCell::registerInterface();
+    MMMeBuyTableViewCell::registerInterface();
+    MMMeSellTableViewCell::registerInterface();
+    MMMeTableViewCell::registerInterface();
+    KSMMRechargeViewController::registerInterface();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/JSON.h"
+#include "tests/app/GoodsBrowsingTestCase.h"
+
+class MMMeTableView;
+class MMMeUserInfoTableViewCell;
+class MMMeViewController;
+class UIButton;
+class UITableViewCell;
+
+// The launched app with the Me tab's requests routed to small canonical replies: counters, the
+// unread flag, advertisements and the user's details. Helpers open the Me tab and read its rows.
+class MeTestCase : public GoodsBrowsingTestCase {
+protected:
+    static constexpr const char* orderCountPath = "/api/UserCenter/OrderCount";
+    static constexpr const char* latestMessagePath = "/api/NewMessage/GetLastestMsg";
+    static constexpr const char* advertsPath = "/api/Common/GetPersonalCenterADList";
+    static constexpr const char* userInfoPath = "/api/UserCenter/getUserInfo";
+    static constexpr const char* addFavoritePath = "/api/AppMyFavorite/AddMyFavorite";
+
+    void SetUp() override;
+
+    static JSON counters(int buyDfh, int buyDqr, int sellDfh, int sellYfh);
+    static JSON userInformation();
+    static JSON advertisement(const std::string& address, int nativePage);
+
+    // Launches the app and selects the Me tab; pumped.
+    std::shared_ptr<MMMeViewController> openMeTab();
+    std::shared_ptr<MMMeViewController> meScreen() const;
+    std::shared_ptr<MMMeTableView> meTable() const;
+    std::shared_ptr<MMMeUserInfoTableViewCell> userRow() const;
+    std::shared_ptr<UITableViewCell> visibleRow(int section, int row = 0) const;
+    // Whether the red dot over the Me tab shows (it is made on first use).
+    bool tabBadgeShown() const;
+    // The paths requested since the last clearRequests(), in order.
+    std::vector<std::string> requestedPaths() const;
+};
