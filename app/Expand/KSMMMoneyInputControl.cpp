@@ -55,11 +55,16 @@ std::string KSMMMoneyInputControl::groupedMobileNumber(std::string_view text)
 {
     const std::u16string digits = Text::toUTF16(Text::replacingOccurrences(text, " ", ""));
     std::u16string grouped = digits;
+    // A space never splits a character made of two UTF-16 units: it goes after the character.
+    const auto boundary = [&](std::size_t index) {
+        const bool splitsPair = index > 0 && index < digits.size() && digits[index - 1] >= 0xD800 && digits[index - 1] <= 0xDBFF;
+        return splitsPair ? index + 1 : index;
+    };
     // The later position first, so that both positions count in the text without spaces.
     if (digits.size() > 7)
-        grouped.insert(7, 1, u' ');
+        grouped.insert(boundary(7), 1, u' ');
     if (digits.size() > 3)
-        grouped.insert(3, 1, u' ');
+        grouped.insert(boundary(3), 1, u' ');
     return Text::fromUTF16(grouped);
 }
 

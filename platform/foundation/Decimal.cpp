@@ -19,13 +19,14 @@ constexpr Units powerOf10(int exponent)
 }
 
 constexpr Units unitsPerOne = powerOf10(Decimal::maximumFractionDigits);
-// Values stay below 10^38 units (integer parts below 10^20), which leaves the 128 bits room for
-// any rounding step without overflow.
+// Values stay within 10^38 units (integer parts up to 10^20), which leaves the 128 bits room for
+// any rounding step without overflow. The bound itself is a value: rounding a value below it may
+// reach it, and parsing must read back whatever rounding and formatting give.
 constexpr Units unitsLimit = powerOf10(38);
 
 bool inRange(Units units)
 {
-    return units < unitsLimit && units > -unitsLimit;
+    return units <= unitsLimit && units >= -unitsLimit;
 }
 
 // value / divisor, rounded half away from zero; divisor > 0.
@@ -98,7 +99,7 @@ std::optional<Decimal> Decimal::parse(std::string_view untrimmed)
     Units whole = 0;
     for (char digit : integerDigits) {
         whole = whole * 10 + (digit - '0');
-        if (whole >= unitsLimit / unitsPerOne)
+        if (whole > unitsLimit / unitsPerOne)
             return std::nullopt;
     }
     Units units = whole * unitsPerOne;

@@ -9,7 +9,7 @@
 // An exact decimal number for money: amounts, prices, balances. Never a binary float inside.
 //
 // The value is a whole number of 10^-18 units in 128 bits, which holds every amount with up to 18
-// fraction digits and an integer part up to 10^20. Arithmetic is exact; it returns none instead of
+// fraction digits and an integer part up to 10^20 (inclusive). Arithmetic is exact; it returns none instead of
 // overflowing. Rounding is half away from zero (1.005 → 1.01, -1.005 → -1.01).
 class Decimal {
 public:

@@ -37,12 +37,7 @@ GRegex* compile(const std::string& pattern, Regex::Options options)
 // GRegex requires valid UTF-8; broken bytes become U+FFFD rather than undefined matching.
 std::string matchableText(std::string_view text)
 {
-    if (Text::isValidUTF8(text))
-        return std::string(text);
-    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-    std::string result(valid);
-    g_free(valid);
-    return result;
+    return Text::validUTF8(text);
 }
 
 // Owns a GMatchInfo for the length of one call.
@@ -85,6 +80,9 @@ Regex::Regex(std::shared_ptr<const Compiled> compiled) : compiled_(std::move(com
 
 std::optional<Regex> Regex::create(std::string_view pattern, Options options)
 {
+    // GRegex reads the pattern up to a NUL and hands PCRE bytes it trusts to be UTF-8.
+    if (!Text::isValidUTF8(pattern) || pattern.find('\0') != std::string_view::npos)
+        return std::nullopt;
     auto compiled = std::make_shared<Compiled>();
     compiled->anywhere = compile(std::string(pattern), options);
     if (!compiled->anywhere)
@@ -97,7 +95,9 @@ std::optional<Regex> Regex::create(std::string_view pattern, Options options)
 
 std::string Regex::escape(std::string_view text)
 {
-    gchar* escaped = g_regex_escape_string(text.data(), static_cast<gint>(text.size()));
+    // A NUL is escaped as a backslash and "0"; bytes that are no UTF-8 become U+FFFD, as in the texts matched.
+    const std::string valid = Text::validUTF8(text);
+    gchar* escaped = g_regex_escape_string(valid.data(), static_cast<gint>(valid.size()));
     std::string result(escaped);
     g_free(escaped);
     return result;
@@ -135,14 +135,21 @@ std::vector<std::string> Regex::allMatches(std::string_view text) const
 
 std::string Regex::replacingAll(std::string_view text, std::string_view replacement) const
 {
+    // Built from the match positions: GLib's replace returns a NUL-terminated text, which would
+    // end the result at the first NUL of the subject or of the replacement.
     std::string subject = matchableText(text);
-    std::string literal(replacement);
-    gchar* replaced = g_regex_replace_literal(compiled_->anywhere, subject.c_str(), static_cast<gssize>(subject.size()),
-                                              0, literal.c_str(), static_cast<GRegexMatchFlags>(0), nullptr);
-    if (!replaced)
-        return subject;
-    std::string result(replaced);
-    g_free(replaced);
+    std::string result;
+    std::size_t copied = 0;
+    for (MatchScope match(compiled_->anywhere, subject); match.matched(); match.next()) {
+        gint start = -1;
+        gint end = -1;
+        if (!g_match_info_fetch_pos(match.info(), 0, &start, &end) || start < 0 || end < start)
+            continue;
+        result.append(subject, copied, static_cast<std::size_t>(start) - copied);
+        result += replacement;
+        copied = static_cast<std::size_t>(end);
+    }
+    result.append(subject, copied);
     return result;
 }
 

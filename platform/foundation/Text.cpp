@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <utility>
+
 #include "platform/foundation/GraphemeClusters.h"
 #include "platform/foundation/UTF8Decoder.h"
 
@@ -46,6 +48,8 @@ std::string Text::prefixCharacters(std::string_view text, std::size_t count)
 
 std::string Text::suffixCharacters(std::string_view text, std::size_t count)
 {
+    if (count == 0)
+        return {};
     auto clusters = characters(text);
     if (count >= clusters.size())
         return std::string(text);
@@ -182,17 +186,41 @@ std::optional<std::string> Text::replacingUTF16Range(std::string_view text, NSRa
     return result;
 }
 
+std::string Text::validUTF8(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    UTF8Decoder decoder(text);
+    while (!decoder.atEnd()) {
+        auto codePoint = decoder.next();
+        if (codePoint.valid)
+            result += text.substr(codePoint.offset, codePoint.length);
+        else
+            appendUTF8(result, UTF8Decoder::replacementCharacter);
+    }
+    return result;
+}
+
 std::string Text::lowercased(std::string_view text)
 {
-    if (isValidUTF8(text)) {
-        gchar* lowered = g_utf8_strdown(text.data(), static_cast<gssize>(text.size()));
-        std::string result(lowered);
-        g_free(lowered);
+    if (!isValidUTF8(text)) {
+        std::string result(text);
+        for (char& c : result)
+            c = g_ascii_tolower(c);
         return result;
     }
-    std::string result(text);
-    for (char& c : result)
-        c = g_ascii_tolower(c);
+    // GLib's result is NUL-terminated: each piece between embedded NULs is lowered on its own, so
+    // nothing after a NUL is lost.
+    std::string result;
+    result.reserve(text.size());
+    bool first = true;
+    for (const auto& piece : components(text, std::string_view("\0", 1))) {
+        if (!std::exchange(first, false))
+            result += '\0';
+        gchar* lowered = g_utf8_strdown(piece.data(), static_cast<gssize>(piece.size()));
+        result += lowered;
+        g_free(lowered);
+    }
     return result;
 }
 

@@ -22,6 +22,8 @@
 class Text {
 public:
     static bool isValidUTF8(std::string_view text);
+    // The text with every invalid byte replaced by U+FFFD (embedded NULs kept).
+    static std::string validUTF8(std::string_view text);
 
     // User-perceived characters.
     static std::vector<std::string_view> characters(std::string_view text);

@@ -17,9 +17,13 @@ std::string FormEncoding::appendQuery(std::string_view url, std::string_view que
         url = url.substr(0, hash);
     }
     std::string result(url);
-    if (url.find('?') == std::string_view::npos)
+    const auto question = url.find('?');
+    // Only the "?" that starts the query may stand right before the new items: a later "?" at
+    // the end belongs to the last value ("a=1?"), which needs "&" after it.
+    const bool queryIsEmpty = question == url.size() - 1;
+    if (question == std::string_view::npos)
         result.push_back('?');
-    else if (url.back() != '?' && url.back() != '&')
+    else if (!queryIsEmpty && url.back() != '&')
         result.push_back('&');
     result += query;
     result += fragment;

@@ -138,6 +138,9 @@ TEST(MobileNumberFormatTest, GroupsThreeFourFour)
         { "13812345678", "138 1234 5678" },
         { "138 1234 5678", "138 1234 5678" },
         { "138 12 345", "138 1234 5" },
+        // A character outside the Basic Multilingual Plane is never split by the space.
+        { "12\xF0\x9F\x98\x80" "45678", "12\xF0\x9F\x98\x80 456 78" },
+        { "123456\xF0\x9F\x98\x80" "8", "123 456\xF0\x9F\x98\x80 8" },
     };
     for (const auto& [typed, grouped] : cases) {
         auto field = UITextField::create();

@@ -80,6 +80,13 @@ TEST(URLHelpersTests, ValidateRechargeAmount)
         { "abc", notANumber },
         { "", notANumber },
         { "12元", notANumber },
+        // Only ASCII digits make a number: full-width, Arabic-Indic and Devanagari digits and a
+        // vertical tab do not, however many there are.
+        { "\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x90", notANumber },
+        { "\xD9\xA1\xD9\xA0\xD9\xA0", notANumber },
+        { "\xE0\xA5\xA7\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6", notANumber },
+        { "\v123456789012345678901234567890", notANumber },
+        { " -123456789012345678901234567890 ", tooSmall },
     };
     for (const auto& [amount, expected] : cases)
         EXPECT_EQ(validateRechargeAmount(amount), expected) << '"' << amount << '"';
@@ -92,6 +99,10 @@ TEST(URLHelpersTests, AppendingQueryEncodesValues)
         "http://h/p?q=a%20b%26c%3Dd%23e&%E5%90%8D=%E5%80%BC");
     EXPECT_EQ(appendingQuery("http://h/p?x=1", { { "y", "2" } }), "http://h/p?x=1&y=2");
     EXPECT_EQ(appendingQuery("http://h/p", {}), "http://h/p");
+    EXPECT_EQ(appendingQuery("http://h/p?", { { "y", "2" } }), "http://h/p?y=2");
+    EXPECT_EQ(appendingQuery("http://h/p?x=1&", { { "y", "2" } }), "http://h/p?x=1&y=2");
+    // A query whose last value ends in "?" keeps that value whole.
+    EXPECT_EQ(appendingQuery("http://h/p?x=1?", { { "y", "2" } }), "http://h/p?x=1?&y=2");
 }
 
 } // namespace

@@ -47,7 +47,10 @@ TEST(DecimalTests, ParsesDecimalTextExactly)
         { "- 1", std::nullopt },
         { "1 2", std::nullopt },
         { "\xEF\xBC\x91", std::nullopt }, // a full-width digit one
-        { "100000000000000000000", std::nullopt },
+        { "100000000000000000000", "100000000000000000000" },
+        { "-100000000000000000000", "-100000000000000000000" },
+        { "100000000000000000000.000000000000000001", std::nullopt },
+        { "100000000000000000001", std::nullopt },
     };
     for (const Case& testCase : cases) {
         std::optional<Decimal> parsed = Decimal::parse(testCase.text);
@@ -103,6 +106,21 @@ TEST(DecimalTests, ArithmeticIsExact)
     EXPECT_FALSE(huge.multipliedBy(INT64_MIN));
     EXPECT_FALSE(huge.multipliedByPowerOf10(1));
     EXPECT_FALSE(huge.multipliedByPowerOf10(19));
+}
+
+// Tests that whatever rounding and formatting give, parsing reads back: rounding the largest
+// values up reaches the bound, which is itself a value.
+TEST(DecimalTests, FormatAndParseAgreeAtTheBound)
+{
+    for (const char* text : { "99999999999999999999.5", "-99999999999999999999.999999999999999999", "99999999999999999999.995" }) {
+        const Decimal value = decimal(text);
+        for (int places : { 0, 2 }) {
+            const Decimal rounded = value.rounded(places);
+            EXPECT_EQ(Decimal::parse(rounded.description()), rounded) << text << " " << places;
+            EXPECT_EQ(Decimal::parse(value.formatted(places)), rounded) << text << " " << places;
+        }
+    }
+    EXPECT_EQ(decimal("99999999999999999999.5").rounded(0).description(), "100000000000000000000");
 }
 
 // Tests the steps of turning a typed top-up amount into cents: ×100, round to 2 places, integer part.

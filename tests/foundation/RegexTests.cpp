@@ -47,12 +47,32 @@ TEST(RegexTest, ReplacesAndListsAllMatches)
     EXPECT_EQ(Regex::replacingAll("<[^>]*>|", "<p>商品<b>说明</b></p>", ""), "商品说明");
     EXPECT_EQ(Regex::replacingAll("[0-9]", "a1b22", "\\0$1"), "a\\0$1b\\0$1\\0$1");
     EXPECT_EQ(Regex::replacingAll("(", "keep", "x"), "keep");
+    // Embedded NULs in the text or the replacement do not end the result.
+    EXPECT_EQ(Regex::replacingAll("b", std::string("a\0b\0c", 5), "B"), std::string("a\0B\0c", 5));
+    EXPECT_EQ(Regex::replacingAll("b", "abc", std::string("\0", 1)), std::string("a\0c", 3));
 
     auto urls = Regex::create("(https?|ftp)://[A-Za-z0-9.-]+\\.[A-Za-z]{2,4}(:[0-9]+)?(/[^\\s]*)?|www\\.[A-Za-z0-9.-]+\\.[A-Za-z]{2,4}");
     ASSERT_TRUE(urls.has_value());
     EXPECT_EQ(urls->allMatches("联系 http://a.example.com:80/x?y=1 或 www.example.cn 谢谢"),
               (std::vector<std::string> { "http://a.example.com:80/x?y=1", "www.example.cn" }));
     EXPECT_TRUE(urls->allMatches("没有网址").empty());
+}
+
+// Tests that patterns that are not valid UTF-8 or hold a NUL are refused instead of reaching the
+// regex engine, and that escaping such text gives a pattern that matches the text as matched.
+TEST(RegexTest, OddPatternsAreRefusedOrEscaped)
+{
+    for (std::string_view bad : { std::string_view("a\xff"), std::string_view("\xC0\xAF"), std::string_view("(\xE4\xB8)"),
+             std::string_view("a\0b", 3) })
+        EXPECT_FALSE(Regex::create(bad).has_value()) << bad;
+    const std::string name = "i\xff" "d";
+    auto escaped = Regex::create(Regex::escape(name) + "=([^&]*)");
+    ASSERT_TRUE(escaped.has_value());
+    EXPECT_EQ(escaped->firstCapture("x=1&i\xff" "d=7"), "7");
+    auto withNul = Regex::create(Regex::escape(std::string("a\0b", 3)));
+    ASSERT_TRUE(withNul.has_value());
+    EXPECT_TRUE(withNul->search(std::string("xa\0bx", 5)));
+    EXPECT_FALSE(withNul->search("ab"));
 }
 
 } // namespace

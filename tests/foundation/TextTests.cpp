@@ -43,6 +43,8 @@ TEST(TextTest, TakesWholeCharacters)
     EXPECT_EQ(Text::prefixCharacters(text, 10), text);
     EXPECT_EQ(Text::suffixCharacters(text, 3), "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD" "ab");
     EXPECT_EQ(Text::suffixCharacters("6222021234", 4), "1234");
+    EXPECT_EQ(Text::suffixCharacters(text, 0), "");
+    EXPECT_EQ(Text::suffixCharacters("", 0), "");
     EXPECT_EQ(Text::droppingLastCharacter("张三\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"), "张三");
     EXPECT_EQ(Text::droppingLastCharacter(""), "");
 }
@@ -99,6 +101,9 @@ TEST(TextTest, EverydayHelpers)
 
     EXPECT_EQ(Text::lowercased("HTTPS://Help.Example.COM/ÀÉ"), "https://help.example.com/àé");
     EXPECT_EQ(Text::lowercased("AB\xff"), "ab\xff");
+    // Nothing after an embedded NUL is lost (a path "/NewPay.aspx%00.png" stays a picture).
+    EXPECT_EQ(Text::lowercased(std::string("/NewPay.aspx\0.PNG", 17)), std::string("/newpay.aspx\0.png", 17));
+    EXPECT_EQ(Text::validUTF8(std::string("a\xff\0b", 4)), std::string("a\xEF\xBF\xBD\0b", 6));
     EXPECT_TRUE(Text::hasPrefix("http://help", "http://"));
     EXPECT_FALSE(Text::hasPrefix("http", "http://"));
     EXPECT_TRUE(Text::hasSuffix("a.png", ".png"));

@@ -125,7 +125,8 @@ void handleReplyObject(const JSON& reply, const EnvelopeTexts& texts, const Requ
     const RequestSuccess& success)
 {
     const JSON status = reply["status"];
-    if (status.isNumber() && status.intValue() == 0) {
+    // Compared untruncated: a status of 0.8 or -0.9 is no success.
+    if (status.isNumber() && status.doubleValue() == 0) {
         const JSON data = reply["data"];
         const JSON message = reply["msg"];
         const std::string text

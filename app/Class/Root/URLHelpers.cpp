@@ -5,6 +5,7 @@
 #include "platform/foundation/Decimal.h"
 #include "platform/foundation/Digest.h"
 #include "platform/foundation/Regex.h"
+#include "platform/foundation/Text.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ constexpr std::string_view urlPattern
       "(www.[a-zA-Z0-9\\.\\-]+\\.([a-zA-Z]{2,4})(:\\d+)?(/[a-zA-Z0-9\\.\\-~!@#$%^&*+?:_/=<>]*)?)";
 
 // A plain decimal number, however large: what Decimal cannot hold is still a number the user typed.
-constexpr std::string_view plainNumberPattern = "^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$";
+// ASCII digits only, on the text trimmed as Decimal trims it: the regex engine's \\d and \\s would
+// also take full-width and other scripts' digits and a vertical tab.
+constexpr std::string_view plainNumberPattern = "^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$";
 
 const Decimal largestCents = Decimal::fromInteger(99'999'999);
 const Decimal smallestCents = Decimal::fromInteger(100);
@@ -64,10 +67,11 @@ RechargeAmountCheck validateRechargeAmount(std::string_view amount)
 {
     const std::optional<Decimal> yuan = Decimal::parse(amount);
     if (!yuan) {
-        if (!Regex::search(plainNumberPattern, amount))
+        const std::string trimmed = Text::trimmed(amount);
+        if (!Regex::search(plainNumberPattern, trimmed))
             return { RechargeAmountCheck::notANumber, "请输入有效的数字" };
         // Too many digits to hold: far above the limit, or far below it when negative.
-        return Regex::search("^\\s*-", amount) ? tooSmall() : tooLarge();
+        return trimmed.starts_with('-') ? tooSmall() : tooLarge();
     }
     const std::optional<Decimal> cents = yuan->multipliedByPowerOf10(2);
     if (!cents)
