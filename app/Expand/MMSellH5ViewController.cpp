@@ -17,6 +17,7 @@
 #include "app/Expand/MMMetrics.h"
 #include "app/Expand/PageJavaScriptModel.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/URL.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIDevice.h"
 #include "platform/ui/UINavigationController.h"
@@ -56,6 +57,11 @@ std::shared_ptr<MMSellH5ViewController> MMSellH5ViewController::sharedPage()
 std::string MMSellH5ViewController::signedAddress(const std::string& path)
 {
     const auto& app = KSMMApp::shared();
+    // The session's token, device and signature go to the app's own hosts only; an address the
+    // server sent for another host opens without them.
+    const auto url = URL::fromString(path);
+    if (!url || !MMWebPageRouter(MMWebPageRouter::Hosts::fromSettings()).isOwnHost(*url))
+        return appendingQuery(path, { { "appId", kClientId() }, { "platform", "ios" } });
     return appendingQuery(path, {
         { "appId", kClientId() },
         { "signature", app.requestSignature() },
@@ -110,7 +116,11 @@ void MMSellH5ViewController::didFinishPageLoad(UIWebView& page)
 {
     setTitle(page.stringByEvaluatingJavaScript("document.title"));
     hideLoading(*view());
-    jsContext = page.javaScriptContext();
+    // The bridge (and with it the verification codes and listing values the app hands to the
+    // page) reaches a document of the app's own hosts only.
+    const auto shown = page.request();
+    const bool ownPage = shown && shown->url() && router_.isOwnHost(*shown->url());
+    jsContext = ownPage ? page.javaScriptContext() : nullptr;
     if (!jsContext)
         return;
     jsContext->setObject(bridgeName, PageJavaScriptModel::create(sharedPage(), jsContext));
@@ -126,7 +136,7 @@ void MMSellH5ViewController::didFailLoadWithError(UIWebView&, const Error&)
 
 bool MMSellH5ViewController::routeRequest(const URLRequest& request)
 {
-    const auto route = router_.route(request.url());
+    const auto route = router_.route(request.url(), request.targetsMainFrame());
     if (route.allowsLoad())
         return true;
     perform(route);

@@ -92,10 +92,14 @@ std::optional<JSON> MMWebPageRouter::statusMessageOf(const std::string& urlText)
     return message;
 }
 
-MMWebPageRoute MMWebPageRouter::route(const std::optional<URL>& url) const
+MMWebPageRoute MMWebPageRouter::route(const std::optional<URL>& url, bool mainFrame) const
 {
     if (!url)
-        return routeTo(Action::load);
+        return routeTo(Action::refuse);
+    if (!mainFrame) {
+        const bool plainOwnPage = route(url, true).action == Action::load;
+        return routeTo(plainOwnPage ? Action::load : Action::refuse);
+    }
     const std::string path = lowercased(url->path());
     const std::string lowerText = lowercased(url->absoluteString());
 

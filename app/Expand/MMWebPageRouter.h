@@ -28,8 +28,11 @@ public:
 
     explicit MMWebPageRouter(Hosts hosts);
 
-    // The decision for a navigation to `url` (none when the request has no URL: it loads).
-    MMWebPageRoute route(const std::optional<URL>& url) const;
+    // The decision for a navigation to `url` of the page itself (`mainFrame`) or of a frame inside
+    // it. A request without a URL is refused. The rules that act (login, status messages,
+    // payment, the browser, native screens) act for the page itself only: a frame may load an
+    // own host's page, and nothing else happens for it.
+    MMWebPageRoute route(const std::optional<URL>& url, bool mainFrame = true) const;
 
     // Whether the URL is on the web, user-centre or chat host, under either scheme.
     bool isOwnHost(const URL& url) const;

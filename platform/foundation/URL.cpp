@@ -1,6 +1,7 @@
 #include "platform/foundation/URL.h"
 
 #include <charconv>
+#include <utility>
 
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/foundation/Text.h"
@@ -54,8 +55,26 @@ bool hasBrackets(std::string_view text)
     return text.find_first_of("[]") != std::string_view::npos;
 }
 
+// An IPv6 literal as it stands between brackets: hex digits, colons and dots (an embedded IPv4
+// address), with at least one colon. A bracketed name such as "[m.example.com]" is no host.
+bool isIPv6Literal(std::string_view text)
+{
+    if (text.find(':') == std::string_view::npos)
+        return false;
+    for (char c : text) {
+        if (!isHexDigit(c) && c != ':' && c != '.')
+            return false;
+    }
+    return true;
+}
+
+// Digits only: from_chars alone would take "-0" for port 0.
 std::optional<int> parsePort(std::string_view text)
 {
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
     int port = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
     if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535)
@@ -70,6 +89,44 @@ std::string decodedOrRaw(std::string_view text)
 }
 
 } // namespace
+
+std::optional<URL> URL::fromEngineString(std::string_view text)
+{
+    constexpr std::string_view neverUnescaped = "\"<>\\^`{|}";
+    // The authority (after "scheme://" up to the path) keeps its brackets; elsewhere they are escaped.
+    std::size_t authorityBegin = std::string_view::npos;
+    std::size_t authorityEnd = std::string_view::npos;
+    if (auto separator = text.find("://"); separator != std::string_view::npos && isScheme(text.substr(0, separator))) {
+        authorityBegin = separator + 3;
+        authorityEnd = text.find_first_of("/?#", authorityBegin);
+        if (authorityEnd == std::string_view::npos)
+            authorityEnd = text.size();
+    }
+    std::string encoded;
+    encoded.reserve(text.size());
+    bool seenFragment = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        const bool inAuthority = i >= authorityBegin && i < authorityEnd;
+        bool escape = byte <= 0x20 || byte >= 0x7F || neverUnescaped.find(c) != std::string_view::npos;
+        if (c == '%')
+            escape = i + 2 >= text.size() || !isHexDigit(text[i + 1]) || !isHexDigit(text[i + 2]);
+        else if (c == '#')
+            escape = std::exchange(seenFragment, true);
+        else if (c == '[' || c == ']')
+            escape = !inAuthority;
+        if (!escape) {
+            encoded += c;
+            continue;
+        }
+        constexpr char hex[] = "0123456789ABCDEF";
+        encoded += '%';
+        encoded += hex[byte >> 4];
+        encoded += hex[byte & 0xF];
+    }
+    return fromString(encoded);
+}
 
 std::optional<URL> URL::fromString(std::string_view text)
 {
@@ -123,7 +180,7 @@ bool URL::parseAuthority(std::string_view authority)
         if (!afterHost.empty() && !afterHost.starts_with(':'))
             return false;
         portText = afterHost.empty() ? afterHost : afterHost.substr(1);
-        if (hasBrackets(host_))
+        if (!isIPv6Literal(host_))
             return false;
     } else {
         auto colon = authority.find(':');

@@ -15,12 +15,16 @@ struct URLQueryItem {
 
 // A URL as the platform's strict parser accepts it: a text that is empty, holds a space, a
 // non-ASCII character, a character that URLs never hold unescaped ("<>\"{}|\\^` and controls), a
-// "%" not followed by two hex digits, a second "#", brackets outside the host, or a port that is
-// not a number up to 65535 makes no URL. Relative references ("/a/b", "img.png", "//host/x") are
+// "%" not followed by two hex digits, a second "#", brackets other than around an IPv6 literal, or
+// a port that is not digits up to 65535 makes no URL. Relative references ("/a/b", "img.png", "//host/x") are
 // URLs without a scheme, as on the platform.
 class URL {
 public:
     static std::optional<URL> fromString(std::string_view text);
+    // An address as a web engine gives it, which may hold what the strict parser refuses (a "|" in
+    // a path, a second "#", spaces, non-ASCII bytes): those characters are percent-encoded first,
+    // so the address keeps its host and path. None when it still does not parse.
+    static std::optional<URL> fromEngineString(std::string_view text);
 
     // The text the URL was made from.
     const std::string& absoluteString() const { return text_; }

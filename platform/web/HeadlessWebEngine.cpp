@@ -68,7 +68,16 @@ void HeadlessWebEngine::clickLink(const std::string& url)
 
 void HeadlessWebEngine::navigate(const std::string& url, UIWebViewNavigationType type)
 {
-    scheduleNavigation(URLRequest::withURLString(url), type, std::nullopt);
+    scheduleNavigation(URLRequest(URL::fromEngineString(url)), type, std::nullopt);
+}
+
+void HeadlessWebEngine::navigateFrame(const std::string& url, UIWebViewNavigationType type)
+{
+    std::weak_ptr<WebEngine> weak = weak_from_this();
+    DispatchQueue::main().async([weak, request = URLRequest(URL::fromEngineString(url)).forSubframe(), type] {
+        if (const auto self = std::static_pointer_cast<HeadlessWebEngine>(weak.lock()))
+            self->offerNavigation(request, type);
+    });
 }
 
 void HeadlessWebEngine::scheduleNavigation(URLRequest request, UIWebViewNavigationType type, std::optional<std::string> html)
@@ -132,6 +141,7 @@ void HeadlessWebEngine::pageArrived(const HeadlessPageLoader::Reply& reply, doub
         loadDidFail(unsupportedURLError());
         return;
     }
+    documentDidCommit(redirected);
     fetch(*reply.redirect, timeout, redirectsLeft - 1);
 }
 

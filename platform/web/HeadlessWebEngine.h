@@ -42,8 +42,12 @@ public:
     // --- The page's side ---
     // The user follows a link (offered to the delegate as LinkClicked, later on the main queue).
     void clickLink(const std::string& url);
-    // A navigation of another kind (a form, a script changing location: Other).
+    // A navigation of another kind (a form, a script changing location: Other). Addresses are
+    // read as an engine reads them (URL::fromEngineString).
     void navigate(const std::string& url, UIWebViewNavigationType type);
+    // A frame inside the page navigates (an iframe's own link or script). It is offered to the
+    // delegate as the frame's; an allowed one loads nothing here (the engine shows no frames).
+    void navigateFrame(const std::string& url, UIWebViewNavigationType type = UIWebViewNavigationType::Other);
     // The page's script calls window[objectName][method](arguments...). False (and no call) when
     // the page has no such object or method; the app's method runs later on the main queue.
     bool callExportedMethod(const std::string& objectName, const std::string& method, std::vector<JSValue> arguments);

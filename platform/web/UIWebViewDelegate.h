@@ -8,8 +8,9 @@ class URLRequest;
 enum class UIWebViewNavigationType { LinkClicked, FormSubmitted, BackForward, Reload, FormResubmitted, Other };
 
 // What a web view tells the object that watches it. Every navigation, the first load of a request
-// too, is offered to shouldStartLoadWithRequest first; a load that starts ends in exactly one
-// webViewDidFinishLoad or didFailLoadWithError. All calls come on the main thread.
+// and the navigations of frames inside the page too, is offered to shouldStartLoadWithRequest
+// first, always with its URL (the request says which frame navigates); a load that starts ends in
+// exactly one webViewDidFinishLoad or didFailLoadWithError. All calls come on the main thread.
 class UIWebViewDelegate {
 public:
     virtual ~UIWebViewDelegate() = default;

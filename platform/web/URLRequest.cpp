@@ -16,3 +16,10 @@ std::string URLRequest::urlString() const
 {
     return url_ ? url_->absoluteString() : std::string();
 }
+
+URLRequest URLRequest::forSubframe() const
+{
+    URLRequest request = *this;
+    request.targetsMainFrame_ = false;
+    return request;
+}

@@ -7,8 +7,8 @@
 
 enum class URLRequestCachePolicy { UseProtocolCachePolicy, ReloadIgnoringLocalCacheData };
 
-// A request for a web view: the address (none when the text was no URL), the cache policy and the
-// time-out. Web views only issue GETs.
+// A request for a web view: the address (none when the text was no URL), the cache policy, the
+// time-out and the frame it navigates. Web views only issue GETs.
 class URLRequest {
 public:
     static constexpr double defaultTimeoutInterval = 60;
@@ -17,12 +17,18 @@ public:
         double timeoutInterval = defaultTimeoutInterval);
     // A request for the text when it parses as a URL; a request without a URL otherwise.
     static URLRequest withURLString(const std::string& text);
+    // The same request as a navigation of a frame inside the page rather than of the page itself.
+    URLRequest forSubframe() const;
 
     const std::optional<URL>& url() const { return url_; }
     // The address text, "" when the request has no URL.
     std::string urlString() const;
     URLRequestCachePolicy cachePolicy() const { return cachePolicy_; }
     double timeoutInterval() const { return timeoutInterval_; }
+    // Whether the navigation replaces the page's top document (true) or a frame's document inside
+    // it. The app's own loads, links and scripts of the page itself, and their redirects are the
+    // main frame's.
+    bool targetsMainFrame() const { return targetsMainFrame_; }
 
     bool operator==(const URLRequest& other) const { return url_ == other.url_; }
 
@@ -30,4 +36,5 @@ private:
     std::optional<URL> url_;
     URLRequestCachePolicy cachePolicy_;
     double timeoutInterval_;
+    bool targetsMainFrame_ = true;
 };

@@ -5,15 +5,29 @@
 #include "platform/web/JSContext.h"
 #include "platform/web/UIWebView.h"
 
-#include <glib.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
+// The secret a document's calls must carry: 128 bits from the system's secure generator, since a
+// page that guessed it could call the app as the document it belongs to.
 std::string randomToken()
 {
-    gchar* uuid = g_uuid_string_random();
-    std::string token(uuid);
-    g_free(uuid);
+    std::array<unsigned char, 16> bytes {};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+        std::fputs("ksmm: the secure random generator failed; no script bridge can be made safely\n", stderr);
+        std::abort();
+    }
+    std::string token;
+    for (unsigned char byte : bytes) {
+        constexpr char hex[] = "0123456789abcdef";
+        token += hex[byte >> 4];
+        token += hex[byte & 0xF];
+    }
     return token;
 }
 
@@ -52,6 +66,8 @@ Error WebEngine::interruptedError()
 
 bool WebEngine::offerNavigation(const URLRequest& request, UIWebViewNavigationType type)
 {
+    if (!request.url())
+        return false;
     const auto view = owner();
     const auto delegate = view ? view->delegate() : nullptr;
     return !delegate || delegate->shouldStartLoadWithRequest(*view, request, type);
@@ -68,6 +84,11 @@ void WebEngine::loadDidStart(const URLRequest& request)
     const auto view = owner();
     if (const auto delegate = view ? view->delegate() : nullptr)
         delegate->webViewDidStartLoad(*view);
+}
+
+void WebEngine::documentDidCommit(const URLRequest& request)
+{
+    request_ = request;
 }
 
 void WebEngine::loadDidFinish()

@@ -16,7 +16,8 @@ class UIWebView;
 // What shows the pages of one UIWebView: a real web engine inside the desktop host, or the
 // headless engine of the tests. The base keeps the state both share and makes the delegate calls,
 // so the two report navigations the same way:
-//  - every navigation is offered to the delegate first, the first load of a request too;
+//  - every navigation is offered to the delegate first, the first load of a request too, always
+//    with its URL: a navigation without one is refused unasked;
 //  - a load that starts ends in exactly one finish or failure; a load replaced by another or
 //    stopped fails with NSURLErrorDomain -999 (cancelled);
 //  - every document that loads gets a fresh script context, and the previous one is detached;
@@ -53,8 +54,10 @@ public:
     static Error unsupportedURLError();
 
 protected:
-    // Asks the delegate; true when there is none.
+    // Asks the delegate; true when there is none. A request without a URL is refused, unoffered.
     bool offerNavigation(const URLRequest& request, UIWebViewNavigationType type);
+    // The page's document is now the one at `request` (after redirects): request() reports it.
+    void documentDidCommit(const URLRequest& request);
     // A load began: a load still running is reported cancelled first.
     void loadDidStart(const URLRequest& request);
     void loadDidFinish();

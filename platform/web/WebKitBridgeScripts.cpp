@@ -21,20 +21,16 @@ std::string documentStartScript()
     return std::string(R"JS((function () {
   var handlers = window.webkit && window.webkit.messageHandlers;
   var handler = handlers && handlers[)JS") + literal(messageHandlerName) + R"JS(];
-  if (!handler) return;
-  function describe(value) {
-    var type = value === null ? "null" : typeof value;
-    var text = "";
-    try { text = String(value); } catch (e) {}
-    return { type: type, text: text, number: type === "number" && isFinite(value) ? value : null };
+  if (!handler || window !== window.top) return;
+  var post = handler.postMessage.bind(handler), stringify = JSON.stringify;
+  document.addEventListener()JS" + literal(callEventName) + R"JS(, function (event) {
+    if (typeof event.detail === "string") post(stringify({ call: event.detail }));
+  }, true);
+  if (window.navigation) {
+    window.navigation.addEventListener("navigate", function (event) {
+      post(stringify({ navigate: event.destination.url }));
+    });
   }
-  Object.defineProperty(window, "__ksmmBridgePost", {
-    value: function (token, object, method, args) {
-      var list = [];
-      for (var i = 0; i < args.length; i++) list.push(describe(args[i]));
-      handler.postMessage(JSON.stringify({ token: token, object: object, method: method, arguments: list }));
-    }
-  });
 })();)JS";
 }
 
@@ -43,20 +39,45 @@ std::string exportScript(const std::string& token, const std::string& name, cons
     std::string methodList;
     for (const auto& method : methods)
         methodList += (methodList.empty() ? "" : ",") + literal(method);
-    return "(function () {\n"
-           "  var post = window.__ksmmBridgePost;\n"
-           "  if (!post) return;\n"
-           "  var token = " + literal(token) + ", name = " + literal(name) + ", object = {};\n"
-           "  [" + methodList + "].forEach(function (method) {\n"
-           "    object[method] = function () { post(token, name, method, arguments); };\n"
-           "  });\n"
-           "  window[name] = object;\n"
-           "})();";
+    return R"JS((function () {
+  var doc = document, CallEvent = window.CustomEvent, stringify = JSON.stringify;
+  var dispatch = doc.dispatchEvent.bind(doc);
+  function describe(value) {
+    var type = value === null ? "null" : typeof value;
+    var text = "";
+    try { text = String(value); } catch (e) {}
+    return { type: type, text: text, number: type === "number" && isFinite(value) ? value : null };
+  }
+  var token = )JS" + literal(token) + ", name = " + literal(name) + ", event = " + literal(callEventName) + R"JS(, object = {};
+  [)JS" + methodList + R"JS(].forEach(function (method) {
+    object[method] = function () {
+      var list = [];
+      for (var i = 0; i < arguments.length; i++) list.push(describe(arguments[i]));
+      var call = stringify({ token: token, object: name, method: method, arguments: list });
+      dispatch(new CallEvent(event, { detail: call }));
+    };
+  });
+  window[name] = object;
+})();)JS";
 }
 
-std::optional<PageCall> parsePageCall(const std::string& message)
+std::optional<Message> parseMessage(const std::string& message)
 {
     const auto json = JSON::parse(message);
+    if (!json || !json->isObject())
+        return std::nullopt;
+    if (auto url = (*json)["navigate"].optionalString())
+        return MainFrameNavigation {std::move(*url)};
+    if (auto call = (*json)["call"].optionalString()) {
+        if (auto parsed = parsePageCall(*call))
+            return std::move(*parsed);
+    }
+    return std::nullopt;
+}
+
+std::optional<PageCall> parsePageCall(const std::string& text)
+{
+    const auto json = JSON::parse(text);
     if (!json || !json->isObject())
         return std::nullopt;
     auto token = (*json)["token"].optionalString();

@@ -4,7 +4,9 @@
 
 #include "platform/web/WebKitLibrary.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -12,6 +14,15 @@ struct PendingCopies {
     int remaining = 0;
     std::function<void()> done;
 };
+
+// One copy or deletion has finished; the last one calls `done`.
+void countDown(PendingCopies* copies)
+{
+    if (--copies->remaining == 0) {
+        std::unique_ptr<PendingCopies> finished(copies);
+        finished->done();
+    }
+}
 
 SoupCookie* soupCookie(const HTTPCookie& cookie)
 {
@@ -34,21 +45,36 @@ SoupCookie* soupCookie(const HTTPCookie& cookie)
 void WebKitCookieSync::copyStorageInto(WebKitCookieManager* manager, std::function<void()> done)
 {
     const auto cookies = HTTPCookieStorage::shared().cookies();
-    if (cookies.empty()) {
+    // What the previous copies put into WebKit (one process-wide context, one list).
+    static std::vector<HTTPCookie> copied;
+    std::vector<HTTPCookie> removed;
+    for (const auto& earlier : copied) {
+        const bool kept = std::any_of(cookies.begin(), cookies.end(), [&](const HTTPCookie& cookie) { return cookie.isSameCookie(earlier); });
+        if (!kept)
+            removed.push_back(earlier);
+    }
+    copied = cookies;
+    if (cookies.empty() && removed.empty()) {
         done();
         return;
     }
-    auto* pending = new PendingCopies {static_cast<int>(cookies.size()), std::move(done)};
+    auto* pending = new PendingCopies {static_cast<int>(cookies.size() + removed.size()), std::move(done)};
+    for (const auto& cookie : removed) {
+        SoupCookie* gone = soupCookie(cookie);
+        webkit().cookieManagerDeleteCookie(manager, gone, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer data) {
+                webkit().cookieManagerDeleteCookieFinish(reinterpret_cast<WebKitCookieManager*>(source), result, nullptr);
+                countDown(static_cast<PendingCopies*>(data));
+            },
+            pending);
+        soup_cookie_free(gone);
+    }
     for (const auto& cookie : cookies) {
         SoupCookie* copy = soupCookie(cookie);
         webkit().cookieManagerAddCookie(manager, copy, nullptr,
             [](GObject* source, GAsyncResult* result, gpointer data) {
                 webkit().cookieManagerAddCookieFinish(reinterpret_cast<WebKitCookieManager*>(source), result, nullptr);
-                auto* copies = static_cast<PendingCopies*>(data);
-                if (--copies->remaining == 0) {
-                    std::unique_ptr<PendingCopies> finished(copies);
-                    finished->done();
-                }
+                countDown(static_cast<PendingCopies*>(data));
             },
             pending);
         soup_cookie_free(copy);

@@ -10,9 +10,9 @@
     F(webContextGetCookieManager, webkit_web_context_get_cookie_manager) \
     F(userContentManagerNew, webkit_user_content_manager_new) \
     F(userContentManagerAddScript, webkit_user_content_manager_add_script) \
-    F(userContentManagerRegisterScriptMessageHandler, webkit_user_content_manager_register_script_message_handler) \
-    F(userContentManagerUnregisterScriptMessageHandler, webkit_user_content_manager_unregister_script_message_handler) \
-    F(userScriptNew, webkit_user_script_new) \
+    F(userContentManagerRegisterScriptMessageHandlerInWorld, webkit_user_content_manager_register_script_message_handler_in_world) \
+    F(userContentManagerUnregisterScriptMessageHandlerInWorld, webkit_user_content_manager_unregister_script_message_handler_in_world) \
+    F(userScriptNewForWorld, webkit_user_script_new_for_world) \
     F(userScriptUnref, webkit_user_script_unref) \
     F(webViewLoadURI, webkit_web_view_load_uri) \
     F(webViewLoadHTML, webkit_web_view_load_html) \
@@ -32,6 +32,15 @@
     F(javascriptResultGetJSValue, webkit_javascript_result_get_js_value) \
     F(cookieManagerAddCookie, webkit_cookie_manager_add_cookie) \
     F(cookieManagerAddCookieFinish, webkit_cookie_manager_add_cookie_finish) \
+    F(cookieManagerDeleteCookie, webkit_cookie_manager_delete_cookie) \
+    F(cookieManagerDeleteCookieFinish, webkit_cookie_manager_delete_cookie_finish) \
+    F(webViewGetSettings, webkit_web_view_get_settings) \
+    F(settingsGetAllFeatures, webkit_settings_get_all_features) \
+    F(settingsSetFeatureEnabled, webkit_settings_set_feature_enabled) \
+    F(featureListGetLength, webkit_feature_list_get_length) \
+    F(featureListGet, webkit_feature_list_get) \
+    F(featureListUnref, webkit_feature_list_unref) \
+    F(featureGetIdentifier, webkit_feature_get_identifier) \
     F(networkErrorQuark, webkit_network_error_quark) \
     F(policyErrorQuark, webkit_policy_error_quark) \
     F(javascriptErrorQuark, webkit_javascript_error_quark) \

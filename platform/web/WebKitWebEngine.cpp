@@ -10,6 +10,7 @@
 #include "platform/web/WebKitLibrary.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace {
 
@@ -39,6 +40,41 @@ UIWebViewNavigationType navigationType(WebKitNavigationAction* action)
     case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED: return UIWebViewNavigationType::FormResubmitted;
     default: return UIWebViewNavigationType::Other;
     }
+}
+
+// Turns on WebKit's navigation events, through which the top document announces its own
+// navigations; false when this WebKit has none.
+bool enableNavigationEvents(WebKitWebView* view)
+{
+    WebKitFeatureList* features = webkit().settingsGetAllFeatures();
+    bool enabled = false;
+    for (gsize index = 0; index < webkit().featureListGetLength(features); ++index) {
+        WebKitFeature* feature = webkit().featureListGet(features, index);
+        if (g_strcmp0(webkit().featureGetIdentifier(feature), "NavigationAPI") == 0) {
+            webkit().settingsSetFeatureEnabled(webkit().webViewGetSettings(view), feature, TRUE);
+            enabled = true;
+        }
+    }
+    webkit().featureListUnref(features);
+    return enabled;
+}
+
+// Two addresses name the same page after normalisation of scheme, host case and default port.
+bool sameAddress(const std::string& first, const std::string& second)
+{
+    if (first == second)
+        return true;
+    const auto normalized = [](const std::string& text) -> std::string {
+        GUri* uri = g_uri_parse(text.c_str(), static_cast<GUriFlags>(G_URI_FLAGS_ENCODED | G_URI_FLAGS_SCHEME_NORMALIZE), nullptr);
+        if (!uri)
+            return text;
+        gchar* written = g_uri_to_string(uri);
+        std::string result = written ? written : text;
+        g_free(written);
+        g_uri_unref(uri);
+        return result;
+    };
+    return normalized(first) == normalized(second);
 }
 
 Error engineError(const GError* error)
@@ -102,12 +138,17 @@ WebKitWebEngine::WebKitWebEngine(UIWebView& owner)
     view_ = static_cast<WebKitWebView*>(g_object_new(webkit().webViewGetType(), "web-context", sharedContext(),
         "user-content-manager", contentManager_, nullptr));
     g_object_ref_sink(view_);
-    WebKitUserScript* script = webkit().userScriptNew(WebKitBridgeScripts::documentStartScript().c_str(),
-        WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    WebKitUserScript* script = webkit().userScriptNewForWorld(WebKitBridgeScripts::documentStartScript().c_str(),
+        WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, WebKitBridgeScripts::scriptWorldName,
+        nullptr, nullptr);
     webkit().userContentManagerAddScript(contentManager_, script);
     webkit().userScriptUnref(script);
+    announcesNavigations_ = enableNavigationEvents(view_);
+    if (!announcesNavigations_)
+        g_warning("ksmm: this WebKit has no navigation events; frames' navigations count as the page's");
     connectSignals();
-    webkit().userContentManagerRegisterScriptMessageHandler(contentManager_, WebKitBridgeScripts::messageHandlerName);
+    webkit().userContentManagerRegisterScriptMessageHandlerInWorld(contentManager_, WebKitBridgeScripts::messageHandlerName,
+        WebKitBridgeScripts::scriptWorldName);
     const CGRect frame = owner.frame();
     gtk_widget_set_size_request(GTK_WIDGET(view_), std::max(1, static_cast<int>(frame.width())), std::max(1, static_cast<int>(frame.height())));
     gtk_fixed_put(GTK_FIXED(parkingContainer()), GTK_WIDGET(view_), 0, 0);
@@ -118,7 +159,8 @@ WebKitWebEngine::~WebKitWebEngine()
 {
     g_signal_handlers_disconnect_by_data(view_, this);
     g_signal_handlers_disconnect_by_data(contentManager_, this);
-    webkit().userContentManagerUnregisterScriptMessageHandler(contentManager_, WebKitBridgeScripts::messageHandlerName);
+    webkit().userContentManagerUnregisterScriptMessageHandlerInWorld(contentManager_, WebKitBridgeScripts::messageHandlerName,
+        WebKitBridgeScripts::scriptWorldName);
     gtk_widget_destroy(GTK_WIDGET(view_));
     g_object_unref(view_);
     g_object_unref(contentManager_);
@@ -151,21 +193,62 @@ void WebKitWebEngine::loadAfterCookieCopy(std::function<void(WebKitWebView*)> lo
 
 void WebKitWebEngine::loadRequest(const URLRequest& request)
 {
-    // A request without an address is still a navigation the delegate hears of; WebKit then
-    // refuses the empty address.
+    // A request without an address is no navigation: the delegate never hears of it.
+    if (!request.url())
+        return;
     const std::string uri = request.urlString();
-    loadAfterCookieCopy([uri](WebKitWebView* view) { webkit().webViewLoadURI(view, uri.c_str()); });
+    std::weak_ptr<WebEngine> weak = weak_from_this();
+    loadAfterCookieCopy([weak, uri](WebKitWebView* view) {
+        if (const auto self = std::static_pointer_cast<WebKitWebEngine>(weak.lock()))
+            self->expectOwnLoad(uri);
+        webkit().webViewLoadURI(view, uri.c_str());
+    });
 }
 
 void WebKitWebEngine::loadHTMLString(const std::string& html, const std::optional<URL>& baseURL)
 {
     const std::string base = baseURL ? baseURL->absoluteString() : "about:blank";
-    loadAfterCookieCopy([html, base](WebKitWebView* view) { webkit().webViewLoadHTML(view, html.c_str(), base.c_str()); });
+    std::weak_ptr<WebEngine> weak = weak_from_this();
+    loadAfterCookieCopy([weak, html, base](WebKitWebView* view) {
+        if (const auto self = std::static_pointer_cast<WebKitWebEngine>(weak.lock()))
+            self->expectOwnLoad(base);
+        webkit().webViewLoadHTML(view, html.c_str(), base.c_str());
+    });
 }
 
 void WebKitWebEngine::reload()
 {
-    loadAfterCookieCopy([](WebKitWebView* view) { webkit().webViewReload(view); });
+    std::weak_ptr<WebEngine> weak = weak_from_this();
+    loadAfterCookieCopy([weak](WebKitWebView* view) {
+        const char* uri = webkit().webViewGetURI(view);
+        if (const auto self = std::static_pointer_cast<WebKitWebEngine>(weak.lock()); self && uri)
+            self->expectOwnLoad(uri);
+        webkit().webViewReload(view);
+    });
+}
+
+void WebKitWebEngine::expectOwnLoad(const std::string& uri)
+{
+    expectedOwnLoad_ = uri;
+}
+
+bool WebKitWebEngine::isMainFrameNavigation(const std::string& uri, bool isRedirect)
+{
+    if (!announcesNavigations_)
+        return true;
+    if (expectedOwnLoad_ && sameAddress(*expectedOwnLoad_, uri)) {
+        expectedOwnLoad_.reset();
+        return true;
+    }
+    if (isRedirect && provisionalRequest_)
+        return true;
+    // Announcements come in order: those before the one found were for navigations WebKit never
+    // asked about (within the document, or stopped), and are dropped with it.
+    const auto found = std::find(announcedNavigations_.begin(), announcedNavigations_.end(), uri);
+    if (found == announcedNavigations_.end())
+        return false;
+    announcedNavigations_.erase(announcedNavigations_.begin(), found + 1);
+    return true;
 }
 
 void WebKitWebEngine::stopLoading()
@@ -197,9 +280,17 @@ void WebKitWebEngine::exportIntoPage(JSContext& context, const std::string& name
     WebKitScriptRunner::evaluate(view_, WebKitBridgeScripts::exportScript(context.token(), name, methods), {});
 }
 
-bool WebKitWebEngine::decideNavigation(const std::string& uri, UIWebViewNavigationType type)
+bool WebKitWebEngine::decideNavigation(const std::string& uri, UIWebViewNavigationType type, bool mainFrame)
 {
-    return offerNavigation(URLRequest::withURLString(uri), type);
+    // WebKit keeps addresses the strict parser refuses ("|" in a path, a second "#"): they are
+    // encoded, never offered without their URL.
+    URLRequest request(URL::fromEngineString(uri));
+    if (!mainFrame)
+        request = request.forSubframe();
+    const bool allowed = offerNavigation(request, type);
+    if (allowed && mainFrame)
+        provisionalRequest_ = request;
+    return allowed;
 }
 
 void WebKitWebEngine::loadChanged(int loadEvent)
@@ -207,14 +298,20 @@ void WebKitWebEngine::loadChanged(int loadEvent)
     switch (loadEvent) {
     case WEBKIT_LOAD_STARTED: {
         pendingFailure_.reset();
+        // WebKit still reports the address of the page shown when the next one starts.
         const char* uri = webkit().webViewGetURI(view_);
-        loadDidStart(URLRequest::withURLString(uri ? uri : ""));
+        loadDidStart(provisionalRequest_.value_or(URLRequest(URL::fromEngineString(uri ? uri : ""))));
         break;
     }
-    case WEBKIT_LOAD_COMMITTED:
+    case WEBKIT_LOAD_COMMITTED: {
+        provisionalRequest_.reset();
+        const char* uri = webkit().webViewGetURI(view_);
+        documentDidCommit(URLRequest(URL::fromEngineString(uri ? uri : "")));
         beginDocument();
         break;
+    }
     case WEBKIT_LOAD_FINISHED:
+        provisionalRequest_.reset();
         // WebKit reports a failure first and then the end of the load.
         if (pendingFailure_) {
             const Error failure = *pendingFailure_;
@@ -236,8 +333,18 @@ void WebKitWebEngine::loadFailed(const GError* error)
 
 void WebKitWebEngine::scriptMessageReceived(const std::string& message)
 {
-    if (auto call = WebKitBridgeScripts::parsePageCall(message))
-        receivePageCall(call->token, call->objectName, call->method, std::move(call->arguments));
+    constexpr std::size_t announcementsKept = 32;
+    auto parsed = WebKitBridgeScripts::parseMessage(message);
+    if (!parsed)
+        return;
+    if (auto* navigation = std::get_if<WebKitBridgeScripts::MainFrameNavigation>(&*parsed)) {
+        announcedNavigations_.push_back(std::move(navigation->url));
+        if (announcedNavigations_.size() > announcementsKept)
+            announcedNavigations_.erase(announcedNavigations_.begin());
+        return;
+    }
+    auto& call = std::get<WebKitBridgeScripts::PageCall>(*parsed);
+    receivePageCall(call.token, call.objectName, call.method, std::move(call.arguments));
 }
 
 void WebKitWebEngine::onLoadChanged(WebKitWebView*, int loadEvent, void* self)
@@ -263,13 +370,17 @@ int WebKitWebEngine::onDecidePolicy(WebKitWebView*, void* decisionPointer, int t
     WebKitNavigationAction* action = webkit().navigationPolicyDecisionGetNavigationAction(
         static_cast<WebKitNavigationPolicyDecision*>(decisionPointer));
     WebKitURIRequest* request = webkit().navigationActionGetRequest(action);
-    const char* uri = webkit().uriRequestGetURI(request);
-    const bool allowed = engine->decideNavigation(uri ? uri : "", navigationType(action));
+    const std::string uri = webkit().uriRequestGetURI(request) ? webkit().uriRequestGetURI(request) : "";
     // A page's new window opens in this view, as the phone platform's web view did.
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+    const bool mainFrame = newWindow || engine->isMainFrameNavigation(uri, webkit().navigationActionIsRedirect(action));
+    const bool allowed = engine->decideNavigation(uri, navigationType(action), mainFrame);
+    if (newWindow) {
         webkit().policyDecisionIgnore(decision);
-        if (allowed)
+        if (allowed) {
+            engine->expectOwnLoad(uri);
             webkit().webViewLoadRequest(engine->view_, request);
+        }
         return TRUE;
     }
     if (allowed)

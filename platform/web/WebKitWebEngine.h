@@ -4,6 +4,7 @@
 #include "platform/web/WebEngine.h"
 
 #include <functional>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -15,9 +16,14 @@ typedef struct _GError GError;
 // The real web engine: a WebKitGTK view per UIWebView. The desktop host puts the widget over the
 // drawn app where the web view is; until then it waits, realised, in an offscreen window, so
 // pages load either way. Navigation policy decisions go to the delegate; the shared cookie storage
-// is copied into WebKit before each load the app starts; exported objects reach the page through
-// a user script and come back through a script message handler. Needs GTK initialised (install()
-// does it) and a display.
+// is mirrored into WebKit before each load the app starts; exported objects reach the page through
+// a user script and come back through a script message handler of an isolated world (see
+// WebKitBridgeScripts). Needs GTK initialised (install() does it) and a display.
+//
+// WebKit does not say which frame a navigation is for. A navigation counts as the page's own
+// (main frame) when the app started it, when the top document announced it (the relay hears the
+// document's navigation events before WebKit asks), when it is a redirect of the page's load in
+// progress, or when it opens a new window (which loads in this view); anything else is a frame's.
 class WebKitWebEngine : public WebEngine {
 public:
     explicit WebKitWebEngine(UIWebView& owner);
@@ -44,7 +50,11 @@ private:
     void connectSignals();
     // Loads after the cookie copy, unless another load or a stop came in the meantime.
     void loadAfterCookieCopy(std::function<void(WebKitWebView*)> load);
-    bool decideNavigation(const std::string& uri, UIWebViewNavigationType type);
+    bool decideNavigation(const std::string& uri, UIWebViewNavigationType type, bool mainFrame);
+    // Whether WebKit's question about `uri` is about the page's own navigation (see above).
+    bool isMainFrameNavigation(const std::string& uri, bool isRedirect);
+    // The app starts a load of `uri` in the page: WebKit's question about it is the page's.
+    void expectOwnLoad(const std::string& uri);
     void loadChanged(int loadEvent);
     void loadFailed(const GError* error);
     void scriptMessageReceived(const std::string& message);
@@ -58,4 +68,10 @@ private:
     WebKitUserContentManager* contentManager_ = nullptr;
     unsigned loadGeneration_ = 0;
     std::optional<Error> pendingFailure_;
+    // Whether the page's document announces its navigations (WebKit's navigation events are on).
+    bool announcesNavigations_ = false;
+    std::vector<std::string> announcedNavigations_;
+    std::optional<std::string> expectedOwnLoad_;
+    // The page's navigation allowed last, until its document commits or its load ends.
+    std::optional<URLRequest> provisionalRequest_;
 };

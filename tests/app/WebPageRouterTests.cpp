@@ -82,8 +82,42 @@ TEST(WebPageRouterTests, RuleTable)
         EXPECT_EQ(route.action, testCase.action) << testCase.url;
         EXPECT_EQ(route.allowsLoad(), testCase.action == Action::load) << testCase.url;
     }
-    EXPECT_EQ(router.route(std::nullopt).action, Action::load);
     EXPECT_EQ(routeOf("http://help.test/faq.html").url, "http://help.test/faq.html");
+}
+
+// Tests that a navigation without a URL is refused, and that a frame inside the page triggers no
+// rule: it may load a plain page of an own host, and every other address is refused without any
+// action.
+TEST(WebPageRouterTests, FramesAndNavigationsWithoutURL)
+{
+    EXPECT_EQ(router.route(std::nullopt).action, Action::refuse);
+    EXPECT_EQ(router.route(std::nullopt, false).action, Action::refuse);
+    const RouteCase frameCases[] = {
+        { "http://web.test/app/ad.aspx", Action::load },
+        { "https://chat.test:8080/frame.html", Action::load },
+        { "http://web.test/login.aspx", Action::refuse },
+        { "http://web.test/app/appmsgtip?d=%7B%22status%22%3A1%7D", Action::refuse },
+        { "http://web.test/newpay.aspx?id=5", Action::refuse },
+        { "http://help.test/faq.html", Action::refuse },
+        { "http://web.test/protocol/a.html", Action::refuse },
+        { "http://web.test/fundrecords.aspx", Action::refuse },
+        { "http://ads.example/banner.html", Action::refuse },
+    };
+    for (const auto& testCase : frameCases)
+        EXPECT_EQ(router.route(URL::fromString(testCase.url), false).action, testCase.action) << testCase.url;
+    // The same addresses in the page itself act as before.
+    EXPECT_EQ(routeOf("http://web.test/login.aspx").action, Action::login);
+    EXPECT_EQ(routeOf("http://web.test/newpay.aspx?id=5").action, Action::payOrder);
+}
+
+// Tests that text helpers keep embedded NULs, so a path "/newpay.aspx%00.png" is no payment page,
+// and that bracketed names are no hosts.
+TEST(WebPageRouterTests, OddAddressesMatchNoRule)
+{
+    EXPECT_EQ(routeOf("http://web.test/newpay.aspx%00.png?id=5").action, Action::load);
+    EXPECT_EQ(routeOf("http://web.test/LOGIN%00x").action, Action::login);
+    EXPECT_EQ(URL::fromString("http://[web.test]/app/x.aspx"), std::nullopt);
+    EXPECT_EQ(URL::fromString("http://web.test:-0/app/x.aspx"), std::nullopt);
 }
 
 struct PaymentCase {
@@ -167,10 +201,14 @@ TEST_F(WebPageScreenTests, SignedAddress)
 {
     const auto& app = KSMMApp::shared();
     const std::string keys = std::string("appId=42&signature=") + app.requestSignature() + "&token=&deviceId=" + vendorId + "&platform=ios";
-    EXPECT_EQ(MMSellH5ViewController::signedAddress("http://w.test/app/a.aspx?id=5"), "http://w.test/app/a.aspx?id=5&" + keys);
-    EXPECT_EQ(MMSellH5ViewController::signedAddress("http://w.test/app/a.aspx"), "http://w.test/app/a.aspx?" + keys);
+    EXPECT_EQ(MMSellH5ViewController::signedAddress(server.url("/app/a.aspx?id=5")), server.url("/app/a.aspx?id=5&" + keys));
+    EXPECT_EQ(MMSellH5ViewController::signedAddress(server.url("/app/a.aspx")), server.url("/app/a.aspx?" + keys));
     logIn("a&b=c d");
-    EXPECT_NE(MMSellH5ViewController::signedAddress("http://w.test/a").find("&token=a%26b%3Dc%20d&deviceId="), std::string::npos);
+    EXPECT_NE(MMSellH5ViewController::signedAddress(server.url("/a")).find("&token=a%26b%3Dc%20d&deviceId="), std::string::npos);
+    // Another host's address gets no token, device id or signature.
+    EXPECT_EQ(MMSellH5ViewController::signedAddress("http://w.test/app/a.aspx?id=5"), "http://w.test/app/a.aspx?id=5&appId=42&platform=ios");
+    EXPECT_EQ(MMSellH5ViewController::signedAddress("http://localhost:" + std::to_string(server.port()) + "/a"),
+        "http://localhost:" + std::to_string(server.port()) + "/a?appId=42&platform=ios");
 
     openPage(std::string(orderPagePath) + "?commodityNo=7");
     const auto loads = server.requestsTo(orderPagePath);
@@ -324,6 +362,20 @@ TEST_F(WebPageScreenTests, NativeAndForeignLinks)
     EXPECT_EQ(topScreen(), page);
     EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
 
+    // Addresses the strict parser refuses keep their host: a foreign page is not loaded.
+    follow("http://evil.example/a|b");
+    follow("http://evil.example/x#a#b");
+    EXPECT_EQ(engine().request()->urlString(), signedPage);
+
+    // A frame inside the page triggers nothing.
+    engine().navigateFrame(server.url("/login"));
+    engine().navigateFrame(statusLink(R"({"status":1})"));
+    engine().navigateFrame("http://127.0.0.1:8085/help/faq.html");
+    pump();
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
+    EXPECT_FALSE(page->isError);
+
     follow("http://127.0.0.1:8085/help/faq.html");
     EXPECT_EQ(UIApplication::shared().openedURLs(), (std::vector<std::string> { "http://127.0.0.1:8085/help/faq.html" }));
 
@@ -351,6 +403,22 @@ TEST_F(WebPageScreenTests, NativeAndForeignLinks)
     follow(server.url("/commodityInfo.aspx?id=3"));
     EXPECT_EQ(calledBack, 1);
     EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "root" }));
+}
+
+// Tests that a document of another host never gets the bridge or the script context, even when it
+// comes to be shown without the router (the bridge check does not rely on the router alone).
+TEST_F(WebPageScreenTests, ForeignDocumentGetsNoBridge)
+{
+    openPage();
+    ASSERT_NE(page->jsContext, nullptr);
+    const auto webView = page->webView.lock();
+    server.route("/foreign.html", StubReply::raw("<title>foreign</title>", "text/html"));
+    webView->setDelegate(nullptr);
+    webView->loadRequest(URLRequest::withURLString("http://localhost:" + std::to_string(server.port()) + "/foreign.html"));
+    ASSERT_TRUE(waitUntil([&] { return engine().documentTitle() == "foreign"; }, 5));
+    page->didFinishPageLoad(*webView);
+    EXPECT_EQ(page->jsContext, nullptr);
+    EXPECT_TRUE(engine().pageObjects().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Class/Accound/MMLoginViewController.h"
 #include "app/Class/Buy/MMPayViewController.h"
 #include "platform/web/WebKitWebEngine.h"
 #include "tests/app/WebPageTestCase.h"
@@ -49,6 +50,56 @@ TEST_F(WebPageWebKitTests, PaymentLinkHandsTheOrderToTheCashier)
     EXPECT_EQ(request.formValue("type"), "62");
     EXPECT_TRUE(server.requestsTo("/NewPay.aspx").empty());
     EXPECT_TRUE(server.requestsTo("/newpay.aspx").empty());
+}
+
+// Tests that a foreign page linked from one of our pages through addresses the strict parser
+// refuses ("|" in the path, a second "#") is neither loaded nor given the bridge: the page shown
+// stays ours, with its own bridge.
+TEST_F(WebPageWebKitTests, ForeignPageThroughOddAddressesGetsNoBridge)
+{
+    const std::string foreign = "http://localhost:" + std::to_string(server.port());
+    for (const char* path : { "/evil|page", "/evil%7Cpage", "/evil" })
+        routePage(path, "<html><head><title>evil</title></head><body></body></html>");
+    routePage(orderPagePath, "<html><head><title>填写订单信息</title></head><body>"
+                             "<a id='bar' href='" + foreign + "/evil|page'>a</a>"
+                             "<a id='hash' href='" + foreign + "/evil#a#b'>b</a></body></html>");
+    openPage(orderPagePath, engineTimeout);
+    const auto webView = page->webView.lock();
+    const auto context = page->jsContext;
+    context->evaluateScript("document.getElementById('bar').click()");
+    context->evaluateScript("setTimeout(function () { document.getElementById('hash').click(); }, 200)");
+    waitUntil([] { return false; }, 1.5);
+
+    for (const char* path : { "/evil|page", "/evil%7Cpage", "/evil" })
+        EXPECT_TRUE(server.requestsTo(path).empty()) << path;
+    EXPECT_EQ(webView->request()->url()->host(), "127.0.0.1");
+    EXPECT_EQ(page->jsContext, context);
+    EXPECT_EQ(page->title(), "填写订单信息");
+}
+
+// Tests that a frame inside one of our pages cannot trigger the router's rules: its navigations
+// to the login page, to a status message and to the help host do nothing, while the same
+// navigation by the page itself opens the login screen.
+TEST_F(WebPageWebKitTests, FrameCannotTriggerTheRoutersRules)
+{
+    const std::string status = "/app/appmsgtip?data=%7B%22msg%22%3A%22frame%22%7D";
+    routePage("/frame", "<html><body><script>"
+                        "var steps = ['/login?from=frame', '" + status + "', 'http://127.0.0.1:8085/help/faq.html', '/frame-done'];"
+                        "steps.forEach(function (step, index) { setTimeout(function () { location.href = step; }, 300 * index); });"
+                        "</script></body></html>");
+    routePage("/frame-done", "<html><body>done</body></html>");
+    routePage(orderPagePath, "<html><head><title>填写订单信息</title></head><body><iframe src='/frame'></iframe></body></html>");
+    openPage(orderPagePath, engineTimeout);
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/frame-done").empty(); }, engineTimeout));
+    waitUntil([] { return false; }, 0.3);
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_EQ(visibleToastText(), std::nullopt);
+    EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
+    EXPECT_FALSE(page->isError);
+    EXPECT_TRUE(server.requestsTo("/login").empty());
+
+    page->jsContext->evaluateScript("location.href = '/login?from=page'");
+    ASSERT_TRUE(waitUntil([&] { return std::dynamic_pointer_cast<MMLoginViewController>(topScreen()) != nullptr; }, engineTimeout));
 }
 
 } // namespace

@@ -40,9 +40,42 @@ TEST(URLTest, StrictnessTable)
         { "http://a.com:port/", false },
         { "http://a.com:99999/", false },
         { "http://[::1/", false },
+        { "http://[::ffff:10.0.0.1]/x", true },
+        { "https://[m.example-web.com]/app", false },
+        { "https://[]/app", false },
+        { "http://a.com:-0/", false },
+        { "http://a.com:+80/", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(URL::fromString(c.text).has_value(), c.valid) << c.text;
+}
+
+// Tests that an engine's address keeps its host and path: what the strict parser refuses is
+// percent-encoded, never dropped, and an address that still does not parse makes no URL.
+TEST(URLTest, EngineAddressesAreEncodedNotLost)
+{
+    struct Case {
+        std::string_view text;
+        std::optional<std::string_view> encoded;
+    };
+    const Case cases[] = {
+        { "http://evil.example/a|b", "http://evil.example/a%7Cb" },
+        { "http://evil.example/x#a#b", "http://evil.example/x#a%23b" },
+        { "http://evil.example/a b?q=中", "http://evil.example/a%20b?q=%E4%B8%AD" },
+        { "http://evil.example/100%", "http://evil.example/100%25" },
+        { "http://[::1]:8080/a[1]", "http://[::1]:8080/a%5B1%5D" },
+        { "http://m.example.com/ok?x=%7C", "http://m.example.com/ok?x=%7C" },
+        { "http://[m.example.com]/x", std::nullopt },
+        { "", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        const auto url = URL::fromEngineString(c.text);
+        ASSERT_EQ(url.has_value(), c.encoded.has_value()) << c.text;
+        if (url) {
+            EXPECT_EQ(url->absoluteString(), *c.encoded) << c.text;
+        }
+    }
+    EXPECT_EQ(URL::fromEngineString("http://evil.example/a|b")->host(), "evil.example");
 }
 
 // Tests the parts of a parsed URL.

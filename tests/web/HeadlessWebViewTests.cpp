@@ -171,7 +171,8 @@ TEST_F(HeadlessWebViewTests, StopLoading)
 }
 
 // Tests that a redirect is offered to the delegate as a navigation of its own: allowed, the
-// target loads; refused, the load fails as interrupted and the target is never fetched.
+// target loads and is the request the view reports (the document shown); refused, the load fails
+// as interrupted and the target is never fetched.
 TEST_F(HeadlessWebViewTests, RedirectsAreOfferedToTheDelegate)
 {
     routePage("/target", "<title>target</title>");
@@ -179,14 +180,14 @@ TEST_F(HeadlessWebViewTests, RedirectsAreOfferedToTheDelegate)
     webView->loadRequest(URLRequest::withURLString(redirects.url()));
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(delegate->events, (Events {"should Other " + redirects.url(), "start", "should Other " + server.url("/target"), "finish"}));
-    EXPECT_EQ(webView->request()->urlString(), redirects.url());
+    EXPECT_EQ(webView->request()->urlString(), server.url("/target"));
     EXPECT_EQ(webView->stringByEvaluatingJavaScript("document.title"), "target");
 
     delegate->events.clear();
     delegate->answer = [&](UIWebView&, const URLRequest& request) { return request.urlString() == redirects.url(); };
-    webView->reload();
+    webView->loadRequest(URLRequest::withURLString(redirects.url()));
     ASSERT_TRUE(waitForEnd());
-    EXPECT_EQ(delegate->events, (Events {"should Reload " + redirects.url(), "start", "should Other " + server.url("/target"), "fail 102"}));
+    EXPECT_EQ(delegate->events, (Events {"should Other " + redirects.url(), "start", "should Other " + server.url("/target"), "fail 102"}));
     EXPECT_EQ(server.requestsTo("/target").size(), 1u);
 }
 

@@ -1,7 +1,9 @@
+#include "platform/web/WebKitBridgeScripts.h"
 #include "platform/web/WebKitWebEngine.h"
 #include "tests/web/RecordingBridge.h"
 #include "tests/web/WebViewTestCase.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -36,10 +38,21 @@ protected:
     }
 
     bool waitForEnd() { return RunLoop::runUntil([&] { return delegate->ended(); }, 20); }
+    bool waitForEvent(const std::string& event)
+    {
+        return RunLoop::runUntil([&] { return std::find(delegate->events.begin(), delegate->events.end(), event) != delegate->events.end(); }, 20);
+    }
+    bool saw(const std::string& event) const
+    {
+        return std::find(delegate->events.begin(), delegate->events.end(), event) != delegate->events.end();
+    }
+    // The stub server under another host name: a foreign origin to pages of server.url().
+    std::string foreignURL(const std::string& path) const { return "http://localhost:" + std::to_string(server.port()) + path; }
 
     void loadPage(const std::string& path, const std::string& html)
     {
         routePage(path, html);
+        delegate->events.clear();
         webView->loadRequest(URLRequest::withURLString(server.url(path)));
         ASSERT_TRUE(waitForEnd());
         ASSERT_EQ(delegate->events.back(), "finish");
@@ -115,10 +128,99 @@ TEST_F(WebKitWebViewTests, ExceptionsAndStaleDocuments)
     loadPage("/two", "<title>two</title>");
     EXPECT_FALSE(first->isAttached());
     // The new page forges a call with a made-up token; nothing reaches the app.
-    webView->javaScriptContext()->evaluateScript(
-        "window.__ksmmBridgePost('forged', 'WebViewJavascriptBridge', 'sendOrderInfo', ['1'])");
+    webView->javaScriptContext()->evaluateScript(std::string("document.dispatchEvent(new CustomEvent('") + WebKitBridgeScripts::callEventName
+        + "', { detail: JSON.stringify({ token: 'forged', object: 'WebViewJavascriptBridge', method: 'sendOrderInfo', arguments: [] }) }))");
     RunLoop::runUntil([] { return false; }, 0.5);
     EXPECT_TRUE(bridge->calls.empty());
+}
+
+// Tests that addresses WebKit keeps although the strict parser refuses them ("|" in a path, a
+// second "#") reach the delegate with their URL, encoded, never as a request without one.
+TEST_F(WebKitWebViewTests, OddAddressesReachTheDelegateWithTheirURL)
+{
+    delegate->answer = [&](UIWebView&, const URLRequest& request) { return request.url() && request.url()->host() == "127.0.0.1"; };
+    loadPage("/links", "<html><body><a id='bar' href='" + foreignURL("/evil|page") + "'>a</a>"
+                       "<a id='hash' href='" + foreignURL("/x#a#b") + "'>b</a></body></html>");
+    webView->javaScriptContext()->evaluateScript("document.getElementById('bar').click()");
+    ASSERT_TRUE(waitForEvent("should LinkClicked " + foreignURL("/evil%7Cpage")));
+    webView->javaScriptContext()->evaluateScript("document.getElementById('hash').click()");
+    ASSERT_TRUE(waitForEvent("should LinkClicked " + foreignURL("/x#a%23b")));
+    RunLoop::runUntil([] { return false; }, 0.3);
+    EXPECT_TRUE(server.requestsTo("/evil|page").empty());
+    EXPECT_TRUE(server.requestsTo("/evil%7Cpage").empty());
+    EXPECT_EQ(webView->request()->urlString(), server.url("/links"));
+}
+
+// Tests that the navigations of a frame inside the page are offered as the frame's, its first
+// load and its own script's navigation alike, while the page's own script and link navigations
+// are the page's.
+TEST_F(WebKitWebViewTests, FramesNavigationsAreTheFrames)
+{
+    routePage("/frame", "<html><body>frame<script>setTimeout(function () { location.href = '/login?from=frame'; }, 50);</script></body></html>");
+    delegate->answer = [](UIWebView&, const URLRequest& request) { return request.url()->path() != "/login"; };
+    loadPage("/top", "<html><body><iframe src='/frame'></iframe><a id='next' href='/next'>next</a></body></html>");
+    ASSERT_TRUE(waitForEvent("should frame Other " + server.url("/login?from=frame")));
+    EXPECT_TRUE(saw("should frame Other " + server.url("/frame")));
+
+    routePage("/next", "<title>next</title>");
+    delegate->events.clear();
+    webView->javaScriptContext()->evaluateScript("document.getElementById('next').click()");
+    ASSERT_TRUE(waitForEvent("should LinkClicked " + server.url("/next")));
+    ASSERT_TRUE(waitForEvent("finish"));
+    routePage("/by-script", "<title>by script</title>");
+    delegate->events.clear();
+    webView->javaScriptContext()->evaluateScript("location.href = '/by-script?a=1'");
+    ASSERT_TRUE(waitForEvent("should Other " + server.url("/by-script?a=1")));
+}
+
+// Tests that a frame inside the page cannot call the app: it has no way to the message handler,
+// even knowing the document's token, and cannot reach the page's relay across origins.
+TEST_F(WebKitWebViewTests, FramesCannotCallTheBridge)
+{
+    loadPage("/order", "<title>order</title>");
+    auto bridge = std::make_shared<RecordingBridge>();
+    const auto context = webView->javaScriptContext();
+    context->setObject("WebViewJavascriptBridge", bridge);
+    routePage("/frame", std::string("<html><body><script>"
+                                    "var token = location.hash.substring(1), reached = [];"
+                                    "var call = JSON.stringify({ token: token, object: 'WebViewJavascriptBridge', method: 'sendOrderInfo', arguments: [] });"
+                                    "try { window.webkit.messageHandlers.") + WebKitBridgeScripts::messageHandlerName
+            + ".postMessage(JSON.stringify({ call: call })); reached.push('handler'); } catch (e) {}"
+              "try { window.webkit.messageHandlers." + WebKitBridgeScripts::messageHandlerName
+            + ".postMessage(call); reached.push('bare'); } catch (e) {}"
+              "try { parent.document.dispatchEvent(new CustomEvent('" + WebKitBridgeScripts::callEventName
+            + "', { detail: call })); reached.push('relay'); } catch (e) {}"
+              "try { parent.WebViewJavascriptBridge.sendOrderInfo(); reached.push('object'); } catch (e) {}"
+              "location.href = '/done?' + (reached.join('-') || 'none');"
+              "</script></body></html>");
+    context->evaluateScript("var f = document.createElement('iframe'); f.src = '" + foreignURL("/frame#" + context->token())
+        + "'; document.body.appendChild(f);");
+    ASSERT_TRUE(waitForEvent("should frame Other " + foreignURL("/done?none")));
+    context->evaluateScript("WebViewJavascriptBridge.sendOrderInfo('from the page')");
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !bridge->calls.empty(); }, 10));
+    ASSERT_EQ(bridge->calls.size(), 1u);
+    EXPECT_EQ(bridge->calls[0].arguments, (std::vector<std::string> {"from the page"}));
+}
+
+// Tests that the engine's cookies follow the shared storage: a removed cookie is no longer sent
+// and a replaced one is sent with its new value.
+TEST_F(WebKitWebViewTests, CookieRemovalsAndChangesReachTheEngine)
+{
+    const HTTPCookie cookie {.name = "tokenapp", .value = "OLD", .domain = "127.0.0.1", .path = "/"};
+    HTTPCookieStorage::shared().setCookie(cookie);
+    loadPage("/first", "<title>first</title>");
+    HTTPCookieStorage::shared().deleteCookie(cookie);
+    loadPage("/logged-out", "<title>out</title>");
+    auto replaced = cookie;
+    replaced.value = "NEW";
+    HTTPCookieStorage::shared().setCookie(replaced);
+    loadPage("/again", "<title>again</title>");
+
+    const auto cookieSent = [&](const std::string& path) { return server.requestsTo(path).at(0).header("Cookie").value_or(""); };
+    EXPECT_NE(cookieSent("/first").find("tokenapp=OLD"), std::string::npos);
+    EXPECT_EQ(cookieSent("/logged-out").find("tokenapp"), std::string::npos);
+    EXPECT_NE(cookieSent("/again").find("tokenapp=NEW"), std::string::npos);
+    EXPECT_EQ(cookieSent("/again").find("OLD"), std::string::npos);
 }
 
 // Tests that a cookie put in the shared cookie storage is sent by the engine to the page's server.

@@ -17,12 +17,13 @@
 #include <string>
 #include <vector>
 
-// Writes every delegate call down as a line: "should Other <url>", "start", "finish", "fail <code>".
+// Writes every delegate call down as a line: "should Other <url>" ("should frame Other <url>" for a
+// frame inside the page), "start", "finish", "fail <code>".
 class RecordingWebViewDelegate : public UIWebViewDelegate {
 public:
     bool shouldStartLoadWithRequest(UIWebView& webView, const URLRequest& request, UIWebViewNavigationType type) override
     {
-        events.push_back("should " + typeName(type) + " " + request.urlString());
+        events.push_back(std::string("should ") + (request.targetsMainFrame() ? "" : "frame ") + typeName(type) + " " + request.urlString());
         return answer ? answer(webView, request) : true;
     }
     void webViewDidStartLoad(UIWebView&) override { events.push_back("start"); }
