@@ -40,6 +40,28 @@ SoupCookie* soupCookie(const HTTPCookie& cookie)
     return copy;
 }
 
+using ChangeStart = decltype(&webkit_cookie_manager_add_cookie);
+using ChangeFinish = decltype(&webkit_cookie_manager_add_cookie_finish);
+
+struct PendingChange {
+    PendingCopies* copies;
+    ChangeFinish finish;
+};
+
+// Adds or deletes one cookie in WebKit (both take the same arguments); counts it down when done.
+void change(WebKitCookieManager* manager, const HTTPCookie& cookie, ChangeStart start, ChangeFinish finish, PendingCopies* copies)
+{
+    SoupCookie* copy = soupCookie(cookie);
+    start(manager, copy, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<PendingChange> pending(static_cast<PendingChange*>(data));
+            pending->finish(reinterpret_cast<WebKitCookieManager*>(source), result, nullptr);
+            countDown(pending->copies);
+        },
+        new PendingChange {copies, finish});
+    soup_cookie_free(copy);
+}
+
 } // namespace
 
 void WebKitCookieSync::copyStorageInto(WebKitCookieManager* manager, std::function<void()> done)
@@ -59,24 +81,8 @@ void WebKitCookieSync::copyStorageInto(WebKitCookieManager* manager, std::functi
         return;
     }
     auto* pending = new PendingCopies {static_cast<int>(cookies.size() + removed.size()), std::move(done)};
-    for (const auto& cookie : removed) {
-        SoupCookie* gone = soupCookie(cookie);
-        webkit().cookieManagerDeleteCookie(manager, gone, nullptr,
-            [](GObject* source, GAsyncResult* result, gpointer data) {
-                webkit().cookieManagerDeleteCookieFinish(reinterpret_cast<WebKitCookieManager*>(source), result, nullptr);
-                countDown(static_cast<PendingCopies*>(data));
-            },
-            pending);
-        soup_cookie_free(gone);
-    }
-    for (const auto& cookie : cookies) {
-        SoupCookie* copy = soupCookie(cookie);
-        webkit().cookieManagerAddCookie(manager, copy, nullptr,
-            [](GObject* source, GAsyncResult* result, gpointer data) {
-                webkit().cookieManagerAddCookieFinish(reinterpret_cast<WebKitCookieManager*>(source), result, nullptr);
-                countDown(static_cast<PendingCopies*>(data));
-            },
-            pending);
-        soup_cookie_free(copy);
-    }
+    for (const auto& cookie : removed)
+        change(manager, cookie, webkit().cookieManagerDeleteCookie, webkit().cookieManagerDeleteCookieFinish, pending);
+    for (const auto& cookie : cookies)
+        change(manager, cookie, webkit().cookieManagerAddCookie, webkit().cookieManagerAddCookieFinish, pending);
 }
