@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <glib.h>
+
 UIDevice& UIDevice::current()
 {
     static UIDevice device;
@@ -19,4 +21,14 @@ int UIDevice::systemMajorVersion() const
             break;
     }
     return major;
+}
+
+std::string UIDevice::newVendorIdentifier()
+{
+    gchar* random = g_uuid_string_random();
+    std::string identifier(random);
+    g_free(random);
+    for (char& c : identifier)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return identifier;
 }

@@ -13,15 +13,19 @@ public:
     void setSystemVersion(const std::string& version) { systemVersion_ = version; }
     // The leading number of the version ("12.4" → 12; 0 when it does not start with one).
     int systemMajorVersion() const;
-    // An upper-case UUID text, or none when the identifier is unavailable.
+    // An upper-case UUID text, or none when the identifier is unavailable. A random one is made
+    // when the program starts; the app keeps the first it sees in its keychain, so each
+    // installation has its own id and keeps it.
     const std::optional<std::string>& identifierForVendor() const { return identifierForVendor_; }
     void setIdentifierForVendor(const std::optional<std::string>& identifier) { identifierForVendor_ = identifier; }
     std::string model() const { return "iPhone"; }
 
     static constexpr const char* defaultSystemVersion = "13.0";
+    // A new random identifier in the platform's form: 36 characters, upper-case hexadecimal.
+    static std::string newVendorIdentifier();
 
 private:
     UIDevice() = default;
     std::string systemVersion_ = defaultSystemVersion;
-    std::optional<std::string> identifierForVendor_ = "6F1C7E0A-3B55-4B52-9E8D-2A4C1D3E5F60";
+    std::optional<std::string> identifierForVendor_ = newVendorIdentifier();
 };

@@ -117,3 +117,27 @@ TEST_F(WindowTests, DeviceMajorVersion)
     }
     device.setSystemVersion(UIDevice::defaultSystemVersion);
 }
+
+// Tests that the vendor identifier is a random upper-case UUID: the program's own differs from any
+// other made, so two installations never send the same device id.
+TEST_F(WindowTests, VendorIdentifierIsARandomUpperCaseUUID)
+{
+    const auto isUpperCaseUUID = [](const std::string& text) {
+        if (text.size() != 36)
+            return false;
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            const bool hyphen = index == 8 || index == 13 || index == 18 || index == 23;
+            const char c = text[index];
+            if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+                return false;
+        }
+        return true;
+    };
+    const auto own = UIDevice::current().identifierForVendor();
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(isUpperCaseUUID(*own)) << *own;
+    const auto other = UIDevice::newVendorIdentifier();
+    EXPECT_TRUE(isUpperCaseUUID(other)) << other;
+    EXPECT_NE(other, *own);
+    EXPECT_NE(UIDevice::newVendorIdentifier(), other);
+}
