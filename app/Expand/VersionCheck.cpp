@@ -15,20 +15,7 @@
 namespace {
 
 // Longer digit runs could not be held in 64 bits; no real version has them.
-constexpr std::size_t maximumComponentDigits = 18;
-
-bool isDigits(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::vector<std::int64_t> digitComponents(std::string_view digits)
-{
-    std::vector<std::int64_t> components;
-    for (char digit : digits)
-        components.push_back(digit - '0');
-    return components;
-}
+constexpr std::size_t maximumVersionDigits = 18;
 
 bool isWebAddress(const std::string& address)
 {
@@ -41,49 +28,14 @@ bool isWebAddress(const std::string& address)
 
 } // namespace
 
-std::optional<std::vector<std::int64_t>> versionComponents(std::string_view text)
+std::optional<std::int64_t> versionNumber(std::string_view version)
 {
-    std::vector<std::int64_t> components;
-    std::size_t start = 0;
-    while (true) {
-        const auto dot = text.find('.', start);
-        const auto part = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        if (!isDigits(part) || part.size() > maximumComponentDigits)
-            return std::nullopt;
-        components.push_back(std::stoll(std::string(part)));
-        if (dot == std::string_view::npos)
-            return components;
-        start = dot + 1;
-    }
-}
-
-std::optional<std::vector<std::int64_t>> serverVersionComponents(const JSON& version)
-{
-    if (version.isString()) {
-        const auto text = version.stringValue();
-        if (text.find('.') != std::string::npos)
-            return versionComponents(text);
-        if (isDigits(text))
-            return digitComponents(text);
+    std::string digits(version);
+    std::erase(digits, '.');
+    if (digits.empty() || digits.size() > maximumVersionDigits
+        || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    }
-    // A missing version reads as 0, which no program version is older than.
-    const auto number = version.intValue();
-    if (number < 0)
-        return std::nullopt;
-    return digitComponents(std::to_string(number));
-}
-
-int compareVersions(const std::vector<std::int64_t>& first, const std::vector<std::int64_t>& second)
-{
-    const auto length = std::max(first.size(), second.size());
-    for (std::size_t index = 0; index < length; ++index) {
-        const auto left = index < first.size() ? first[index] : 0;
-        const auto right = index < second.size() ? second[index] : 0;
-        if (left != right)
-            return left < right ? -1 : 1;
-    }
-    return 0;
+    return std::stoll(digits);
 }
 
 void startVersionCheck()
@@ -103,9 +55,9 @@ void handleVersionInfo(const JSON& data)
     const auto localText = MainBundle::infoDictionary()["CFBundleShortVersionString"].optionalString();
     if (!localText)
         return;
-    const auto local = versionComponents(*localText);
-    const auto server = serverVersionComponents(data["ios"]["version"]);
-    if (!local || !server || compareVersions(*local, *server) >= 0)
+    const auto local = versionNumber(*localText);
+    // A missing version reads as 0, which no program version is older than.
+    if (!local || *local >= data["ios"]["version"].intValue())
         return;
 
     auto& session = KSMMApp::shared();

@@ -3,16 +3,15 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/foundation/JSON.h"
 
 class MMLoginAlertWindow;
 
 // The update prompt. The server's version information ("ios": "version", "apkUrl", "msg",
-// "forcedUpdate") is compared with the program's own version; when the server's is newer the
-// session learns of it and a confirm window offers "更新" (and "取消", unless the update is forced;
-// a forced prompt stays up for good).
+// "forcedUpdate") is compared with the program's own version, both read as the number the
+// version's digits make; when the server's is larger the session learns of it and a confirm window
+// offers "更新" (and "取消", unless the update is forced; a forced prompt stays up for good).
 
 // Asks the server for its version information one second from now; a failure is silent. The home
 // screen starts it once it has loaded.
@@ -23,12 +22,6 @@ void handleVersionInfo(const JSON& data);
 // up; "取消" or a tap outside closes it unless the update is forced.
 void versionAlertAction(bool done, MMLoginAlertWindow& window, const JSON& data);
 
-// A version as its numeric components: "6.10.0" is {6, 10, 0}. None unless the text is digits
-// separated by single dots.
-std::optional<std::vector<std::int64_t>> versionComponents(std::string_view text);
-// The server's "version": a dotted text, or the older form of a number whose digits are the
-// components (231 is 2.3.1). None when neither.
-std::optional<std::vector<std::int64_t>> serverVersionComponents(const JSON& version);
-// Compares component by component, missing trailing components counting as 0 (so 6.10.0 < 7.0.0
-// and 1.2 == 1.2.0): negative, zero or positive.
-int compareVersions(const std::vector<std::int64_t>& first, const std::vector<std::int64_t>& second);
+// A dotted version as the server writes its own: the digits with the dots removed, read as one
+// number ("6.10.0" is 6100, "2.3.1" is 231). None unless the rest is all digits.
+std::optional<std::int64_t> versionNumber(std::string_view version);

@@ -43,9 +43,9 @@ protected:
     }
 };
 
-// Tests which pairs of program and server versions bring the prompt: versions compare component
-// by component (6.10.0 is older than 7.0.0 and newer than 6.9.9), and a program version that is
-// missing, not a text or not made of dotted digits never prompts, nor does a reply without "ios".
+// Tests which pairs of program and server versions bring the prompt: both are the number of the
+// version's digits (6.3.0 is 630, the server's 6.10.0 is 6100), and a program version that is
+// missing, not a text or not made of digits and dots never prompts, nor does a reply without "ios".
 TEST_F(VersionCheckTests, PromptOnlyWhenTheServerVersionIsNewer)
 {
     struct Case {
@@ -56,14 +56,14 @@ TEST_F(VersionCheckTests, PromptOnlyWhenTheServerVersionIsNewer)
     const std::vector<Case> cases {
         { "1.2.0", versionInfo(121, false), true },
         { "1.2.0", versionInfo(120, false), false },
+        { "1.2.0", versionInfo(119, false), false },
         { "1.2.0", versionInfo("121", false), true },
+        { "6.3.0", versionInfo(6100, false), true },
+        { "6.10.0", versionInfo(6100, false), false },
+        { "6.10.0", versionInfo(6101, false), true },
         { "1.2b", versionInfo(999, false), false },
-        { "6.10.0", versionInfo(700, false), true },
-        { "6.10.0", versionInfo("7.0.0", false), true },
-        { "6.10.0", versionInfo("6.9.9", false), false },
-        { "6.10.0", versionInfo("6.10", false), false },
-        { "6.10.0", versionInfo("6.10.1", false), true },
-        { "6.3.0", versionInfo("6..4", false), false },
+        { "", versionInfo(999, false), false },
+        { "...", versionInfo(999, false), false },
         { 630, versionInfo(999, false), false },
         { JSON::missing(), versionInfo(999, false), false },
         { "6.3.0", JSON::object(), false },
