@@ -18,7 +18,6 @@ HTTPCookie ChatTokenCookie::cookieFor(const std::string& token)
             cookie.secure = scheme == "https";
         }
     }
-    cookie.httpOnly = true;
     return cookie;
 }
 

@@ -12,9 +12,10 @@ public:
 
     static constexpr const char* cookieName = "tokenapp";
 
-    // Stores the token's cookie in the shared cookie storage, replacing an earlier one. It lasts for
-    // the run of the process, goes to the chat host alone (the host of the chatBaseURL setting),
-    // only over TLS when that host is reached over TLS, and is hidden from the page's scripts.
+    // Stores the token's cookie in the shared cookie storage, replacing an earlier one: name, value,
+    // the chat host alone (the host of the chatBaseURL setting) and path "/". It lasts for the run
+    // of the process and goes only over TLS when that host is reached over TLS. The chat page's own
+    // scripts read it, so it is not hidden from them.
     static void setCookieToken(const std::string& token);
 
     // The cookie setCookieToken stores; no domain (and so never stored) when the chat host's base

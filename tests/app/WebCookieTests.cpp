@@ -40,7 +40,7 @@ TEST_F(WebCookieTests, CookieForTheChatHost)
     EXPECT_EQ(cookies[0].path, "/");
     EXPECT_EQ(cookies[0].expiresDate, std::nullopt);
     EXPECT_FALSE(cookies[0].secure);
-    EXPECT_TRUE(cookies[0].httpOnly);
+    EXPECT_FALSE(cookies[0].httpOnly) << "the chat page's scripts read the token";
     EXPECT_TRUE(cookies[0].matches(*URL::fromString("http://chat.example:8080/chat?view=2")));
     EXPECT_FALSE(cookies[0].matches(*URL::fromString("http://web.example/app/x.aspx")));
     EXPECT_FALSE(cookies[0].matches(*URL::fromString("http://evilchat.example/")));
