@@ -78,7 +78,8 @@ public:
     const std::string& chatBaseURL() const { return value(Key::chatBaseURL); }
     const std::string& staticBaseURL() const { return value(Key::staticBaseURL); }
     const std::string& helpBaseURL() const { return value(Key::helpBaseURL); }
-    // The host name of a public site whose reachability stands for "the network is usable".
+    // The host name of a public site whose reachability stands for "the network is usable"; a
+    // loopback host (a local demo) stands for the desktop's own network state.
     const std::string& reachabilityHost() const { return value(Key::reachabilityHost); }
     // Two decimal digits.
     const std::string& clientId() const { return value(Key::clientId); }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/foundation/Text.h"
+
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/net/GLibPointers.h"
 
@@ -14,6 +16,12 @@ std::optional<bool>& forcedStateStorage()
 {
     static std::optional<bool> state;
     return state;
+}
+
+GNetworkMonitor*& monitorForTesting()
+{
+    static GNetworkMonitor* monitor = nullptr;
+    return monitor;
 }
 
 std::vector<std::weak_ptr<Reachability>>& liveNotifiers()
@@ -41,7 +49,30 @@ std::shared_ptr<Reachability> Reachability::create(const std::string& hostName)
 
 Reachability::Reachability(std::string hostName)
     : hostName_(std::move(hostName))
+    , followsNetworkState_(isLoopbackHost(hostName_))
 {
+}
+
+bool Reachability::isLoopbackHost(const std::string& hostName)
+{
+    std::string host = Text::lowercased(hostName);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    if (host.ends_with("."))
+        host.pop_back();
+    if (host == "localhost" || host.ends_with(".localhost"))
+        return true;
+    GObjectPtr<GInetAddress> address(g_inet_address_new_from_string(host.c_str()));
+    return address && g_inet_address_get_is_loopback(address.get());
+}
+
+void Reachability::setNetworkMonitorForTesting(GNetworkMonitor* monitor)
+{
+    if (monitor)
+        g_object_ref(monitor);
+    if (monitorForTesting())
+        g_object_unref(monitorForTesting());
+    monitorForTesting() = monitor;
 }
 
 Reachability::~Reachability()
@@ -54,8 +85,9 @@ bool Reachability::startNotifier()
     if (started_)
         return false;
     started_ = true;
-    changedHandler_ = g_signal_connect(g_network_monitor_get_default(), "network-changed",
-        G_CALLBACK(&Reachability::onNetworkChanged), this);
+    monitor_ = monitorForTesting() ? monitorForTesting() : g_network_monitor_get_default();
+    g_object_ref(monitor_);
+    changedHandler_ = g_signal_connect(monitor_, "network-changed", G_CALLBACK(&Reachability::onNetworkChanged), this);
     check();
     return true;
 }
@@ -65,8 +97,10 @@ void Reachability::stopNotifier()
     if (!started_)
         return;
     started_ = false;
-    g_signal_handler_disconnect(g_network_monitor_get_default(), changedHandler_);
+    g_signal_handler_disconnect(monitor_, changedHandler_);
     changedHandler_ = 0;
+    g_object_unref(monitor_);
+    monitor_ = nullptr;
     if (pendingCheck_) {
         g_cancellable_cancel(pendingCheck_);
         g_object_unref(pendingCheck_);
@@ -103,9 +137,11 @@ void Reachability::check()
     }
     if (auto forced = forcedStateStorage())
         return report(*forced);
+    if (followsNetworkState_)
+        return report(g_network_monitor_get_network_available(monitor_));
     pendingCheck_ = g_cancellable_new();
     GObjectPtr<GSocketConnectable> address(g_network_address_new(hostName_.c_str(), checkedPort));
-    g_network_monitor_can_reach_async(g_network_monitor_get_default(), address.get(), pendingCheck_,
+    g_network_monitor_can_reach_async(monitor_, address.get(), pendingCheck_,
         &Reachability::onChecked, new CheckContext { weak_from_this() });
 }
 

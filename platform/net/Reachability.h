@@ -12,6 +12,9 @@
 // becomes reachable, the unreachable block when it stops being so; each runs on the main queue,
 // once per change (the first check counts as a change from "unknown").
 //
+// The loopback interface is always up, so a loopback host (a service on this machine) would never
+// be reported unreachable: for one, the notifier follows whether the desktop has a network at all.
+//
 // Tests switch every notifier of the process to a forced state with forceState(); while forced,
 // the network monitor is ignored.
 class Reachability : public std::enable_shared_from_this<Reachability> {
@@ -37,6 +40,11 @@ public:
     // Tests: nullopt hands the notifiers back to the network monitor (and re-checks).
     static void forceState(std::optional<bool> state);
     static std::optional<bool> forcedState();
+    // Tests: the network monitor that notifiers started from now on ask; null for the desktop's.
+    static void setNetworkMonitorForTesting(GNetworkMonitor* monitor);
+
+    // Whether the host names this machine: "localhost" (and names below it) or a loopback address.
+    static bool isLoopbackHost(const std::string& hostName);
 
 private:
     explicit Reachability(std::string hostName);
@@ -46,6 +54,8 @@ private:
     static void onChecked(GObject* monitor, GAsyncResult* result, gpointer context);
 
     std::string hostName_;
+    bool followsNetworkState_ = false;
+    GNetworkMonitor* monitor_ = nullptr;
     Block reachableBlock_;
     Block unreachableBlock_;
     std::optional<bool> reachable_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Settings.h"
 #include "platform/net/Reachability.h"
+#include "tests/net/StubNetworkMonitor.h"
 
 namespace {
 
@@ -50,15 +52,42 @@ TEST_F(ReachabilityTest, ForcedStatesReachObserversOncePerChange)
     EXPECT_EQ(reports.size(), 2u) << "a stopped notifier stays quiet";
 }
 
-// Tests that, without a forced state, the network monitor answers for a host (the loopback
-// address is always reachable) and that an empty host name gives no notifier.
-TEST_F(ReachabilityTest, NetworkMonitorAnswersForAHost)
+// Tests that a public host is asked of the network monitor's routes, and that a loopback host,
+// which those routes always reach, follows whether the desktop has a network: the monitor can then
+// report it unreachable and reachable again.
+TEST_F(ReachabilityTest, LoopbackHostsFollowTheNetworkState)
 {
-    EXPECT_EQ(Reachability::create(""), nullptr);
+    StubNetworkMonitor network;
+    network.setNetworkUp(false);
+    watch("203.0.113.7");
+    notifier->startNotifier();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !reports.empty(); }));
+    network.setNetworkUp(true);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return reports.size() == 2; }));
+    EXPECT_EQ(reports, std::vector<std::string>({ "unreachable", "reachable" }));
+    notifier.reset();
+    reports.clear();
+
     watch("127.0.0.1");
     notifier->startNotifier();
     ASSERT_TRUE(RunLoop::runUntil([&] { return !reports.empty(); }));
-    EXPECT_EQ(reports, std::vector<std::string>({ "reachable" }));
+    network.setNetworkUp(false);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return reports.size() == 2; }));
+    network.setNetworkUp(true);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return reports.size() == 3; }));
+    EXPECT_EQ(reports, std::vector<std::string>({ "reachable", "unreachable", "reachable" }));
+}
+
+// Tests which host names are this machine's own, that the host watched by default is a public
+// one, and that an empty host name gives no notifier.
+TEST_F(ReachabilityTest, LoopbackHostNames)
+{
+    EXPECT_FALSE(Reachability::isLoopbackHost(Settings().reachabilityHost()));
+    EXPECT_EQ(Reachability::create(""), nullptr);
+    for (const char* host : { "127.0.0.1", "127.8.9.10", "::1", "[::1]", "localhost", "LOCALHOST.", "api.localhost" })
+        EXPECT_TRUE(Reachability::isLoopbackHost(host)) << host;
+    for (const char* host : { "www.example.com", "203.0.113.7", "localhost.example.com", "128.0.0.1", "::2", "" })
+        EXPECT_FALSE(Reachability::isLoopbackHost(host)) << host;
 }
 
 } // namespace

@@ -50,6 +50,9 @@ void AppHarness::SetUp()
     Settings settings;
     for (const char* host : { "apiBaseURL", "webBaseURL", "userCenterBaseURL", "chatBaseURL" })
         settings.set(host, server.baseURL());
+    // The desktop's network state, never a lookup of a public host, decides whether the network
+    // is usable in tests.
+    settings.set(Settings::Key::reachabilityHost, "127.0.0.1");
     settings.set(Settings::Key::clientId, clientId);
     settings.set(Settings::Key::requestSigningKey, signingKey);
     Settings::setShared(settings);
