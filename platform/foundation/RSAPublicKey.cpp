@@ -55,6 +55,17 @@ std::optional<RSAPublicKey> RSAPublicKey::fromPKCS1(std::string_view der)
     return fromParsedKey(key, bytesOf(der) + der.size(), cursor);
 }
 
+std::optional<RSAPublicKey> RSAPublicKey::fromCertificate(std::string_view der)
+{
+    if (!fitsParserLength(der))
+        return std::nullopt;
+    const unsigned char* cursor = bytesOf(der);
+    std::unique_ptr<X509, decltype(&X509_free)> certificate(d2i_X509(nullptr, &cursor, static_cast<long>(der.size())), X509_free);
+    if (!certificate)
+        return std::nullopt;
+    return fromParsedKey(X509_get_pubkey(certificate.get()), bytesOf(der) + der.size(), cursor);
+}
+
 std::size_t RSAPublicKey::blockSize() const
 {
     int size = EVP_PKEY_get_size(key_.get());

@@ -19,6 +19,9 @@ public:
     // From the bare DER RSAPublicKey structure of PKCS #1 (modulus and exponent), as it remains
     // once the SubjectPublicKeyInfo header is taken off.
     static std::optional<RSAPublicKey> fromPKCS1(std::string_view der);
+    // The public key of a DER X.509 certificate; none unless the data is one certificate of an
+    // RSA key. The certificate's trust is not judged here.
+    static std::optional<RSAPublicKey> fromCertificate(std::string_view der);
 
     // The size of the modulus in bytes: the length of every encrypted block (128 for 1024 bits).
     std::size_t blockSize() const;
