@@ -1,8 +1,10 @@
 #include "app/Expand/MMBaseViewController.h"
 
 #include "app/Expand/MMColors.h"
+#include "app/Expand/MMMetrics.h"
 #include "platform/sdk/AnalyticsSDK.h"
 #include "platform/ui/UIBarButtonItem.h"
+#include "platform/ui/UIDevice.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationBar.h"
 #include "platform/ui/UINavigationController.h"
@@ -28,6 +30,14 @@ void MMBaseViewController::viewDidLoad()
     }
     setupUI();
     bindViewModel();
+}
+
+void MMBaseViewController::placeBelowNavigationBarBeforeSystem11()
+{
+    if (UIDevice::current().systemMajorVersion() >= 11)
+        return;
+    const CGFloat top = kScreenHeight() > kHomeIndicatorScreenHeightThreshold ? 88 : 64;
+    view()->setFrame({ 0, top, kScreenWidth(), kScreenHeight() - top });
 }
 
 void MMBaseViewController::installBackButton()

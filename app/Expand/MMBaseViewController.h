@@ -31,6 +31,12 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
+protected:
+    // Systems before 11 lay a screen's view under the navigation bar: on them, this moves the view
+    // below the bar (88 points down on screens with a home indicator, else 64), screen-wide and to
+    // the screen's bottom. Screens that need it call it as they are about to appear.
+    void placeBelowNavigationBarBeforeSystem11();
+
 private:
     void installBackButton();
     std::string currentPageName() const;

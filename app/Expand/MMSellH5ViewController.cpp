@@ -14,12 +14,10 @@
 #include "app/Class/Root/Request.h"
 #include "app/Class/Root/URLHelpers.h"
 #include "app/Expand/HUDHelpers.h"
-#include "app/Expand/MMMetrics.h"
 #include "app/Expand/PageJavaScriptModel.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/URL.h"
 #include "platform/ui/UIApplication.h"
-#include "platform/ui/UIDevice.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/web/JSContext.h"
 #include "platform/web/UIWebView.h"
@@ -30,11 +28,6 @@ using Action = MMWebPageRoute::Action;
 
 constexpr double statusToastSeconds = 2.5;
 constexpr double popDelaySeconds = 2.0;
-
-bool isBeforeSystemVersion11()
-{
-    return std::atoi(UIDevice::current().systemVersion().c_str()) < 11;
-}
 
 } // namespace
 
@@ -86,10 +79,7 @@ void MMSellH5ViewController::viewDidLoad()
 void MMSellH5ViewController::viewWillAppear(bool animated)
 {
     MMBaseViewController::viewWillAppear(animated);
-    if (!isBeforeSystemVersion11())
-        return;
-    const CGFloat top = kScreenHeight() > kHomeIndicatorScreenHeightThreshold ? 88 : 64;
-    view()->setFrame({ 0, top, kScreenWidth(), kScreenHeight() - top });
+    placeBelowNavigationBarBeforeSystem11();
 }
 
 bool MMSellH5ViewController::loadSignedPage()

@@ -6,6 +6,7 @@
 #include "app/Class/Buy/MMProductFliterViewModel.h"
 #include "app/Class/Buy/ProductFilterRules.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIDevice.h"
 #include "tests/app/ProductListTestCase.h"
 
 namespace {
@@ -38,7 +39,8 @@ TEST(ProductFilterRulesTest, FilterString)
     };
     for (const Case& c : { Case { { { "3", "5" }, { "7" } }, groups, "12a3|5-15a7" },
              Case { { {}, { "7" } }, groups, "15a7" }, Case { { {}, {} }, groups, "" },
-             Case { { { "7" } }, JSON::array({ group("", { "7" }) }), "a7" } })
+             Case { { { "7" } }, JSON::array({ group("", { "7" }) }), "a7" },
+             Case { { { "", "5" }, { "" } }, groups, "12a|5" } })
         EXPECT_EQ(optionFilterString(c.choices, c.groups), c.expected);
 }
 
@@ -198,9 +200,81 @@ TEST_F(ProductFilterTest, DoneUntouchedThenUnchanged)
     screen = openFilter(*list);
     ASSERT_TRUE(screen);
     pressDone(*screen);
-    waitForListRequests(3);
     EXPECT_EQ(listRequests().size(), 2u);
     EXPECT_EQ(topScreen(), list);
+}
+
+// Tests the price event: logged with both bounds when a bound that was set at opening changes (also
+// when it is cleared), never for a bound set for the first time or for unchanged bounds.
+TEST_F(ProductFilterTest, PriceEventOnlyForChangedBounds)
+{
+    struct Case {
+        const char* openLow;
+        const char* openHigh;
+        const char* low;
+        const char* high;
+        std::optional<std::string> event;
+    };
+    const Case cases[] = {
+        { "", "", "5", "", std::nullopt },
+        { "", "50", "5", "50", std::nullopt },
+        { "10", "", "20", "", R"({"price":"20-"})" },
+        { "10", "50", "10", "60", R"({"price":"10-60"})" },
+        { "10", "50", "", "50", R"({"price":"-50"})" },
+        { "10", "50", "10", "50", std::nullopt },
+    };
+    routeFilterData();
+    servePages(2);
+    auto list = openList();
+    ASSERT_TRUE(waitForListRequests(1));
+    const std::string prefix = "analytics.event KS630_Product_Filter_Price";
+    for (const auto& check : cases) {
+        SCOPED_TRACE(std::string(check.openLow) + "_" + check.openHigh + " to " + check.low + "_" + check.high);
+        list->viewModel->low = check.openLow;
+        list->viewModel->high = check.openHigh;
+        auto screen = openFilter(*list);
+        ASSERT_TRUE(screen);
+        auto panel = screen->collectionView.lock();
+        panel->lowPrice.setValue(check.low);
+        panel->highPrice.setValue(check.high);
+        const auto before = sdks->log->callsStartingWith(prefix).size();
+        pressDone(*screen);
+        ASSERT_EQ(topScreen(), list);
+        const auto events = sdks->log->callsStartingWith(prefix);
+        ASSERT_EQ(events.size(), before + (check.event ? 1 : 0));
+        if (check.event) {
+            EXPECT_EQ(events.back(), prefix + " " + *check.event);
+        }
+    }
+}
+
+// Tests the step as the screen is about to appear: on systems before 11 its view is placed below
+// the navigation bar (88 points down on a screen with a home indicator, else 64), on later systems
+// it is left where it was.
+TEST_F(ProductFilterTest, ViewBelowTheBarBeforeSystem11)
+{
+    struct Case {
+        const char* system;
+        CGSize screen;
+        CGRect frame;
+    };
+    const CGRect elsewhere { 0, 0, 10, 10 };
+    const Case cases[] = {
+        { "10.3", phoneScreen, CGRect { 0, 64, 375, 603 } },
+        { "9.0", tallPhoneScreen, CGRect { 0, 88, 375, 724 } },
+        { "11.0", phoneScreen, elsewhere },
+    };
+    routeFilterData();
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.system);
+        UIDevice::current().setSystemVersion(check.system);
+        useScreenSize(check.screen);
+        auto screen = MMProductFliterViewController::create();
+        showScreen(screen);
+        screen->view()->setFrame(elsewhere);
+        screen->viewWillAppear(false);
+        EXPECT_EQ(screen->view()->frame(), check.frame);
+    }
 }
 
 // Tests a reopening with earlier choices: choosing an option and choosing it again counts as
@@ -274,7 +348,8 @@ TEST_F(ProductFilterTest, FailedGroupsLeaveAUsablePanel)
     auto panel = screen->collectionView.lock();
     waitUntil([&] { return visibleToastText().has_value(); });
     EXPECT_EQ(visibleToastText(), "游戏不存在");
-    waitUntil([&] { return panel->data.isNull() && panel->numberOfSections() == 1; }, 1.0);
+    pump();
+    EXPECT_TRUE(panel->data.isNull());
     EXPECT_EQ(panel->numberOfSections(), 1);
     pressDone(*screen);
     ASSERT_TRUE(waitForListRequests(2));

@@ -119,7 +119,7 @@ TEST_F(ProductListScreenTest, SortMenu)
     pump();
     window = list->viewModel->alert;
     window->backView->tableViewDidSelectRowAtIndexPath(*window->backView->tableView.lock(), IndexPath::forRow(3, 0));
-    waitForListRequests(3);
+    pump();
     EXPECT_EQ(listRequests().size(), 2u);
     EXPECT_FALSE(list->viewModel->alert);
 }

@@ -101,3 +101,9 @@ void MMProductFliterViewController::viewDidLoad()
     panel->gameTypeId = viewModel->gameTypeId.value();
     panel->reloadData();
 }
+
+void MMProductFliterViewController::viewWillAppear(bool animated)
+{
+    MMBaseViewController::viewWillAppear(animated);
+    placeBelowNavigationBarBeforeSystem11();
+}

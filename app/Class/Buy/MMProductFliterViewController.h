@@ -24,4 +24,5 @@ public:
     static void registerInterface();
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 };

@@ -8,12 +8,10 @@ std::string optionFilterString(const OptionChoices& choices, const JSON& groups)
 {
     std::string filter;
     for (std::size_t group = 0; group < choices.size(); ++group) {
+        // An empty value keeps its place: ["", "5"] is "|5".
         std::string joined;
-        for (const auto& value : choices[group]) {
-            if (!joined.empty())
-                joined += "|";
-            joined += value;
-        }
+        for (std::size_t index = 0; index < choices[group].size(); ++index)
+            joined += (index == 0 ? "" : "|") + choices[group][index];
         if (joined.empty())
             continue;
         if (!filter.empty())
