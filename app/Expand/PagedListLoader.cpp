@@ -30,6 +30,14 @@ void PagedListLoader::invalidate()
     page_ = std::max(1, loadedPage_);
 }
 
+void PagedListLoader::restartAtFirstPage()
+{
+    ++generation_;
+    currentInFlight_ = 0;
+    page_ = 1;
+    loadedPage_ = 1;
+}
+
 bool PagedListLoader::finish(const Ticket& ticket)
 {
     if (ticket.generation != generation_)
@@ -44,6 +52,8 @@ std::optional<PagedListLoader::PageResult> PagedListLoader::accept(const Ticket&
     PageResult result;
     if (ticket.page <= 1) {
         result.rows = list;
+    } else if (list.count() == 0) {
+        result.rows = held;
     } else {
         auto merged = held.isArray() && list.isArray() ? held.merged(list) : std::nullopt;
         if (!merged) {

@@ -5,8 +5,8 @@
 #include "platform/foundation/JSON.h"
 
 // The page bookkeeping of a list that loads page by page: page 1 replaces the rows, later pages
-// are appended, the list ends when a page comes back empty or is the last one, and a page that
-// fails to load is asked for again by the next load-more instead of being skipped.
+// are appended, the list ends when a page comes back empty (or without a list) or is the last one,
+// and a page that fails to load is asked for again by the next load-more instead of being skipped.
 //
 // Every request gets a ticket naming its page and the generation of the list it belongs to. A
 // reload, or invalidate() when what the list shows changes, starts a new generation, so a reply
@@ -39,13 +39,17 @@ public:
     Ticket beginCurrentPage();
     // Drops the replies still awaited; the page goes back to the last one that loaded.
     void invalidate();
+    // Drops the replies still awaited and counts from page 1 again without asking for it: the
+    // list's query changed while another list was on show, so its next load-more asks for page 2.
+    void restartAtFirstPage();
 
     // Whether a reply to the ticket still belongs to the list; it stops being awaited either way.
     bool finish(const Ticket& ticket);
 
     // The rows after a current reply with `list` (the page's rows) and `totalPage`: page 1 replaces
-    // `held`, a later page is appended to it. None when a later page cannot be appended (the rows
-    // held or the page are not arrays); the page then counts as failed.
+    // `held`, a later page is appended to it; a later page without rows (none, or no list at all)
+    // leaves `held` and ends the list. None when a later page's rows cannot be appended (the rows
+    // held are not an array, or the page is not one); the page then counts as failed.
     std::optional<PageResult> accept(const Ticket& ticket, const JSON& held, const JSON& list, int totalPage);
     // A current request failed: the next load-more asks for its page again.
     void fail(const Ticket& ticket);

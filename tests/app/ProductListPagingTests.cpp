@@ -18,8 +18,8 @@ JSON numbers(std::initializer_list<int> values)
     return array;
 }
 
-// Tests that page 1 replaces the rows, a later page is appended, and the list ends on an empty
-// page or at the last page.
+// Tests that page 1 replaces the rows, a later page is appended, and the list ends on a page
+// without rows or at the last page.
 TEST(PagedListLoaderTest, ReplacesAppendsAndEnds)
 {
     PagedListLoader pages;
@@ -42,6 +42,16 @@ TEST(PagedListLoaderTest, ReplacesAppendsAndEnds)
         int totalPage;
         bool last;
     };
+    // A later page without a list (or with an empty one) keeps the rows and ends the list.
+    for (const JSON& noRows : { JSON::missing(), JSON::null(), JSON::array() }) {
+        auto third = pages.beginNextPage();
+        ASSERT_TRUE(pages.finish(third));
+        result = pages.accept(third, numbers({ 1, 2, 3 }), noRows, 5);
+        ASSERT_TRUE(result) << noRows.dump();
+        EXPECT_EQ(result->rows, numbers({ 1, 2, 3 }));
+        EXPECT_TRUE(result->noMoreData);
+    }
+
     for (const Case& c : { Case { 2, numbers({ 1 }), 3, false }, Case { 3, numbers({ 1 }), 3, true },
              Case { 1, JSON::array(), 5, true }, Case { 1, numbers({ 1 }), 0, true } })
         EXPECT_EQ(PagedListLoader::isLastPage(c.page, c.list, c.totalPage), c.last) << c.page << "/" << c.totalPage;
@@ -169,6 +179,57 @@ TEST_F(ProductListPagingTest, StaleReplyIsDropped)
     EXPECT_EQ(list->viewModel->productDatas.value()[0]["commodityNo"].stringValue(), "CS200");
     EXPECT_FALSE(list->tableView->refreshHeader()->isRefreshing());
     EXPECT_FALSE(visibleLoadingText());
+}
+
+// Tests that a failure reply to a query that has been replaced is dropped too: no toast, no empty
+// state, the newer rows stay.
+TEST_F(ProductListPagingTest, StaleFailureIsDropped)
+{
+    server.route(listPath, [](const RecordedRequest& request) {
+        if (request.queryValue("o") == "-1")
+            return StubReply::json(CanonicalReplies::failureEnvelope(500, "服务器忙")).after(5);
+        return StubReply::json(listReply(rows(200, 20), 3));
+    });
+    auto list = openList();
+    ASSERT_TRUE(waitUntil([&] { return listRequests().size() == 1; }));
+    list->viewModel->applySortChoice(true, choice("1", "价格最低"));
+    ASSERT_TRUE(waitForListRequests(2));
+    advance(6);
+    pump();
+    EXPECT_EQ(tableRows(*list).count(), 20u);
+    EXPECT_EQ(tableRows(*list)[0]["commodityNo"].stringValue(), "CS200");
+    EXPECT_FALSE(visibleToastText());
+    EXPECT_TRUE(list->viewModel->nodataView->isHidden());
+    EXPECT_FALSE(list->tableView->refreshHeader()->isRefreshing());
+}
+
+// Tests that a new sort during a search reloads the search's page 1 and also starts the normal
+// list again from page 1: after the search ends, its next load-more asks for page 2.
+TEST_F(ProductListPagingTest, SortDuringASearchRestartsTheNormalList)
+{
+    servePages(5);
+    auto list = openList();
+    ASSERT_TRUE(waitForListRequests(1));
+    loadMore(*list);
+    loadMore(*list);
+    ASSERT_TRUE(waitForListRequests(3));
+    EXPECT_EQ(list->viewModel->pageIndex(), 3);
+    auto field = list->searchBar->searchTextField();
+    ASSERT_TRUE(driver->typeText(*field, "神装"));
+    list->viewModel->searchBarSearchButtonClicked(*list->searchBar);
+    ASSERT_TRUE(waitForListRequests(4));
+    list->viewModel->applySortChoice(true, choice("0", "最新发布"));
+    ASSERT_TRUE(waitForListRequests(5));
+    EXPECT_EQ(listRequests()[4].queryValue("key"), "神装");
+    EXPECT_EQ(pageOf(listRequests()[4]), "1");
+    EXPECT_EQ(list->viewModel->pageIndex(), 1);
+
+    ASSERT_TRUE(driver->deleteBackward(*field, 2));
+    loadMore(*list);
+    ASSERT_TRUE(waitForListRequests(6));
+    EXPECT_EQ(listRequests()[5].queryValue("key"), "");
+    EXPECT_EQ(listRequests()[5].queryValue("o"), "0");
+    EXPECT_EQ(pageOf(listRequests()[5]), "2");
 }
 
 // Tests that a search keeps rows and pages of its own, that emptying the search text shows the

@@ -142,6 +142,42 @@ TEST_F(SimilarGoodsTests, TagsNarrowTheListInTheOrderChosen)
     EXPECT_EQ(listRequests().back().queryValue("sx"), "12a3");
 }
 
+// Tests that two quick tag taps end with the list of the last selection: the second reload, made
+// while the first one's reply is on its way, asks for page 1 of the new options, and the slower
+// reply to the first is dropped.
+TEST_F(SimilarGoodsTests, QuickTagTapsEndWithTheLastSelection)
+{
+    auto screen = openSimilar();
+    server.route(goodsListPath, [](const RecordedRequest& request) {
+        const bool first = request.queryValue("sx") == "15a7";
+        const auto reply = StubReply::json(CanonicalReplies::okEnvelope(
+            JSON::object({ { "list", goodsRows(2, first ? 100 : 200) }, { "totalPage", 1 } })));
+        return first ? reply.after(5) : reply;
+    });
+    ASSERT_TRUE(driver->tap(*tag(*screen, 0)));
+    ASSERT_TRUE(driver->tap(*tag(*screen, 1)));
+    settleReplies();
+    advance(6);
+    settleReplies();
+    EXPECT_EQ(listRequests().back().queryValue("sx"), "");
+    EXPECT_EQ(listRequests().back().queryValue("p"), "1");
+    ASSERT_EQ(screen->tableView->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(screen->viewModel->data.value()[0]["commodityNo"].stringValue(), "CN200");
+    EXPECT_FALSE(screen->tableView->refreshHeader()->isRefreshing());
+}
+
+// Tests that a later page whose reply carries no list ends the list: the rows stay, the footer
+// shows that nothing more comes and no toast is shown.
+TEST_F(SimilarGoodsTests, PageWithoutAListEndsTheList)
+{
+    auto screen = openSimilar();
+    server.route(goodsListPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "totalPage", 3 } }))));
+    pullUp(*screen);
+    EXPECT_EQ(screen->tableView->numberOfRowsInSection(0), 3);
+    EXPECT_TRUE(screen->tableView->refreshFooter()->isNoMoreData());
+    EXPECT_EQ(toast(), "");
+}
+
 // Tests the paging: pages are appended, the footer offers more until the last page, and a failed
 // page is asked for again by the next pull-up instead of being skipped.
 TEST_F(SimilarGoodsTests, PagesAppendAndAFailedPageIsRetried)

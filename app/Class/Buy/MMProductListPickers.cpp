@@ -80,7 +80,7 @@ void MMProductListPickers::typeDidChoose(bool done, const JSON& row)
     model->gameType.setValue(row);
     // A new goods type has other option groups: their choices go, the rest of the filter stays.
     model->sxData.reset();
-    model->reloadList();
+    model->reloadForChangedChoice();
     model->loadRetailTop();
     trackEventWithAttributes("KS630_Product_Game_Type_Update", JSON::object({ { "type", row["name"].stringValue() } }));
 }
@@ -144,7 +144,7 @@ void MMProductListPickers::areaDidChoose(const JSON& area, const JSON& server)
     if (area != model->gameArea.value())
         model->gameArea.setValue(area);
     model->gameService.setValue(server);
-    model->reloadList();
+    model->reloadForChangedChoice();
     trackEventWithAttributes("KS630_Product_Game_Area_Service_Update",
         JSON::object({ { "area", area["name"].stringValue() }, { "service", server["name"].stringValue() } }));
 }

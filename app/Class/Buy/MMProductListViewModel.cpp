@@ -14,6 +14,7 @@
 #include "app/Expand/HUDHelpers.h"
 #include "app/Expand/MMImageButton.h"
 #include "app/Expand/MMNoDataView.h"
+#include "app/Expand/RefreshReload.h"
 #include "platform/rx/AppSubscriptionBag.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
@@ -147,13 +148,20 @@ void MMProductListViewModel::loadProductList()
 void MMProductListViewModel::reloadList()
 {
     auto screen = vc.lock();
-    auto header = screen && screen->tableView ? screen->tableView->refreshHeader() : nullptr;
-    // A header that is already refreshing would ignore the new start, and the reply on its way
-    // answers the old query: ask for page 1 of the new one directly.
-    if (!header || header->isRefreshing())
-        loadPage(pagesInForce().beginReload(), isSearch);
-    else
-        header->beginRefreshing();
+    std::weak_ptr<MMProductListViewModel> weakSelf = weak_from_this();
+    reloadThroughHeader(screen && screen->tableView ? screen->tableView->refreshHeader() : nullptr, [weakSelf] {
+        if (auto model = weakSelf.lock())
+            model->loadPage(model->pagesInForce().beginReload(), model->isSearch);
+    });
+}
+
+void MMProductListViewModel::reloadForChangedChoice()
+{
+    // The reload asks for page 1 of the list in force; during a search the normal list's next
+    // request starts from page 1 as well, since its rows were of the earlier choice.
+    if (isSearch)
+        productPages_.restartAtFirstPage();
+    reloadList();
 }
 
 void MMProductListViewModel::loadPage(PagedListLoader::Ticket ticket, bool search)
@@ -321,7 +329,7 @@ void MMProductListViewModel::applySortChoice(bool done, const JSON& row)
     o = row;
     if (screen && screen->filterView)
         setButtonTitle(screen->filterView->priceButton, row["name"].stringValue());
-    reloadList();
+    reloadForChangedChoice();
     trackEventWithAttributes("KS630_Product_Price_Update", JSON::object({ { "sort", row["name"].stringValue() } }));
 }
 
@@ -362,7 +370,7 @@ void MMProductListViewModel::applyFilterResult(const ProductFilterResult& result
     sxData = result.sxData;
     filter = result.services;
     filterData = result.serviceNames;
-    reloadList();
+    reloadForChangedChoice();
     trackEvent("KS630_Product_Filter_Done");
 }
 

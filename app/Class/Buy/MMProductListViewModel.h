@@ -78,6 +78,9 @@ public:
     void loadProductList();
     // Reloads page 1 of the list in force through the table's refresh header.
     void reloadList();
+    // The same after a new sort, filter, goods type, area or server: both lists start again from
+    // page 1 (the normal list's page restarts even while a search is on show).
+    void reloadForChangedChoice();
     void applyUnitPriceSwitch(bool shown);
     void showNoDataView(bool show, const std::string& title, std::function<void()> retry);
 

@@ -15,6 +15,7 @@
 #include "app/Expand/AnalyticsHelpers.h"
 #include "app/Expand/HUDHelpers.h"
 #include "app/Expand/MMColors.h"
+#include "app/Expand/RefreshReload.h"
 #include "platform/rx/AppSubscriptionBag.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
@@ -245,8 +246,11 @@ void MMProductSimilarViewModel::toggleOption(const IndexPath& indexPath)
         selectedFliter.push_back(option);
     reloadTags();
     auto screen = vc.lock();
-    if (auto header = screen && screen->tableView ? screen->tableView->refreshHeader() : nullptr)
-        header->beginRefreshing();
+    std::weak_ptr<MMProductSimilarViewModel> weakSelf = weak_from_this();
+    reloadThroughHeader(screen && screen->tableView ? screen->tableView->refreshHeader() : nullptr, [weakSelf] {
+        if (auto owner = weakSelf.lock())
+            owner->loadSimilarList(owner->pages_.beginReload());
+    });
 }
 
 void MMProductSimilarViewModel::reloadTags() const
