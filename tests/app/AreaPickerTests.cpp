@@ -3,6 +3,8 @@
 #include "app/Class/Alert/MMProductListAreaAlertView.h"
 #include "app/Class/Alert/MMProductListAreaAlertWindow.h"
 #include "app/Class/Alert/MMProductListTableViewCell.h"
+#include "app/Expand/MMColors.h"
+#include "app/Expand/MMMenuButton.h"
 #include "app/Expand/MMMetrics.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImageView.h"
@@ -86,6 +88,9 @@ TEST_F(AreaPickerTests, MarkedAreaLoadsItsServers)
     ASSERT_TRUE(waitUntil([&] { return showsServers(); }));
     EXPECT_EQ(markedTitle(), "一区1服");
     EXPECT_FALSE(window->backView->serviceMenu.lock()->isEnabled());
+    // The current list's menu button is underlined in the theme colour, the other one is not.
+    EXPECT_EQ(window->backView->serviceMenu.lock()->line->backgroundColor(), kThemeBlueColor());
+    EXPECT_EQ(window->backView->areaMenu.lock()->line->backgroundColor(), UIColor::clear());
 
     driver->tap(*window->backView->areaMenu.lock());
     EXPECT_FALSE(showsServers());

@@ -123,7 +123,8 @@ TEST_F(HomeTests, HeaderHeightFollowsTheIconList)
     EXPECT_DOUBLE_EQ(home->collectionView->headerSize().height, carousel + 150);
 }
 
-// Tests that empty hot games show "暂无数据" without retry, and a failure shows a retry that reloads.
+// Tests that empty hot games, or a reply that is no list of games, show "暂无数据" without retry,
+// and a failure shows a retry that reloads.
 TEST_F(HomeTests, EmptyAndFailedHotGamesShowTheirStates)
 {
     routeData(hotGamesPath, JSON::array());
@@ -134,6 +135,16 @@ TEST_F(HomeTests, EmptyAndFailedHotGamesShowTheirStates)
     settle();
     EXPECT_EQ(server.requestsTo(hotGamesPath).size(), 1u);
 
+    for (const JSON& reply : { JSON::null(), JSON::object({ { "id", "1" }, { "name", "剑影江湖" } }), JSON("games") }) {
+        SCOPED_TRACE(reply.dump());
+        routeData(hotGamesPath, reply);
+        home->viewModel->loadHotGames();
+        pump();
+        EXPECT_FALSE(emptyState()->isHidden());
+        EXPECT_EQ(emptyState()->titleLabel->text(), "暂无数据");
+        EXPECT_EQ(home->collectionView->numberOfItemsInSection(0), 0);
+    }
+
     routeFailure(hotGamesPath, "网络开小差了");
     home->viewModel->loadHotGames();
     ASSERT_TRUE(waitUntil([&] { return emptyState()->titleLabel->text() == "获取失败,点击重试"; }));
@@ -142,7 +153,7 @@ TEST_F(HomeTests, EmptyAndFailedHotGamesShowTheirStates)
     routePickers();
     emptyState()->reload();
     EXPECT_EQ(visibleLoadingText(), "请稍等...");
-    ASSERT_TRUE(waitForRequests(hotGamesPath, 3));
+    ASSERT_TRUE(waitForRequests(hotGamesPath, 6));
     ASSERT_TRUE(waitUntil([&] { return emptyState()->isHidden(); }));
     EXPECT_EQ(home->collectionView->numberOfItemsInSection(0), 2);
 }

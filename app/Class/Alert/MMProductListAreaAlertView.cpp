@@ -1,6 +1,7 @@
 #include "app/Class/Alert/MMProductListAreaAlertView.h"
 
 #include "app/Expand/MMColors.h"
+#include "app/Expand/MMMenuButton.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFont.h"
@@ -9,15 +10,17 @@
 
 namespace {
 
-// A menu title: grey while it can be tapped, theme blue while its list is on show (disabled).
-std::shared_ptr<UIButton> makeMenuButton(const char* title)
+// A menu title: dark while it can be tapped, theme blue and underlined while its list is on show
+// (disabled).
+std::shared_ptr<MMMenuButton> makeMenuButton(const char* title)
 {
-    auto button = UIButton::create();
+    auto button = UIView::make<MMMenuButton>();
     button->setTitle(std::string(title), UIControlState::Normal);
     button->setTitleColor(kTextDarkColor(), UIControlState::Normal);
     button->setTitleColor(kThemeBlueColor(), UIControlState::Disabled);
     button->titleLabel()->setFont(UIFont::systemFont(15));
     button->setBackgroundColor(UIColor::white());
+    button->setEnabled(true);
     return button;
 }
 

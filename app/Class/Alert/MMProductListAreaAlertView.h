@@ -4,10 +4,11 @@
 
 #include "app/Class/Alert/MMProductListAlertView.h"
 
-class UIButton;
+class MMMenuButton;
 
 // The content of the area and server picker: two menu buttons (areas, servers) over the list of
-// the list picker. The button of the list on show is disabled, which marks it as the current one.
+// the list picker. The button of the list on show is disabled, which underlines it as the current
+// one.
 // Built only by the interface file "MMProductListAreaAlertView".
 class MMProductListAreaAlertView : public MMProductListAlertView {
 public:
@@ -17,6 +18,6 @@ public:
 
     explicit MMProductListAreaAlertView(const CGRect& frame = CGRectZero);
 
-    std::weak_ptr<UIButton> serviceMenu;
-    std::weak_ptr<UIButton> areaMenu;
+    std::weak_ptr<MMMenuButton> serviceMenu;
+    std::weak_ptr<MMMenuButton> areaMenu;
 };

@@ -5,6 +5,7 @@
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Expand/HUDHelpers.h"
+#include "app/Expand/MMMenuButton.h"
 #include "app/Expand/MMMetrics.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
@@ -149,7 +150,7 @@ void MMProductListAreaAlertWindow::buttonClickWithButton(const UIButton& button)
 {
     if (!backView)
         return;
-    if (&button == backView->areaMenu.lock().get()) {
+    if (&button == static_cast<const UIButton*>(backView->areaMenu.lock().get())) {
         showList(areaData, defaultAreaModel, List::areas);
         return;
     }

@@ -115,7 +115,8 @@ void MMHomeViewModel::hotGamesDidLoad(const JSON& data)
     auto empty = emptyStateOf(screen);
     if (!empty)
         return;
-    const bool hasGames = (data.isArray() || data.isObject()) && data.count() > 0;
+    // Only an array fills the grid; anything else would leave it blank behind a hidden state.
+    const bool hasGames = data.isArray() && data.count() > 0;
     empty->setHidden(hasGames);
     if (!hasGames) {
         empty->titleLabel->setText(emptyTitle);
