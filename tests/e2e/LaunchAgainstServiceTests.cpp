@@ -10,6 +10,7 @@
 #include "app/Class/Home/MMHomeCollectionViewCell.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Expand/CustomerServiceChatPage.h"
+#include "app/Expand/CustomerServiceChatViewController.h"
 #include "app/Expand/CustomerServiceHelpers.h"
 #include "app/Expand/ImageLoading.h"
 #include "app/Expand/MMSellH5ViewController.h"
@@ -180,7 +181,8 @@ TEST_F(LaunchAgainstServiceTests, BuyTabListsTheServicesGames)
 }
 
 // Tests that the customer-service chat opens the service's chat page inside the app, as the
-// desktop program does: the page loads in the in-app web page and nothing goes to the browser.
+// desktop program does: the page loads without the session's token or signature in its address,
+// and nothing goes to the browser.
 TEST_F(LaunchAgainstServiceTests, CustomerServiceChatPageLoadsInsideTheApp)
 {
     ASSERT_NO_FATAL_FAILURE(startService());
@@ -193,13 +195,17 @@ TEST_F(LaunchAgainstServiceTests, CustomerServiceChatPageLoadsInsideTheApp)
     auto chatIcon = std::dynamic_pointer_cast<UIButton>(chatTitle->superview());
     ASSERT_TRUE(chatIcon && driver->tap(*chatIcon));
 
-    std::shared_ptr<MMSellH5ViewController> page;
-    ASSERT_TRUE(waitUntil([&] { return (page = std::dynamic_pointer_cast<MMSellH5ViewController>(topScreen())) != nullptr; }, replyTimeout));
+    std::shared_ptr<CustomerServiceChatViewController> page;
+    ASSERT_TRUE(waitUntil([&] { return (page = std::dynamic_pointer_cast<CustomerServiceChatViewController>(topScreen())) != nullptr; }, replyTimeout));
     ASSERT_TRUE(waitUntil([&] {
         const auto webView = page->webView.lock();
         return webView && webView->javaScriptContext() && !webView->isLoading();
     }, replyTimeout)) << "the chat page did not load";
     EXPECT_EQ(page->webView.lock()->stringByEvaluatingJavaScript("document.title"), "订单聊天");
+    const auto address = page->webView.lock()->request()->url()->absoluteString();
+    EXPECT_EQ(address.find("token="), std::string::npos) << address;
+    EXPECT_EQ(address.find("signature="), std::string::npos) << address;
+    EXPECT_NE(address.find("/chat?siteId="), std::string::npos) << address;
     EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
     setCustomerServiceChatScreenMaker({});
 }
