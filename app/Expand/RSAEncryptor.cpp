@@ -31,22 +31,29 @@ void logFailedBlock(const char* what, std::size_t offset)
     std::fprintf(stderr, "RSA %s of a block failed (offset %zu)\n", what, offset);
 }
 
-std::optional<std::string> encryptWith(const RSAPublicKey& key, std::string_view data)
+// Runs `transform` over the data in pieces of `chunk` bytes and joins what it gives; none when the
+// chunk is 0 (a modulus too short to carry data) or a piece fails.
+template <typename Transform>
+std::optional<std::string> inBlocks(std::string_view data, std::size_t chunk, const char* what, Transform transform)
 {
-    const std::size_t chunk = key.maximumPlaintextBlockSize();
-    // A modulus too short for the padding carries no data at all.
     if (chunk == 0)
         return std::nullopt;
-    std::string ciphertext;
+    std::string result;
     for (std::size_t offset = 0; offset < data.size(); offset += chunk) {
-        const auto block = key.encryptBlock(data.substr(offset, chunk));
+        const std::optional<std::string> block = transform(data.substr(offset, chunk));
         if (!block) {
-            logFailedBlock("encryption", offset);
+            logFailedBlock(what, offset);
             return std::nullopt;
         }
-        ciphertext += *block;
+        result += *block;
     }
-    return ciphertext;
+    return result;
+}
+
+std::optional<std::string> encryptWith(const RSAPublicKey& key, std::string_view data)
+{
+    return inBlocks(data, key.maximumPlaintextBlockSize(), "encryption",
+        [&key](std::string_view piece) { return key.encryptBlock(piece); });
 }
 
 // From a decrypted block (02, padding, 00, data): the bytes after the first zero byte up to the
@@ -62,19 +69,12 @@ std::string_view dataOfBlock(std::string_view block)
 
 std::optional<std::string> decryptWith(const RSAPrivateKey& key, std::string_view data)
 {
-    const std::size_t blockSize = key.blockSize();
-    if (blockSize == 0)
-        return std::nullopt;
-    std::string plain;
-    for (std::size_t offset = 0; offset < data.size(); offset += blockSize) {
-        const auto block = key.decryptRawBlock(data.substr(offset, blockSize));
-        if (!block) {
-            logFailedBlock("decryption", offset);
+    return inBlocks(data, key.blockSize(), "decryption", [&key](std::string_view piece) -> std::optional<std::string> {
+        const auto block = key.decryptRawBlock(piece);
+        if (!block)
             return std::nullopt;
-        }
-        plain += dataOfBlock(*block);
-    }
-    return plain;
+        return std::string(dataOfBlock(*block));
+    });
 }
 
 std::optional<std::string> utf8Text(std::optional<std::string> data)

@@ -1,27 +1,16 @@
 #include "platform/foundation/RSAPrivateKey.h"
 
-#include <climits>
 #include <string>
 
-#include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
-namespace {
+#include "platform/foundation/DERInput.h"
 
-const unsigned char* bytesOf(std::string_view data)
-{
-    return reinterpret_cast<const unsigned char*>(data.data());
-}
-
-bool fitsParserLength(std::string_view data)
-{
-    return !data.empty() && data.size() <= static_cast<std::size_t>(INT_MAX);
-}
-
-} // namespace
+using DERInput::bytesOf;
+using DERInput::fitsParserLength;
 
 RSAPrivateKey::RSAPrivateKey(std::shared_ptr<EVP_PKEY> key)
     : key_(std::move(key))

@@ -1,25 +1,18 @@
 #include "platform/foundation/RSAPublicKey.h"
 
-#include <climits>
-
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+
+#include "platform/foundation/DERInput.h"
+
+using DERInput::bytesOf;
+using DERInput::fitsParserLength;
 
 namespace {
 
 // The padding of PKCS #1 v1.5 takes at least 11 bytes of every block.
 constexpr std::size_t paddingOverhead = 11;
-
-const unsigned char* bytesOf(std::string_view data)
-{
-    return reinterpret_cast<const unsigned char*>(data.data());
-}
-
-bool fitsParserLength(std::string_view data)
-{
-    return !data.empty() && data.size() <= static_cast<std::size_t>(LONG_MAX);
-}
 
 } // namespace
 
