@@ -1,7 +1,9 @@
 #include "app/Class/Buy/ProductActionsModule.h"
 
+#include "app/Class/Alert/MMProductAreaWindow.h"
 #include "app/Class/Alert/MMProductImageListWindow.h"
 #include "app/Class/Alert/MMProductMenuWindow.h"
+#include "app/Class/Alert/MMProductXYWindow.h"
 #include "app/Class/Buy/MMAccountDetailViewController.h"
 #include "app/Class/Buy/MMCarViewController.h"
 #include "app/Class/Buy/MMProductDetailViewController.h"
@@ -14,6 +16,8 @@ void registerProductActionsModule()
 {
     MMProductMenuWindow::registerInterfaces();
     MMProductImageListWindow::registerInterfaces();
+    MMProductAreaWindow::registerInterfaces();
+    MMProductXYWindow::registerInterfaces();
     MMProductListWindow::registerInterfaces();
     MMProductSimilaViewController::registerInterfaces();
     auto& classes = ClassRegistry::shared();
