@@ -1,9 +1,7 @@
 #include "app/Class/Alert/MMProductAreaView.h"
 
-#include "app/Class/Alert/ProductPanelWindow.h"
 #include "app/Expand/MMColors.h"
 #include "platform/ui/InterfaceRegistry.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITableViewCell.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
@@ -12,26 +10,9 @@ void MMProductAreaView::registerInterface()
 {
     InterfaceRegistry::shared().registerInterface(interfaceName, [](const std::shared_ptr<UIResponder>&) {
         auto panel = UIView::make<MMProductAreaView>(CGRect { 0, 0, 345, 375 });
-        auto parts = ProductPanelWindow::addPanelParts(*panel, "可交易区服");
-        parts.tableView->setRowHeight(rowHeight);
-        // The rows only inform: nothing is chosen here.
-        parts.tableView->setAllowsSelection(false);
-        parts.tableView->setDataSource(panel);
-        panel->tableView = parts.tableView;
-        panel->cancelButton = parts.cancelButton;
-        panel->titleLabel = parts.titleLabel;
+        panel->addParts("可交易区服", rowHeight);
         return InterfaceRegistry::Objects { panel };
     });
-}
-
-MMProductAreaView::MMProductAreaView(const CGRect& frame)
-    : UIView(frame)
-{
-}
-
-int MMProductAreaView::tableViewNumberOfRowsInSection(UITableView&, int)
-{
-    return static_cast<int>(data.count());
 }
 
 std::shared_ptr<UITableViewCell> MMProductAreaView::tableViewCellForRowAtIndexPath(UITableView& table,

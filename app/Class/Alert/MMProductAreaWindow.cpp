@@ -3,7 +3,7 @@
 #include "app/Class/Alert/MMProductAreaView.h"
 #include "app/Expand/MMMetrics.h"
 #include "platform/ui/InterfaceRegistry.h"
-#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITableViewCell.h"
 
@@ -50,9 +50,7 @@ std::shared_ptr<MMProductAreaWindow> MMProductAreaWindow::show(const JSON& areas
     JSON rows = JSON::array();
     for (const auto& name : areaNames(areas.stringValue()))
         rows.append(name);
-    window->areaView->data = rows;
-    if (auto table = window->areaView->tableView.lock())
-        table->reloadData();
+    window->showRows(rows);
     return window;
 }
 
@@ -72,12 +70,12 @@ void MMProductAreaWindow::setupAreaView()
     areaView = InterfaceRegistry::shared().load(MMProductAreaView::interfaceName).last<MMProductAreaView>();
     if (!areaView)
         return;
-    installPanel(areaView, areaView->cancelButton.lock(), kScreenWidth());
+    installPanel(areaView, kScreenWidth());
     if (auto table = areaView->tableView.lock())
         table->registerClassForCellReuseIdentifier<UITableViewCell>(MMProductAreaView::cellIdentifier);
 }
 
-std::shared_ptr<UIView> MMProductAreaWindow::panelView() const
+std::shared_ptr<ProductPanelView> MMProductAreaWindow::panelView() const
 {
     return areaView;
 }

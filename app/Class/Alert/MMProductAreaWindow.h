@@ -35,5 +35,5 @@ public:
     virtual void setupAreaView();
 
 protected:
-    std::shared_ptr<UIView> panelView() const override;
+    std::shared_ptr<ProductPanelView> panelView() const override;
 };

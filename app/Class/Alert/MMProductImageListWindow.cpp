@@ -1,6 +1,7 @@
 #include "app/Class/Alert/MMProductImageListWindow.h"
 
 #include "app/Class/Alert/MMProductImageListCollectionViewCell.h"
+#include "app/Class/Alert/PopUpClosing.h"
 #include "app/Expand/MMMetrics.h"
 #include "platform/ui/UICollectionView.h"
 #include "platform/ui/UICollectionViewFlowLayout.h"
@@ -56,12 +57,7 @@ void MMProductImageListWindow::setupCollectionView()
 
 void MMProductImageListWindow::close()
 {
-    if (isHidden())
-        return;
-    auto keepAlive = sharedView();
-    setHidden(true);
-    if (callBack)
-        callBack();
+    hideThenCall(*this, callBack);
 }
 
 int MMProductImageListWindow::collectionViewNumberOfItemsInSection(UICollectionView&, int)

@@ -1,34 +1,16 @@
 #include "app/Class/Alert/MMProductXYView.h"
 
 #include "app/Class/Alert/MMProductXYTableViewCell.h"
-#include "app/Class/Alert/ProductPanelWindow.h"
 #include "platform/ui/InterfaceRegistry.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 
 void MMProductXYView::registerInterface()
 {
     InterfaceRegistry::shared().registerInterface(interfaceName, [](const std::shared_ptr<UIResponder>&) {
         auto panel = UIView::make<MMProductXYView>(CGRect { 0, 0, 345, 410 });
-        auto parts = ProductPanelWindow::addPanelParts(*panel, "服务保障");
-        parts.tableView->setRowHeight(MMProductXYTableViewCell::rowHeight);
-        parts.tableView->setAllowsSelection(false);
-        parts.tableView->setDataSource(panel);
-        panel->tableView = parts.tableView;
-        panel->cancelButton = parts.cancelButton;
-        panel->titleLabel = parts.titleLabel;
+        panel->addParts("服务保障", MMProductXYTableViewCell::rowHeight);
         return InterfaceRegistry::Objects { panel };
     });
-}
-
-MMProductXYView::MMProductXYView(const CGRect& frame)
-    : UIView(frame)
-{
-}
-
-int MMProductXYView::tableViewNumberOfRowsInSection(UITableView&, int)
-{
-    return static_cast<int>(data.count());
 }
 
 std::shared_ptr<UITableViewCell> MMProductXYView::tableViewCellForRowAtIndexPath(UITableView& table,

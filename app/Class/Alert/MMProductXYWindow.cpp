@@ -3,7 +3,6 @@
 #include "app/Class/Alert/MMProductXYTableViewCell.h"
 #include "app/Class/Alert/MMProductXYView.h"
 #include "platform/ui/InterfaceRegistry.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 
@@ -22,7 +21,7 @@ void MMProductXYWindow::registerInterfaces()
 
 CGFloat MMProductXYWindow::panelHeight(std::size_t rows)
 {
-    return static_cast<float>(rows) * MMProductXYTableViewCell::rowHeight + ProductPanelWindow::panelTitleHeight;
+    return static_cast<float>(rows) * MMProductXYTableViewCell::rowHeight + ProductPanelView::titleHeight;
 }
 
 std::shared_ptr<MMProductXYWindow> MMProductXYWindow::show(const JSON& rows, std::function<void()> callBack)
@@ -31,9 +30,7 @@ std::shared_ptr<MMProductXYWindow> MMProductXYWindow::show(const JSON& rows, std
     window->callBack = std::move(callBack);
     if (!window->areaView)
         return window;
-    window->areaView->data = rows;
-    if (auto table = window->areaView->tableView.lock())
-        table->reloadData();
+    window->showRows(rows);
     if (window->panelHeight_)
         window->panelHeight_->setConstant(panelHeight(rows.count()));
     return window;
@@ -55,7 +52,7 @@ void MMProductXYWindow::setupView()
     areaView = InterfaceRegistry::shared().load(MMProductXYView::interfaceName).last<MMProductXYView>();
     if (!areaView)
         return;
-    panelHeight_ = installPanel(areaView, areaView->cancelButton.lock(), initialPanelHeight);
+    panelHeight_ = installPanel(areaView, initialPanelHeight);
     if (auto table = areaView->tableView.lock()) {
         table->setBounces(false);
         table->registerNibForCellReuseIdentifier(MMProductXYTableViewCell::interfaceName,
@@ -63,7 +60,7 @@ void MMProductXYWindow::setupView()
     }
 }
 
-std::shared_ptr<UIView> MMProductXYWindow::panelView() const
+std::shared_ptr<ProductPanelView> MMProductXYWindow::panelView() const
 {
     return areaView;
 }

@@ -29,7 +29,7 @@ public:
     virtual void setupView();
 
 protected:
-    std::shared_ptr<UIView> panelView() const override;
+    std::shared_ptr<ProductPanelView> panelView() const override;
 
 private:
     std::shared_ptr<NSLayoutConstraint> panelHeight_;

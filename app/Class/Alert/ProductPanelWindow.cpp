@@ -1,9 +1,8 @@
 #include "app/Class/Alert/ProductPanelWindow.h"
 
-#include "app/Expand/MMColors.h"
+#include "app/Class/Alert/PopUpClosing.h"
+#include "app/Class/Alert/ProductPanelView.h"
 #include "platform/ui/UIButton.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UITableView.h"
 #include "platform/ui/UITouch.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -28,8 +27,8 @@ void ProductPanelWindow::didCreate()
     setBackgroundColor(UIColor(0, 0, 0, 0.5));
 }
 
-std::shared_ptr<NSLayoutConstraint> ProductPanelWindow::installPanel(const std::shared_ptr<UIView>& panel,
-    const std::shared_ptr<UIButton>& cancelButton, CGFloat height)
+std::shared_ptr<NSLayoutConstraint> ProductPanelWindow::installPanel(const std::shared_ptr<ProductPanelView>& panel,
+    CGFloat height)
 {
     addSubview(panel);
     panel->setClipsToBounds(true);
@@ -41,9 +40,9 @@ std::shared_ptr<NSLayoutConstraint> ProductPanelWindow::installPanel(const std::
         make.centerY.equalToSuperview();
         heightConstraint = make.height.equalTo(height).constraint();
     });
-    if (cancelButton) {
+    if (auto button = panel->cancelButton.lock()) {
         std::weak_ptr<ProductPanelWindow> weakSelf = std::static_pointer_cast<ProductPanelWindow>(sharedView());
-        cancelButton->addTarget(UIControlEvents::TouchUpInside, [weakSelf] {
+        button->addTarget(UIControlEvents::TouchUpInside, [weakSelf] {
             if (auto self = weakSelf.lock())
                 self->cancel();
         });
@@ -51,20 +50,19 @@ std::shared_ptr<NSLayoutConstraint> ProductPanelWindow::installPanel(const std::
     return heightConstraint;
 }
 
-void ProductPanelWindow::cancel()
+void ProductPanelWindow::showRows(const JSON& rows)
 {
-    close();
+    auto panel = panelView();
+    if (!panel)
+        return;
+    panel->data = rows;
+    if (auto table = panel->tableView.lock())
+        table->reloadData();
 }
 
-void ProductPanelWindow::close()
+void ProductPanelWindow::cancel()
 {
-    if (isHidden())
-        return;
-    // Hiding lets the application drop the window; it must outlive this call.
-    auto keepAlive = sharedView();
-    setHidden(true);
-    if (callBack)
-        callBack();
+    hideThenCall(*this, callBack);
 }
 
 void ProductPanelWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)
@@ -74,49 +72,5 @@ void ProductPanelWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)
     auto panel = panelView();
     const CGPoint point = touches.front()->locationInView(this);
     if (!panel || !panel->frame().contains(point))
-        close();
-}
-
-ProductPanelWindow::PanelParts ProductPanelWindow::addPanelParts(UIView& panel, const std::string& title)
-{
-    PanelParts parts;
-    panel.setBackgroundColor(UIColor::white());
-    parts.titleLabel = UILabel::create();
-    parts.titleLabel->setText(title);
-    parts.titleLabel->setFont(UIFont::boldSystemFont(16));
-    parts.titleLabel->setTextColor(kTextDarkColor());
-    parts.titleLabel->setTextAlignment(NSTextAlignment::Center);
-    parts.cancelButton = UIButton::create();
-    parts.cancelButton->setTitle("关闭", UIControlState::Normal);
-    parts.cancelButton->setTitleColor(kTextMediumColor(), UIControlState::Normal);
-    parts.cancelButton->titleLabel()->setFont(UIFont::systemFont(14));
-    auto line = UIView::create();
-    line->setBackgroundColor(kSeparatorGrayColor());
-    parts.tableView = UITableView::create();
-    parts.tableView->setSeparatorColor(kSeparatorGrayColor());
-    for (const std::shared_ptr<UIView>& view : { std::shared_ptr<UIView>(parts.titleLabel),
-             std::shared_ptr<UIView>(parts.cancelButton), line, std::shared_ptr<UIView>(parts.tableView) })
-        panel.addSubview(view);
-    makeConstraints(parts.titleLabel, [](ConstraintMaker& make) {
-        make.left.equalToSuperview().offset(60);
-        make.right.equalToSuperview().offset(-60);
-        make.top.equalToSuperview();
-        make.height.equalTo(panelTitleHeight);
-    });
-    makeConstraints(parts.cancelButton, [](ConstraintMaker& make) {
-        make.right.equalToSuperview();
-        make.top.equalToSuperview();
-        make.size.equalTo(CGSize { 56, panelTitleHeight });
-    });
-    makeConstraints(line, [](ConstraintMaker& make) {
-        make.horizontalEdges.equalToSuperview();
-        make.top.equalToSuperview().offset(panelTitleHeight - 0.5);
-        make.height.equalTo(0.5);
-    });
-    makeConstraints(parts.tableView, [](ConstraintMaker& make) {
-        make.horizontalEdges.equalToSuperview();
-        make.top.equalToSuperview().offset(panelTitleHeight);
-        make.bottom.equalToSuperview();
-    });
-    return parts;
+        hideThenCall(*this, callBack);
 }

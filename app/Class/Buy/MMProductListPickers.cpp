@@ -1,24 +1,19 @@
 #include "app/Class/Buy/MMProductListPickers.h"
 
 #include "app/Class/Accound/LoginGate.h"
-#include "app/Class/Alert/MMNavRightMenuWindow.h"
 #include "app/Class/Alert/MMProductListAlertWindow.h"
 #include "app/Class/Alert/MMProductListAreaAlertWindow.h"
 #include "app/Class/Buy/MMCarViewController.h"
 #include "app/Class/Buy/MMProductListFilterView.h"
 #include "app/Class/Buy/MMProductListViewController.h"
 #include "app/Class/Buy/MMProductListViewModel.h"
-#include "app/Class/Buy/ProductScreenHelpers.h"
+#include "app/Class/Buy/ProductRightMenu.h"
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Root/Endpoints.h"
-#include "app/Class/Root/MMTabBarViewController.h"
 #include "app/Expand/AnalyticsHelpers.h"
-#include "app/Expand/CustomerServiceHelpers.h"
 #include "app/Expand/MMImageButton.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UISearchBar.h"
-#include "platform/ui/UIWindow.h"
 
 MMProductListPickers::MMProductListPickers(const std::shared_ptr<MMProductListViewModel>& viewModel)
     : viewModel_(viewModel)
@@ -151,45 +146,25 @@ void MMProductListPickers::areaDidChoose(const JSON& area, const JSON& server)
 
 void MMProductListPickers::showRightMenu()
 {
-    // The menu blocks here until it closes; the pickers stay alive until then.
-    auto self = shared_from_this();
-    MMNavRightMenuWindow::show(
-        [self](bool picked, const std::string&, int index) {
-            if (picked)
-                self->handleRightMenu(index);
-        },
-        productRightMenuItems());
+    showProductRightMenu(screen(), rightMenuActions());
 }
 
 void MMProductListPickers::handleRightMenu(int index)
 {
-    auto list = screen();
-    switch (static_cast<ProductRightMenuRow>(index)) {
-    case ProductRightMenuRow::cart:
-        openCart();
-        return;
-    case ProductRightMenuRow::buy:
-        if (auto navigation = list ? list->navigationController() : nullptr)
-            navigation->popViewControllerAnimated(true);
-        return;
-    case ProductRightMenuRow::sell:
-        selectTabOfRoot(2);
-        return;
-    case ProductRightMenuRow::me:
-        selectTabOfRoot(3);
-        return;
-    case ProductRightMenuRow::customerService:
-        openCustomerServiceChat(list ? list->navigationController() : nullptr);
-        return;
-    }
+    handleProductRightMenuChoice(screen(), index, rightMenuActions());
 }
 
-void MMProductListPickers::selectTabOfRoot(int index) const
+ProductRightMenuActions MMProductListPickers::rightMenuActions()
 {
-    auto window = UIApplication::shared().keyWindow();
-    auto tabs = window ? std::dynamic_pointer_cast<MMTabBarViewController>(window->rootViewController()) : nullptr;
-    if (tabs)
-        tabs->setSelectedIndex(static_cast<std::size_t>(index));
+    return ProductRightMenuActions::of(shared_from_this(), &MMProductListPickers::openCart,
+        &MMProductListPickers::backToBuying);
+}
+
+void MMProductListPickers::backToBuying()
+{
+    auto list = screen();
+    if (auto navigation = list ? list->navigationController() : nullptr)
+        navigation->popViewControllerAnimated(true);
 }
 
 void MMProductListPickers::openCart()

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Class/Buy/ProductRightMenu.h"
 #include "platform/foundation/JSON.h"
 
 class MMProductListViewController;
@@ -28,10 +29,12 @@ public:
     void areaDidChoose(const JSON& area, const JSON& server);
     void handleRightMenu(int index);
     void openCart();
+    // The menu's "我要买": one screen back.
+    void backToBuying();
 
 private:
     std::shared_ptr<MMProductListViewController> screen() const;
-    void selectTabOfRoot(int index) const;
+    ProductRightMenuActions rightMenuActions();
 
     std::weak_ptr<MMProductListViewModel> viewModel_;
 };

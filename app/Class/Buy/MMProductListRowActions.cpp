@@ -2,6 +2,7 @@
 
 #include "app/Class/Accound/LoginGate.h"
 #include "app/Class/Alert/MMLoginAlertWindow.h"
+#include "app/Class/Buy/CartRequests.h"
 #include "app/Class/Buy/MMProductListPickers.h"
 #include "app/Class/Buy/MMProductListTableView.h"
 #include "app/Class/Buy/MMProductListViewController.h"
@@ -259,24 +260,15 @@ void MMProductListRowActions::addToCart(int index)
     std::weak_ptr<UIView> view = screenView();
     if (auto shown = view.lock())
         showLoading(*shown, kWaitingText);
-    postWithSession(apiOrderUpdateCommNumber(),
-        {
-            { "serverid", model->gameService.value()["id"].stringValue() },
-            { "commodityno", rowAt(index)["commodityNo"].stringValue() },
-            { "commoditynumber", "1" },
-        },
-        [view](const JSON&, const std::string&) {
-            if (auto shown = view.lock()) {
-                hideLoading(*shown);
-                showMessage(*shown, "添加成功", 1.0);
-            }
-        },
-        [view](const Error&, const std::string& message) {
-            if (auto shown = view.lock()) {
-                hideLoading(*shown);
-                showMessage(*shown, message, 1.0);
-            }
-        });
+    const auto answer = [view](const std::string& text) {
+        if (auto shown = view.lock()) {
+            hideLoading(*shown);
+            showMessage(*shown, text, 1.0);
+        }
+    };
+    updateCommNumber({ model->gameService.value()["id"].stringValue(), rowAt(index)["commodityNo"].stringValue(), 1 },
+        [answer](const JSON&, const std::string&) { answer("添加成功"); },
+        [answer](const std::string& message, const JSON&) { answer(message); });
 }
 
 void MMProductListRowActions::buyProduct(int index)

@@ -18,6 +18,7 @@ void registerProductActionsModule()
     MMProductImageListWindow::registerInterfaces();
     MMProductAreaWindow::registerInterfaces();
     MMProductXYWindow::registerInterfaces();
+    MMProductDetailViewController::registerInterfaces();
     MMProductListWindow::registerInterfaces();
     MMProductSimilaViewController::registerInterfaces();
     auto& classes = ClassRegistry::shared();

@@ -4,12 +4,16 @@
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Class/Root/KSMMApp.h"
+#include "app/Class/Root/URLHelpers.h"
 #include "app/Expand/GuestFavorites.h"
 #include "app/Expand/HUDHelpers.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/ui/UIViewController.h"
 
 namespace {
+
+// The favourite type of goods in the favourites requests.
+constexpr const char* goodsFavoriteType = "1";
 
 void toastOn(const std::weak_ptr<UIViewController>& screen, const std::string& text)
 {
@@ -18,9 +22,10 @@ void toastOn(const std::weak_ptr<UIViewController>& screen, const std::string& t
         showMessage(*view, text, 1.0);
 }
 
-} // namespace
-
-void addServerFavorite(const std::shared_ptr<UIViewController>& screen, const JSON& row)
+// Sends a favourites request with the HUD on the screen's view; the server's message is toasted
+// either way and `done` runs after a success.
+void postFavoriteChange(const std::shared_ptr<UIViewController>& screen, const std::string& url,
+    const RequestParameters& parameters, std::function<void()> done)
 {
     std::weak_ptr<UIView> view = screen ? screen->viewIfLoaded() : nullptr;
     if (auto shown = view.lock())
@@ -31,22 +36,61 @@ void addServerFavorite(const std::shared_ptr<UIViewController>& screen, const JS
             showMessage(*shown, message, 1.0);
         }
     };
-    postWithSession(apiAppMyFavoriteAddMyFavorite(), { { "CommodityNo", row["commodityNo"].stringValue() } },
-        [answer](const JSON&, const std::string& message) { answer(message); },
+    postWithSession(url, parameters,
+        [answer, done = std::move(done)](const JSON&, const std::string& message) {
+            answer(message);
+            if (done)
+                done();
+        },
         [answer](const Error&, const std::string& message) { answer(message); });
 }
 
-void loginThenFavorite(const std::shared_ptr<UIViewController>& screen, const JSON& row)
+} // namespace
+
+void addServerFavorite(const std::shared_ptr<UIViewController>& screen, const JSON& row, std::function<void()> added)
+{
+    postFavoriteChange(screen, apiAppMyFavoriteAddMyFavorite(), { { "CommodityNo", row["commodityNo"].stringValue() } },
+        std::move(added));
+}
+
+void removeServerFavorite(const std::shared_ptr<UIViewController>& screen, const std::string& commodityNo,
+    std::function<void()> removed)
+{
+    const std::string url
+        = appendingQuery(apiAppMyFavoriteDelMyFavorite(), { { "CommodityNo", commodityNo }, { "type", goodsFavoriteType } });
+    postFavoriteChange(screen, url, { { "CommodityNo", commodityNo }, { "type", goodsFavoriteType } }, std::move(removed));
+}
+
+void loginThenFavorite(const std::shared_ptr<UIViewController>& screen, const JSON& row, std::function<void()> added)
 {
     std::weak_ptr<UIViewController> weakScreen = screen;
-    showLoginScreen(screen, [weakScreen, row](bool isLogin) {
+    showLoginScreen(screen, [weakScreen, row, added = std::move(added)](bool isLogin) {
         if (!isLogin) {
             toastOn(weakScreen, "请登录,之后收藏");
             return;
         }
         if (auto strong = weakScreen.lock())
-            addServerFavorite(strong, row);
+            addServerFavorite(strong, row, added);
     });
+}
+
+void favoriteAsGuest(const std::shared_ptr<UIViewController>& screen, const JSON& row,
+    std::function<void(int state)> stateChanged, std::function<void()> addedAfterLogin)
+{
+    std::weak_ptr<UIViewController> weakScreen = screen;
+    const int state = toggleGuestFavorite(row["commodityNo"].stringValue());
+    if (state == 0 || state == 1) {
+        if (stateChanged)
+            stateChanged(state);
+        toastOn(weakScreen, state == 1 ? "收藏成功" : "取消收藏成功");
+        return;
+    }
+    toastOn(weakScreen, "请先登录");
+    DispatchQueue::main().asyncAfter(kGuestFavoritesFullLoginDelay,
+        [weakScreen, row, addedAfterLogin = std::move(addedAfterLogin)] {
+            if (auto strong = weakScreen.lock())
+                loginThenFavorite(strong, row, addedAfterLogin);
+        });
 }
 
 void favoriteProduct(const std::shared_ptr<UIViewController>& screen, const JSON& row)
@@ -55,19 +99,5 @@ void favoriteProduct(const std::shared_ptr<UIViewController>& screen, const JSON
         addServerFavorite(screen, row);
         return;
     }
-    std::weak_ptr<UIViewController> weakScreen = screen;
-    switch (toggleGuestFavorite(row["commodityNo"].stringValue())) {
-    case 0:
-        toastOn(weakScreen, "取消收藏成功");
-        return;
-    case 1:
-        toastOn(weakScreen, "收藏成功");
-        return;
-    default:
-        toastOn(weakScreen, "请先登录");
-        DispatchQueue::main().asyncAfter(kGuestFavoritesFullLoginDelay, [weakScreen, row] {
-            if (auto strong = weakScreen.lock())
-                loginThenFavorite(strong, row);
-        });
-    }
+    favoriteAsGuest(screen, row);
 }

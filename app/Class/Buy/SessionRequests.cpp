@@ -20,7 +20,7 @@ void getWithSession(const std::string& url, const RequestParameters& parameters,
 
 void postShowingProgress(const std::weak_ptr<UIView>& view, const std::string& url,
     const RequestParameters& parameters, std::function<void(const JSON& data)> success,
-    std::function<bool()> isCurrent)
+    std::function<bool()> isCurrent, std::function<void(const std::string& message)> failed)
 {
     if (auto shown = view.lock())
         showLoading(*shown, kWaitingText);
@@ -34,12 +34,14 @@ void postShowingProgress(const std::weak_ptr<UIView>& view, const std::string& u
             if (success)
                 success(data);
         },
-        [view, isCurrent](const Error&, const std::string& message) {
+        [view, isCurrent, failed = std::move(failed)](const Error&, const std::string& message) {
             if (isCurrent && !isCurrent())
                 return;
             if (auto shown = view.lock()) {
                 hideLoading(*shown);
                 showMessage(*shown, message);
             }
+            if (failed)
+                failed(message);
         });
 }

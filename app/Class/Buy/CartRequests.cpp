@@ -1,0 +1,32 @@
+#include "app/Class/Buy/CartRequests.h"
+
+#include "app/Class/Buy/SessionRequests.h"
+#include "app/Class/Root/Endpoints.h"
+
+void updateCommNumber(const CartChange& change, CartChanged changed, CartChangeFailed failed)
+{
+    postWithSession(apiOrderUpdateCommNumber(),
+        {
+            { "serverid", change.serverId },
+            { "commodityno", change.commodityNo },
+            { "commoditynumber", change.number },
+        },
+        [changed = std::move(changed)](const JSON& data, const std::string& message) {
+            if (changed)
+                changed(data, message);
+        },
+        [failed = std::move(failed)](const Error& error, const std::string& message) {
+            if (!failed)
+                return;
+            const JSON reply = error.userInfo();
+            const bool refused = reply["status"].optionalInt() == kCartChangeRefusedStatus && reply.contains("data");
+            failed(message, refused ? reply["data"] : JSON::missing());
+        });
+}
+
+std::optional<std::string> cartBadgeText(const JSON& data)
+{
+    if (data["cartCount"].intValue() < 1)
+        return std::nullopt;
+    return data["cartCount"].stringValue();
+}
