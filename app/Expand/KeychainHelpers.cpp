@@ -21,10 +21,18 @@ void keychainSave(std::string_view key, std::string_view value)
     keychain.add(query, value);
 }
 
-std::optional<std::string> keychainLoad(std::string_view key)
+std::optional<std::string> keychainLoad(std::string_view key, KeychainLoadOutcome* outcome)
 {
-    std::optional<std::string> data = Keychain::shared().copyData(queryFor(key));
-    if (!data || !Text::isValidUTF8(*data))
+    KeychainStatus status = KeychainStatus::failed;
+    std::optional<std::string> data = Keychain::shared().copyData(queryFor(key), &status);
+    KeychainLoadOutcome result = KeychainLoadOutcome::found;
+    if (!data)
+        result = status == KeychainStatus::itemNotFound ? KeychainLoadOutcome::notFound : KeychainLoadOutcome::failed;
+    else if (!Text::isValidUTF8(*data))
+        result = KeychainLoadOutcome::failed;
+    if (outcome)
+        *outcome = result;
+    if (result != KeychainLoadOutcome::found)
         return std::nullopt;
     return data;
 }

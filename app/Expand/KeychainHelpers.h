@@ -14,9 +14,14 @@ inline constexpr std::string_view kKeychainService = "com.ks.ReveVA";
 // overwritten. Failures are silent.
 void keychainSave(std::string_view key, std::string_view value);
 
-// The text stored under `key`; none when there is no item, the keychain cannot be read yet, or
-// the stored bytes are not UTF-8.
-std::optional<std::string> keychainLoad(std::string_view key);
+// How a read went: an item was found, there is none, or the keychain could not tell (it failed,
+// timed out or is locked, or the stored bytes are not UTF-8). A failed read says nothing about
+// the item: callers must not take it for "no item" and remove or replace what is stored.
+enum class KeychainLoadOutcome { found, notFound, failed };
+
+// The text stored under `key`; none when there is no item or the read failed (`outcome`, when
+// given, says which).
+std::optional<std::string> keychainLoad(std::string_view key, KeychainLoadOutcome* outcome = nullptr);
 
 // Stores `value` under `key` in place of what is stored there (the session token, which changes
 // with every login). True when the value is stored.

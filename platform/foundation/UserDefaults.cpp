@@ -1,5 +1,8 @@
 #include "platform/foundation/UserDefaults.h"
 
+#include <cstdio>
+#include <system_error>
+
 #include "platform/foundation/ReplaceableInstance.h"
 #include "platform/foundation/UserFolders.h"
 
@@ -20,10 +23,38 @@ UserDefaults::UserDefaults(std::optional<AtomicFile> file)
 {
     if (!file_)
         return;
+    std::error_code error;
+    if (!std::filesystem::exists(file_->path(), error))
+        return;
     if (std::optional<std::string> text = file_->read()) {
-        if (std::optional<JSON> stored = JSON::parse(*text); stored && stored->isObject())
+        if (std::optional<JSON> stored = JSON::parse(*text); stored && stored->isObject()) {
             values_ = *stored;
+            return;
+        }
     }
+    keepDamagedFileAside(file_->path());
+}
+
+void UserDefaults::keepDamagedFileAside(const std::filesystem::path& path)
+{
+    // The next write would replace the file: it is moved aside first, so whatever it still holds
+    // can be looked at or mended, and the store starts empty.
+    std::error_code error;
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        std::filesystem::path aside = path;
+        aside += attempt == 1 ? ".damaged" : ".damaged-" + std::to_string(attempt);
+        if (std::filesystem::exists(aside, error))
+            continue;
+        std::filesystem::rename(path, aside, error);
+        if (!error) {
+            std::fprintf(stderr, "ksmm: %s could not be read; kept as %s, starting without saved settings\n", path.c_str(), aside.c_str());
+            return;
+        }
+        break;
+    }
+    // Not even moved: the file stays and is never written over.
+    std::fprintf(stderr, "ksmm: %s could not be read nor moved aside; settings will not be saved\n", path.c_str());
+    file_.reset();
 }
 
 std::shared_ptr<UserDefaults> UserDefaults::inMemory()

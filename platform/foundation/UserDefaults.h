@@ -23,7 +23,9 @@ public:
     // A store that lives only in memory.
     static std::shared_ptr<UserDefaults> inMemory();
     // A store backed by `file`, starting with what the file holds (nothing when the file is
-    // missing or is not a JSON object).
+    // missing). A file that cannot be read or is not a JSON object is never written over: it is
+    // renamed with the suffix ".damaged" (or ".damaged-N"), said once on stderr, and the store
+    // starts empty.
     static std::shared_ptr<UserDefaults> withFile(std::filesystem::path file);
 
     // The store the program uses: $XDG_DATA_HOME/ksmm/user-defaults.json unless a test installed
@@ -53,6 +55,7 @@ public:
     explicit UserDefaults(std::optional<AtomicFile> file);
 
 private:
+    void keepDamagedFileAside(const std::filesystem::path& path);
     std::optional<JSON> valueOfType(std::string_view key, JSON::Type type) const;
     // Called with the lock held, after every change.
     void storeLocked();

@@ -2,6 +2,8 @@
 
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Expand/KeychainHelpers.h"
+#include "platform/foundation/InMemoryKeychainBackend.h"
+#include "platform/foundation/Keychain.h"
 #include "platform/ui/UIDevice.h"
 #include "platform/dispatch/RunLoop.h"
 #include "tests/support/CanonicalReplies.h"
@@ -24,6 +26,34 @@ std::vector<std::string> concatenated(std::vector<std::string> first, const std:
 
 using SessionTests = AppTestCase;
 
+// A store whose reads fail for a while, as a Secret Service that times out at start; it counts
+// the writes it takes.
+class SlowToAnswerKeychainBackend : public KeychainBackend {
+public:
+    KeychainStatus find(std::string_view service, std::string_view account, KeychainRecord& found) override
+    {
+        if (failingReads > 0) {
+            --failingReads;
+            return KeychainStatus::failed;
+        }
+        return items.find(service, account, found);
+    }
+    KeychainStatus insert(const KeychainRecord& record) override
+    {
+        ++writes;
+        return items.insert(record);
+    }
+    KeychainStatus erase(std::string_view service, std::string_view account) override
+    {
+        ++writes;
+        return items.erase(service, account);
+    }
+
+    InMemoryKeychainBackend items;
+    int failingReads = 0;
+    int writes = 0;
+};
+
 // Tests that the first launch takes the vendor identifier as device id and stores it, and that a
 // later launch reads it back even when the vendor identifier has changed.
 TEST_F(SessionTests, DeviceIdIsKeptAcrossLaunches)
@@ -35,6 +65,39 @@ TEST_F(SessionTests, DeviceIdIsKeptAcrossLaunches)
     relaunch();
     EXPECT_EQ(KSMMApp::shared().deviceId, vendorId);
     EXPECT_EQ(keychainLoad("MMUUID"), vendorId);
+}
+
+// Tests that a keychain that cannot be read at start is not "no token": the stored token is
+// neither removed nor rewritten, a read that fails once is asked again, and a start that reads
+// the token writes nothing.
+TEST_F(SessionTests, UnreadableKeychainKeepsTheStoredToken)
+{
+    auto owned = std::make_unique<SlowToAnswerKeychainBackend>();
+    SlowToAnswerKeychainBackend& backend = *owned;
+    Keychain::setShared(std::make_shared<Keychain>(std::move(owned)));
+    keychainReplace("MMToken", "tok-1");
+    keychainSave("MMUUID", vendorId);
+    backend.writes = 0;
+
+    backend.failingReads = 10;
+    relaunch();
+    EXPECT_FALSE(KSMMApp::shared().isLogin.value());
+    backend.failingReads = 0;
+    EXPECT_EQ(keychainLoad("MMToken"), "tok-1");
+
+    backend.failingReads = 1;
+    relaunch();
+    EXPECT_EQ(KSMMApp::shared().token.value(), "tok-1");
+    relaunch();
+    EXPECT_EQ(KSMMApp::shared().token.value(), "tok-1");
+    EXPECT_EQ(backend.writes, 0);
+
+    KeychainLoadOutcome outcome = KeychainLoadOutcome::found;
+    backend.failingReads = 1;
+    EXPECT_EQ(keychainLoad("MMToken", &outcome), std::nullopt);
+    EXPECT_EQ(outcome, KeychainLoadOutcome::failed);
+    EXPECT_EQ(keychainLoad("nothing", &outcome), std::nullopt);
+    EXPECT_EQ(outcome, KeychainLoadOutcome::notFound);
 }
 
 // Tests that without a vendor identifier the device id stays empty and nothing is stored.

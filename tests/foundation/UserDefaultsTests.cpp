@@ -134,6 +134,28 @@ TEST(UserDefaultsTests, StartsDespiteCrashLeftovers)
     EXPECT_EQ(UserDefaults::withFile(file)->string("MMToken"), "new");
 }
 
+// Tests that a damaged file is kept aside under a suffix, never overwritten by the next write,
+// and that a second damaged file does not replace the first one kept.
+TEST(UserDefaultsTests, DamagedFileIsKeptAside)
+{
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.path() / "user-defaults.json";
+    std::ofstream(file) << "{\"MMUserId\": \"42\", \"favourites\": [1, 2";
+    testing::internal::CaptureStderr();
+    UserDefaults::withFile(file)->set("first", true);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("user-defaults.json.damaged"), std::string::npos) << said;
+    EXPECT_EQ(readFile(folder.path() / "user-defaults.json.damaged"), "{\"MMUserId\": \"42\", \"favourites\": [1, 2");
+
+    std::ofstream(file) << "[\"not an object\"]";
+    testing::internal::CaptureStderr();
+    UserDefaults::withFile(file)->set("second", true);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readFile(folder.path() / "user-defaults.json.damaged-2"), "[\"not an object\"]");
+    EXPECT_EQ(readFile(folder.path() / "user-defaults.json.damaged"), "{\"MMUserId\": \"42\", \"favourites\": [1, 2");
+    EXPECT_EQ(UserDefaults::withFile(file)->boolean("second"), true);
+}
+
 // Tests that a write failing midway leaves the previous file whole and no temporary file, and
 // that synchronize writes the change once writing works again.
 TEST(UserDefaultsTests, FailedWriteKeepsThePreviousFile)

@@ -98,11 +98,20 @@ void KSMMApp::restoreSession()
 void KSMMApp::restoreToken()
 {
     UserDefaults& defaults = UserDefaults::standard();
-    std::optional<std::string> stored = keychainLoad(kTokenKeychainAccount);
+    // A store that does not answer at start (a Secret Service still waking up) is asked again
+    // once; if it still cannot tell, the session starts logged out and the stored token is left
+    // as it is, for the next start.
+    KeychainLoadOutcome outcome = KeychainLoadOutcome::failed;
+    std::optional<std::string> stored = keychainLoad(kTokenKeychainAccount, &outcome);
+    if (outcome == KeychainLoadOutcome::failed)
+        stored = keychainLoad(kTokenKeychainAccount, &outcome);
     // Older versions kept the token in user defaults, in the clear: move it to the keychain once.
     if (std::optional<std::string> legacy = defaults.string(kLegacyTokenDefaultsKey)) {
         if (stored || legacy->empty()) {
             defaults.remove(kLegacyTokenDefaultsKey);
+        } else if (outcome == KeychainLoadOutcome::failed) {
+            // Moved on a later start, when the keychain can tell what it holds.
+            stored = legacy;
         } else {
             // Kept in user defaults until the keychain has it, so a locked keychain loses nothing.
             if (keychainReplace(kTokenKeychainAccount, *legacy))
@@ -135,7 +144,9 @@ void KSMMApp::bindSessionObservers()
     bag.insert(token.map([](const std::string& value) { return !value.empty(); }).bind(isLogin));
     bag.insert(userName.distinctUntilChanged().subscribeWeak(
         self, [](KSMMApp& app, const std::string& userId) { app.userIdDidChange(userId); }));
-    bag.insert(token.subscribeWeak(self, [](KSMMApp&, const std::string& value) { storeToken(value); }));
+    // Changes only: the value restored at start is what the keychain holds (or could not be read,
+    // and must then stay as it is).
+    bag.insert(token.skip(1).subscribeWeak(self, [](KSMMApp&, const std::string& value) { storeToken(value); }));
     bag.insert(userName.subscribeWeak(
         self, [](KSMMApp&, const std::string& userId) { saveStringDefault(userId, kUserIdDefaultsKey); }));
 }
