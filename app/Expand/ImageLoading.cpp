@@ -107,7 +107,12 @@ Show showOnButton(UIControlState state)
 std::shared_ptr<AppImageLoader> makeAppImageLoader(const std::string& cacheDirectory)
 {
     auto decode = [](const AppImageLoader::Bytes& bytes) { return UIImage::fromData(bytes); };
-    return AppImageLoader::create(decode, ImageFetcher(HTTPClient::shared(), ImageDiskCache(cacheDirectory)));
+    // A decoded picture keeps its pixels in memory: four bytes each.
+    auto pixelBytes = [](const UIImage& image, const AppImageLoader::Bytes&) {
+        return static_cast<std::size_t>(image.pixelWidth()) * static_cast<std::size_t>(image.pixelHeight()) * 4;
+    };
+    return AppImageLoader::create(decode, ImageFetcher(HTTPClient::shared(), ImageDiskCache(cacheDirectory)),
+        AppImageLoader::defaultMemoryCapacityBytes, pixelBytes);
 }
 
 AppImageLoader& appImageLoader()

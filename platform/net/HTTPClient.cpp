@@ -21,12 +21,16 @@ struct HTTPClient::Registry {
     std::unordered_set<GCancellable*> cancellables;
 };
 
-// One request in flight; owned by the libsoup callback, which deletes it.
+// One request in flight; owned by the libsoup callbacks, the last of which deletes it.
 struct HTTPClient::Request {
     GObjectPtr<SoupMessage> message;
     GObjectPtr<GCancellable> cancellable;
     std::function<void(const Reply&)> deliver;
     std::weak_ptr<Registry> registry;
+    std::size_t maximumBodyBytes = 0;
+    GObjectPtr<GInputStream> stream;
+    GByteArray* body = nullptr;
+    int statusCode = 0;
 };
 
 namespace {
@@ -40,6 +44,13 @@ HTTPError errorFrom(const GError* error)
         kind = HTTPError::Kind::TimedOut;
     return { kind, error->message };
 }
+
+HTTPError tooLargeError(std::size_t limit)
+{
+    return { HTTPError::Kind::TooLarge, "the reply is larger than " + std::to_string(limit) + " bytes" };
+}
+
+constexpr gsize readChunkBytes = 64 * 1024;
 
 HTTPError invalidURLError()
 {
@@ -186,29 +197,78 @@ void HTTPClient::failLater(std::function<void(const Reply&)> deliver, HTTPError 
 void HTTPClient::send(SoupMessage* message, std::function<void(const Reply&)> deliver)
 {
     auto* request = new Request { GObjectPtr<SoupMessage>(message), GObjectPtr<GCancellable>(g_cancellable_new()),
-        std::move(deliver), inFlight_ };
+        std::move(deliver), inFlight_, options_.maximumBodyBytes, {}, g_byte_array_new(), 0 };
     inFlight_->cancellables.insert(request->cancellable.get());
     RunLoop::beginAwaitedWork();
-    soup_session_send_and_read_async(session_, message, G_PRIORITY_DEFAULT, request->cancellable.get(),
-        &HTTPClient::onMessageSent, request);
+    soup_session_send_async(session_, message, G_PRIORITY_DEFAULT, request->cancellable.get(), &HTTPClient::onMessageSent,
+        request);
 }
 
 void HTTPClient::onMessageSent(GObject* session, GAsyncResult* result, gpointer data)
 {
-    std::unique_ptr<Request> request(static_cast<Request*>(data));
+    auto* request = static_cast<Request*>(data);
+    GError* error = nullptr;
+    request->stream.reset(soup_session_send_finish(SOUP_SESSION(session), result, &error));
+    if (error) {
+        HTTPError failure = errorFrom(error);
+        g_error_free(error);
+        return finish(request, std::move(failure));
+    }
+    request->statusCode = static_cast<int>(soup_message_get_status(request->message.get()));
+    // A declared length over the limit fails before anything is read.
+    const goffset declared = soup_message_headers_get_content_length(soup_message_get_response_headers(request->message.get()));
+    if (declared > 0 && static_cast<std::size_t>(declared) > request->maximumBodyBytes)
+        return finish(request, tooLargeError(request->maximumBodyBytes));
+    readMore(request);
+}
+
+void HTTPClient::readMore(Request* request)
+{
+    g_input_stream_read_bytes_async(request->stream.get(), readChunkBytes, G_PRIORITY_DEFAULT, request->cancellable.get(),
+        &HTTPClient::onBodyRead, request);
+}
+
+void HTTPClient::onBodyRead(GObject* stream, GAsyncResult* result, gpointer data)
+{
+    auto* request = static_cast<Request*>(data);
+    GError* error = nullptr;
+    GBytesPtr chunk(g_input_stream_read_bytes_finish(G_INPUT_STREAM(stream), result, &error));
+    if (error) {
+        HTTPError failure = errorFrom(error);
+        g_error_free(error);
+        return finish(request, std::move(failure));
+    }
+    gsize size = 0;
+    const auto* bytes = static_cast<const guint8*>(g_bytes_get_data(chunk.get(), &size));
+    if (size == 0)
+        return finish(request, std::nullopt);
+    if (request->body->len + size > request->maximumBodyBytes)
+        return finish(request, tooLargeError(request->maximumBodyBytes));
+    g_byte_array_append(request->body, bytes, static_cast<guint>(size));
+    readMore(request);
+}
+
+void HTTPClient::finish(Request* finished, std::optional<HTTPError> error)
+{
+    std::unique_ptr<Request> request(finished);
     RunLoop::endAwaitedWork();
     if (auto registry = request->registry.lock())
         registry->cancellables.erase(request->cancellable.get());
+    // Closed without reading what is left (a reply too large is dropped with its connection).
+    if (GInputStream* stream = request->stream.release())
+        g_input_stream_close_async(stream, G_PRIORITY_DEFAULT, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer) {
+                g_input_stream_close_finish(G_INPUT_STREAM(source), result, nullptr);
+                g_object_unref(source);
+            },
+            nullptr);
 
     auto reply = std::make_shared<Reply>();
-    GError* error = nullptr;
-    reply->body.reset(soup_session_send_and_read_finish(SOUP_SESSION(session), result, &error));
-    if (error) {
-        reply->error = errorFrom(error);
-        g_error_free(error);
-    } else {
-        reply->statusCode = static_cast<int>(soup_message_get_status(request->message.get()));
-    }
+    reply->body.reset(g_byte_array_free_to_bytes(request->body));
+    request->body = nullptr;
+    reply->error = std::move(error);
+    if (!reply->error)
+        reply->statusCode = request->statusCode;
     // Hop once more so that a completion never runs inside the client's destructor or its caller.
     DispatchQueue::main().async([deliver = std::move(request->deliver), reply] { deliver(*reply); });
 }

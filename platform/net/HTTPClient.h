@@ -39,6 +39,9 @@ public:
         unsigned maxConnectionsPerHost = 6;
         // Where large multipart forms are written; empty = the system's temporary folder.
         std::string temporaryDirectory;
+        // The largest reply body taken (JSON replies and pictures alike); a larger one fails with
+        // TooLarge as soon as it is known to be larger, without reading the rest.
+        std::size_t maximumBodyBytes = 32 * 1024 * 1024;
     };
 
     static std::shared_ptr<HTTPClient> create(Options options);
@@ -71,9 +74,12 @@ private:
     explicit HTTPClient(Options options);
     SoupMessage* makeMessage(const char* method, const std::string& url);
     void send(SoupMessage* message, std::function<void(const Reply&)> deliver);
+    static void readMore(Request* request);
+    static void finish(Request* request, std::optional<HTTPError> error);
     static void failLater(std::function<void(const Reply&)> deliver, HTTPError error);
     static std::function<void(const Reply&)> decodingJSON(JSONCompletion completion);
     static void onMessageSent(GObject* session, GAsyncResult* result, gpointer request);
+    static void onBodyRead(GObject* stream, GAsyncResult* result, gpointer request);
 
     Options options_;
     SoupSession* session_ = nullptr;

@@ -12,6 +12,7 @@ struct HTTPError {
         Cancelled,    // the client was torn down before the reply arrived
         NotJSON,      // a reply arrived but its body is not JSON
         FormEncoding, // a multipart form could not be encoded; nothing was sent
+        TooLarge,     // the reply's body is larger than the client takes (Options::maximumBodyBytes)
     };
 
     Kind kind = Kind::Transport;

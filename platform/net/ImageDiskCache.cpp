@@ -3,6 +3,11 @@
 #include <gio/gio.h>
 #include <glib/gstdio.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
 #include "platform/dispatch/RunLoop.h"
 #include "platform/foundation/UserFolders.h"
 #include "platform/net/GLibPointers.h"
@@ -23,16 +28,26 @@ void onLoaded(GObject* file, GAsyncResult* result, gpointer data)
     (*completion)(std::move(bytes));
 }
 
-void onStored(GObject* file, GAsyncResult* result, gpointer)
+void onStored(GObject* file, GAsyncResult* result, gpointer data)
 {
+    std::unique_ptr<ImageDiskCache> cache(static_cast<ImageDiskCache*>(data));
     g_file_replace_contents_finish(G_FILE(file), result, nullptr, nullptr);
+    cache->trim();
     RunLoop::endAwaitedWork();
+}
+
+// The cache's own files are named by a SHA-256 hex digest; anything else (a write in progress)
+// is left alone.
+bool isCacheFileName(const std::string& name)
+{
+    return name.size() == 64 && name.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 } // namespace
 
-ImageDiskCache::ImageDiskCache(std::string directory)
+ImageDiskCache::ImageDiskCache(std::string directory, std::uintmax_t maximumBytes)
     : directory_(std::move(directory))
+    , maximumBytes_(maximumBytes)
 {
 }
 
@@ -63,5 +78,41 @@ void ImageDiskCache::store(const std::string& url, const Bytes& bytes) const
     GBytesPtr contents(g_bytes_new(bytes.data(), bytes.size()));
     RunLoop::beginAwaitedWork();
     g_file_replace_contents_bytes_async(file.get(), contents.get(), nullptr, FALSE, G_FILE_CREATE_PRIVATE,
-        nullptr, onStored, nullptr);
+        nullptr, onStored, new ImageDiskCache(*this));
+}
+
+void ImageDiskCache::remove(const std::string& url) const
+{
+    g_unlink(pathForURL(url).c_str());
+}
+
+void ImageDiskCache::trim() const
+{
+    struct Stored {
+        std::filesystem::file_time_type written;
+        std::uintmax_t size;
+        std::filesystem::path path;
+    };
+    std::vector<Stored> files;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_, error)) {
+        if (!isCacheFileName(entry.path().filename().string()) || !entry.is_regular_file(error))
+            continue;
+        const auto size = entry.file_size(error);
+        const auto written = entry.last_write_time(error);
+        if (error)
+            continue;
+        files.push_back({ written, size, entry.path() });
+        total += size;
+    }
+    if (total <= maximumBytes_)
+        return;
+    std::sort(files.begin(), files.end(), [](const Stored& a, const Stored& b) { return a.written < b.written; });
+    for (const auto& file : files) {
+        if (total <= maximumBytes_)
+            break;
+        if (std::filesystem::remove(file.path, error))
+            total -= file.size;
+    }
 }

@@ -9,12 +9,15 @@
 // Pictures kept on disk between runs, one file per URL, named by the SHA-256 hex digest of the
 // URL so that no part of a URL ever becomes part of a path. Reads and writes are asynchronous and
 // report on the main context; a write replaces the file atomically, so a reader never sees half
-// a picture. Nothing is evicted: the folder is the user's cache, which the desktop may clear.
+// a picture. The folder holds at most `maximumBytes`: after each write the oldest files go first
+// until the rest fits.
 class ImageDiskCache {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    explicit ImageDiskCache(std::string directory);
+    static constexpr std::uintmax_t defaultMaximumBytes = 200 * 1024 * 1024;
+
+    explicit ImageDiskCache(std::string directory, std::uintmax_t maximumBytes = defaultMaximumBytes);
     // $XDG_CACHE_HOME/ksmm/images (~/.cache/ksmm/images when unset).
     static std::string defaultDirectory();
 
@@ -25,7 +28,12 @@ public:
     void load(const std::string& url, std::function<void(std::optional<Bytes>)> completion) const;
     // Stores bytes for url, creating the folder when needed; failures only cost a later download.
     void store(const std::string& url, const Bytes& bytes) const;
+    // Deletes the file stored for url, if any.
+    void remove(const std::string& url) const;
+    // Deletes the oldest pictures until the folder holds at most maximumBytes.
+    void trim() const;
 
 private:
     std::string directory_;
+    std::uintmax_t maximumBytes_;
 };

@@ -23,6 +23,10 @@ public:
     ImageFetcher(std::shared_ptr<HTTPClient> client, ImageDiskCache diskCache);
 
     void fetch(const std::string& url, Completion completion) const;
+    // The GET alone, past the disk cache.
+    void fetchFromNetwork(const std::string& url, Completion completion) const;
+    // Removes what the disk cache holds for url (bytes that proved not to be a picture).
+    void forget(const std::string& url) const;
     // Keeps downloaded bytes on disk; the loader calls it once the bytes proved to be a picture.
     void remember(const std::string& url, const Bytes& bytes) const;
 

@@ -15,7 +15,11 @@
 // Sets pictures loaded from URLs on targets: the placeholder at once, then the picture from the
 // memory cache, the disk cache or the network. Decoding is the caller's: the decoder turns bytes
 // into an Image, or null when they are not a picture (then the placeholder stays and nothing is
-// cached). Loads of the same URL in flight at the same time share one fetch and one decode.
+// cached). A picture on disk that no longer decodes is removed there and fetched again. Loads of
+// the same URL in flight at the same time share one fetch and one decode.
+//
+// The memory cache holds pictures up to a number of bytes (what the cost function says a picture
+// takes: by default its encoded bytes), dropping the least recently used first.
 //
 // A load's completion runs once with the picture (or null on failure) when its result is applied
 // to the target. A load whose target is gone, has since asked for something else or was cancelled
@@ -29,10 +33,14 @@ public:
     using Decoder = std::function<std::shared_ptr<Image>(const Bytes&)>;
     using Completion = std::function<void(const std::shared_ptr<Image>&)>;
     using Target = ImageLoadTarget<Image>;
+    // The bytes a decoded picture keeps in memory.
+    using Cost = std::function<std::size_t(const Image& image, const Bytes& encoded)>;
+    static constexpr std::size_t defaultMemoryCapacityBytes = 64 * 1024 * 1024;
 
-    static std::shared_ptr<ImageLoader> create(Decoder decoder, ImageFetcher fetcher, std::size_t memoryCapacity = 100)
+    static std::shared_ptr<ImageLoader> create(Decoder decoder, ImageFetcher fetcher,
+        std::size_t memoryCapacityBytes = defaultMemoryCapacityBytes, Cost cost = {})
     {
-        return std::shared_ptr<ImageLoader>(new ImageLoader(std::move(decoder), std::move(fetcher), memoryCapacity));
+        return std::shared_ptr<ImageLoader>(new ImageLoader(std::move(decoder), std::move(fetcher), memoryCapacityBytes, std::move(cost)));
     }
 
     void setImage(const std::shared_ptr<Target>& target, const std::string& url,
@@ -70,27 +78,40 @@ private:
         Completion completion;
     };
 
-    ImageLoader(Decoder decoder, ImageFetcher fetcher, std::size_t memoryCapacity)
+    ImageLoader(Decoder decoder, ImageFetcher fetcher, std::size_t memoryCapacityBytes, Cost cost)
         : decoder_(std::move(decoder))
         , fetcher_(std::move(fetcher))
-        , memoryCache_(memoryCapacity)
+        , cost_(std::move(cost))
+        , memoryCache_(memoryCapacityBytes)
     {
     }
 
     void startFetch(const std::string& url)
     {
+        fetcher_.fetch(url, fetched(url));
+    }
+
+    ImageFetcher::Completion fetched(const std::string& url)
+    {
         std::weak_ptr<ImageLoader> weakSelf = this->shared_from_this();
-        fetcher_.fetch(url, [weakSelf, url](std::optional<Bytes> bytes, ImageFetcher::Origin origin) {
+        return [weakSelf, url](std::optional<Bytes> bytes, ImageFetcher::Origin origin) {
             if (auto self = weakSelf.lock())
                 self->finishFetch(url, bytes, origin);
-        });
+        };
     }
 
     void finishFetch(const std::string& url, const std::optional<Bytes>& bytes, ImageFetcher::Origin origin)
     {
         std::shared_ptr<Image> image = bytes ? decoder_(*bytes) : nullptr;
+        // A damaged file on disk would keep the placeholder for good: it goes, and the picture is
+        // fetched again while the same targets wait.
+        if (!image && origin == ImageFetcher::Origin::Disk) {
+            fetcher_.forget(url);
+            fetcher_.fetchFromNetwork(url, fetched(url));
+            return;
+        }
         if (image) {
-            memoryCache_.put(url, image);
+            memoryCache_.put(url, image, cost_ ? cost_(*image, *bytes) : bytes->size());
             if (origin == ImageFetcher::Origin::Network)
                 fetcher_.remember(url, *bytes);
         }
@@ -110,6 +131,7 @@ private:
 
     Decoder decoder_;
     ImageFetcher fetcher_;
+    Cost cost_;
     LRUCache<std::string, std::shared_ptr<Image>> memoryCache_;
     std::unordered_map<std::string, std::vector<Waiter>> waiting_;
     // Shared by all loaders of a kind of picture, so a target may move between loaders.

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <libsoup/soup.h>
+
 #include "tests/support/CanonicalReplies.h"
 
 namespace {
@@ -183,6 +185,75 @@ TEST_F(HTTPClientTest, GetDataReturnsTheRawBody)
     ASSERT_TRUE(result->succeeded());
     EXPECT_EQ(std::string(result->value().begin(), result->value().end()), picture);
     EXPECT_EQ(result->statusCode(), 200);
+}
+
+// A server that sends its body in chunks without saying its length first.
+class ChunkedServer {
+public:
+    explicit ChunkedServer(std::size_t chunks)
+        : chunks_(chunks)
+        , server_(soup_server_new(nullptr, nullptr))
+    {
+        soup_server_add_handler(server_, nullptr,
+            [](SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer self) {
+                soup_server_message_set_status(message, 200, nullptr);
+                SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
+                soup_message_headers_set_encoding(headers, SOUP_ENCODING_CHUNKED);
+                SoupMessageBody* body = soup_server_message_get_response_body(message);
+                const std::string chunk(40 * 1024, 'x');
+                for (std::size_t index = 0; index < static_cast<ChunkedServer*>(self)->chunks_; ++index)
+                    soup_message_body_append(body, SOUP_MEMORY_COPY, chunk.data(), chunk.size());
+                soup_message_body_complete(body);
+            },
+            this, nullptr);
+        soup_server_listen_local(server_, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, nullptr);
+        GSList* uris = soup_server_get_uris(server_);
+        url_ = "http://127.0.0.1:" + std::to_string(g_uri_get_port(static_cast<GUri*>(uris->data))) + "/body";
+        g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+    }
+    ~ChunkedServer() { g_object_unref(server_); }
+    ChunkedServer(const ChunkedServer&) = delete;
+    ChunkedServer& operator=(const ChunkedServer&) = delete;
+    const std::string& url() const { return url_; }
+
+private:
+    std::size_t chunks_;
+    SoupServer* server_;
+    std::string url_;
+};
+
+// Tests that a body larger than the client takes fails with TooLarge, whether its length is
+// declared or only found while reading, and that one within the limit arrives whole.
+TEST_F(HTTPClientTest, BodiesOverTheLimitFail)
+{
+    HTTPClient::Options options;
+    options.maximumBodyBytes = 100 * 1024;
+    client = HTTPClient::create(options);
+    server.route("/declared.png", StubReply::raw(std::string(150 * 1024, 'p'), "image/png"));
+    ChunkedServer chunked(3);
+    ChunkedServer fits(2);
+
+    std::vector<HTTPResult<std::vector<std::uint8_t>>> results;
+    const auto record = [&](const auto& reply) { results.push_back(reply); };
+    client->getData(server.url("/declared.png"), record);
+    client->getData(chunked.url(), record);
+    client->getData(fits.url(), record);
+    client->get(chunked.url(), {}, recordReply());
+    ASSERT_TRUE(RunLoop::runUntil([&] { return results.size() == 3 && replies.size() == 1; }));
+    pumpBriefly();
+    std::vector<HTTPError::Kind> failures;
+    std::size_t delivered = 0;
+    for (const auto& result : results) {
+        if (result.succeeded())
+            delivered = result.value().size();
+        else
+            failures.push_back(result.error().kind);
+    }
+    EXPECT_EQ(failures, (std::vector<HTTPError::Kind> { HTTPError::Kind::TooLarge, HTTPError::Kind::TooLarge }));
+    EXPECT_EQ(delivered, 80u * 1024);
+    ASSERT_FALSE(replies[0].succeeded());
+    EXPECT_EQ(replies[0].error().kind, HTTPError::Kind::TooLarge);
+    EXPECT_EQ(client->requestsInFlight(), 0u);
 }
 
 } // namespace

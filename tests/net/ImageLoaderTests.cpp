@@ -1,6 +1,8 @@
 #include "tests/net/HTTPTestCase.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/dispatch/ManualClock.h"
 #include "platform/net/ImageLoader.h"
@@ -187,6 +189,78 @@ TEST(ImageDiskCacheTest, DefaultsToTheUsersCacheFolder)
         g_setenv("XDG_CACHE_HOME", saved.c_str(), TRUE);
     else
         g_unsetenv("XDG_CACHE_HOME");
+}
+
+// Tests that a damaged picture in the disk cache is removed and fetched again, so the picture
+// shows instead of the placeholder staying for good, and the good bytes replace the damaged file.
+TEST_F(ImageLoaderTest, DamagedDiskPictureIsFetchedAgain)
+{
+    server.route("/c.jpg", StubReply::raw("IMG-c", "image/jpeg"));
+    const std::string url = server.url("/c.jpg");
+    const std::string storedPath = ImageDiskCache(cacheDirectory.string()).pathForURL(url);
+    std::filesystem::create_directories(cacheDirectory);
+    std::ofstream(storedPath) << "truncated";
+
+    auto target = std::make_shared<RecordingTarget>();
+    loader->setImage(target, url, placeholder);
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(target->shown, std::vector<std::string>({ "placeholder", "IMG-c" }));
+    EXPECT_EQ(server.requests().size(), 1u);
+    std::ifstream stored(storedPath);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stored), {}), "IMG-c");
+}
+
+// Tests that the memory cache is bounded by bytes: pictures that together pass the capacity push
+// out the least recently used one, and a picture larger than the whole capacity is not kept.
+TEST_F(ImageLoaderTest, MemoryCacheCountsBytes)
+{
+    ImageFetcher fetcher(client, ImageDiskCache(cacheDirectory.string()));
+    loader = ImageLoader<TestImage>::create(decodeTestImage, std::move(fetcher), 20);
+    server.route("/one.jpg", StubReply::raw("IMG-one-8", "image/jpeg"));
+    server.route("/two.jpg", StubReply::raw("IMG-two-8", "image/jpeg"));
+    server.route("/big.jpg", StubReply::raw("IMG-" + std::string(30, 'b'), "image/jpeg"));
+    for (const char* path : { "/one.jpg", "/two.jpg", "/big.jpg" }) {
+        loader->setImage(std::make_shared<RecordingTarget>(), server.url(path), placeholder);
+        ASSERT_TRUE(waitUntilLoaded());
+    }
+    std::filesystem::remove_all(cacheDirectory);
+    const auto requestsBefore = server.requests().size();
+    const auto shownAtOnce = [&](const char* path) {
+        auto target = std::make_shared<RecordingTarget>();
+        loader->setImage(target, server.url(path), placeholder);
+        const bool fromMemory = target->current() != "placeholder";
+        EXPECT_TRUE(waitUntilLoaded());
+        return fromMemory;
+    };
+    EXPECT_TRUE(shownAtOnce("/two.jpg"));
+    EXPECT_TRUE(shownAtOnce("/one.jpg"));
+    EXPECT_FALSE(shownAtOnce("/big.jpg"));
+    EXPECT_EQ(server.requests().size(), requestsBefore + 1);
+}
+
+// Tests that the disk cache keeps to its size: after a write, the oldest files go first until
+// the folder fits, and files that are not the cache's own are left alone.
+TEST(ImageDiskCacheTest, OldestFilesGoFirst)
+{
+    const auto folder = std::filesystem::path(::testing::TempDir()) / ("disk-" + std::to_string(g_random_int()));
+    ImageDiskCache cache(folder.string(), 25);
+    std::filesystem::create_directories(folder);
+    const auto writeAged = [&](const std::string& url, int ageSeconds) {
+        const auto path = cache.pathForURL(url);
+        std::ofstream(path) << std::string(10, 'x');
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(ageSeconds));
+    };
+    writeAged("http://a/oldest", 30);
+    writeAged("http://a/older", 20);
+    std::ofstream(folder / "notes.txt") << std::string(100, 'n');
+    cache.store("http://a/new", std::vector<std::uint8_t>(10, 'y'));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return std::filesystem::exists(cache.pathForURL("http://a/new")); }));
+    RunLoop::runUntilIdle();
+    EXPECT_FALSE(std::filesystem::exists(cache.pathForURL("http://a/oldest")));
+    EXPECT_TRUE(std::filesystem::exists(cache.pathForURL("http://a/older")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
+    std::filesystem::remove_all(folder);
+    RunLoop::resetForTesting();
 }
 
 } // namespace
