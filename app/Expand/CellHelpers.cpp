@@ -2,6 +2,7 @@
 
 #include "app/Expand/MMColors.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
@@ -23,6 +24,19 @@ std::shared_ptr<UILabel> addRowTitle(UIView& content, CGFloat rightInset)
         make.centerY.equalToSuperview();
     });
     return title;
+}
+
+std::shared_ptr<UIImageView> addRowIcon(UIView& content, CGFloat side)
+{
+    auto icon = UIImageView::create();
+    icon->setContentMode(UIViewContentMode::ScaleAspectFit);
+    content.addSubview(icon);
+    makeConstraints(icon, [side](ConstraintMaker& make) {
+        make.left.equalToSuperview().offset(15);
+        make.centerY.equalToSuperview();
+        make.size.equalTo(CGSize { side, side });
+    });
+    return icon;
 }
 
 void addBottomSeparator(UIView& content)

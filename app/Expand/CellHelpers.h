@@ -5,6 +5,7 @@
 #include "platform/ui/Geometry.h"
 #include "platform/ui/UIColor.h"
 
+class UIImageView;
 class UILabel;
 class UIView;
 
@@ -14,6 +15,10 @@ std::shared_ptr<UILabel> addLabel(UIView& parent, CGFloat fontSize, const UIColo
 // A list row's title: 15-point dark text from 15 points in on the left to `rightInset` points
 // short of the right edge, centred vertically.
 std::shared_ptr<UILabel> addRowTitle(UIView& content, CGFloat rightInset);
+
+// A list row's icon: an aspect-fit square of `side` points, 15 points in on the left, centred
+// vertically.
+std::shared_ptr<UIImageView> addRowIcon(UIView& content, CGFloat side);
 
 // A list row's bottom hairline, from 15 points in on the left to the right edge.
 void addBottomSeparator(UIView& content);

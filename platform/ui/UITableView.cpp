@@ -1,5 +1,6 @@
 #include "platform/ui/UITableView.h"
 
+#include "platform/ui/TableRowActionsView.h"
 #include "platform/ui/TableSectionIndexView.h"
 
 #include <algorithm>
@@ -175,6 +176,7 @@ std::shared_ptr<UITableViewHeaderFooterView> UITableView::dequeueReusableHeaderF
 
 void UITableView::reloadData()
 {
+    hideRowActions();
     geometryValid_ = false;
     reloadAllCells_ = true;
     setNeedsLayout();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class TableRowActionsView;
 class TableSectionIndexView;
 
 enum class UITableViewStyle { Plain, Grouped };
@@ -159,6 +160,12 @@ public:
     std::vector<UITableViewRowAction> editActionsForRowAtIndexPath(const IndexPath& indexPath);
     // Chooses one of those actions as the user would; false when there is no such action.
     bool performEditAction(const IndexPath& indexPath, std::size_t actionIndex);
+    // A leftward swipe on a row brings its actions out as buttons at the row's right end; a tap on
+    // one chooses it, a tap anywhere else in the table (or a reload) puts them away.
+    void showRowActions(const IndexPath& indexPath);
+    void hideRowActions();
+    // The buttons out now, if any.
+    std::shared_ptr<TableRowActionsView> rowActionsView() const { return rowActionsView_; }
 
     void layoutSubviews() override;
     void didCreate() override { attachIndexView(); }
@@ -191,6 +198,8 @@ private:
     // UITableViewInteraction.cpp
     void selectRowByUser(const IndexPath& path);
     std::optional<IndexPath> rowUnderTouch(const UITouchSet& touches);
+
+    void layoutRowActions();
 
     // UITableView.cpp
     // A view cannot adopt subviews in its constructor; the index strip joins once it is shared.
@@ -227,4 +236,10 @@ private:
     std::map<SectionViewKey, std::shared_ptr<UIView>> visibleSectionViews_;
     std::optional<IndexPath> selectedRow_;
     ListTouchSelection touchSelection_;
+    // The row swipe under way: where the finger went down, on which row, and whether this touch
+    // put away buttons that were out (it then selects nothing).
+    std::optional<CGPoint> swipeStart_;
+    std::optional<IndexPath> swipeRow_;
+    bool touchEndsOnActions_ = false;
+    std::shared_ptr<TableRowActionsView> rowActionsView_;
 };

@@ -1,6 +1,16 @@
 #include "platform/ui/UITableView.h"
 
+#include "platform/ui/TableRowActionsView.h"
 #include "platform/ui/UITouch.h"
+
+#include <cmath>
+
+namespace {
+
+// How far a finger moves sideways, mostly sideways, before a row's actions come out.
+constexpr CGFloat rowSwipeDistance = 30;
+
+} // namespace
 
 // What the user and code do with a table's rows: scrolling to them, selecting them, the section
 // index and the actions of a swiped row.
@@ -83,13 +93,59 @@ std::optional<IndexPath> UITableView::rowUnderTouch(const UITouchSet& touches)
     return indexPathForRowAtPoint(touches.front()->locationInView(this));
 }
 
-void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent*) { touchSelection_.began(rowUnderTouch(touches)); }
+void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent*)
+{
+    swipeStart_.reset();
+    swipeRow_.reset();
+    touchEndsOnActions_ = rowActionsView_ != nullptr;
+    if (touchEndsOnActions_) {
+        hideRowActions();
+        return;
+    }
+    const auto row = rowUnderTouch(touches);
+    if (!touches.empty()) {
+        swipeStart_ = touches.front()->locationInView(this);
+        swipeRow_ = row;
+    }
+    touchSelection_.began(row);
+}
 
-void UITableView::touchesMoved(const UITouchSet& touches, const UIEvent*) { touchSelection_.moved(rowUnderTouch(touches)); }
+void UITableView::touchesMoved(const UITouchSet& touches, const UIEvent*)
+{
+    if (touchEndsOnActions_)
+        return;
+    if (swipeStart_ && swipeRow_ && !touches.empty()) {
+        const CGPoint now = touches.front()->locationInView(this);
+        const CGFloat dx = now.x - swipeStart_->x;
+        const CGFloat dy = now.y - swipeStart_->y;
+        if (dx <= -rowSwipeDistance && std::abs(dx) > 2 * std::abs(dy)) {
+            const IndexPath row = *swipeRow_;
+            swipeStart_.reset();
+            touchSelection_.cancel();
+            showRowActions(row);
+            touchEndsOnActions_ = true;
+            return;
+        }
+    }
+    touchSelection_.moved(rowUnderTouch(touches));
+}
 
-void UITableView::touchesEnded(const UITouchSet& touches, const UIEvent*) { touchSelection_.ended(rowUnderTouch(touches)); }
+void UITableView::touchesEnded(const UITouchSet& touches, const UIEvent*)
+{
+    swipeStart_.reset();
+    if (touchEndsOnActions_) {
+        touchEndsOnActions_ = false;
+        return;
+    }
+    touchSelection_.ended(rowUnderTouch(touches));
+}
 
-void UITableView::touchesCancelled(const UITouchSet&, const UIEvent*) { touchSelection_.cancel(); }
+void UITableView::touchesCancelled(const UITouchSet&, const UIEvent*)
+{
+    swipeStart_.reset();
+    touchEndsOnActions_ = false;
+    touchSelection_.cancel();
+}
 
 // --- Section index and row actions ---
 
@@ -139,4 +195,49 @@ bool UITableView::performEditAction(const IndexPath& indexPath, std::size_t acti
     auto& action = actions[actionIndex];
     action.handler(action, indexPath);
     return true;
+}
+
+void UITableView::showRowActions(const IndexPath& indexPath)
+{
+    hideRowActions();
+    auto actions = editActionsForRowAtIndexPath(indexPath);
+    if (actions.empty())
+        return;
+    std::weak_ptr<UIResponder> weakSelf = weak_from_this();
+    rowActionsView_ = UIView::make<TableRowActionsView>(indexPath, std::move(actions),
+        [weakSelf, indexPath](const UITableViewRowAction& chosen) {
+            auto self = std::static_pointer_cast<UITableView>(weakSelf.lock());
+            if (!self)
+                return;
+            // Put away first: the handler may reload or leave the table.
+            UITableViewRowAction action = chosen;
+            self->hideRowActions();
+            if (action.handler)
+                action.handler(action, indexPath);
+        });
+    addSubview(rowActionsView_);
+    layoutRowActions();
+}
+
+void UITableView::hideRowActions()
+{
+    if (!rowActionsView_)
+        return;
+    rowActionsView_->removeFromSuperview();
+    rowActionsView_.reset();
+}
+
+void UITableView::layoutRowActions()
+{
+    if (!rowActionsView_)
+        return;
+    ensureGeometry();
+    if (!geometry_.contains(rowActionsView_->row())) {
+        hideRowActions();
+        return;
+    }
+    const CGRect row = rectForRowAtIndexPath(rowActionsView_->row());
+    const CGFloat width = std::min(rowActionsView_->preferredWidth(), row.width());
+    rowActionsView_->setFrame({row.maxX() - width, row.minY(), width, row.height()});
+    bringSubviewToFront(rowActionsView_.get());
 }

@@ -252,4 +252,5 @@ void UITableView::layoutSubviews()
     layoutDecorations();
     tileRows();
     tileSectionViews();
+    layoutRowActions();
 }

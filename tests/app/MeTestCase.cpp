@@ -4,6 +4,11 @@
 #include "app/Class/Me/Me/MMMeUserInfoTableViewCell.h"
 #include "app/Class/Me/Me/MMMeViewController.h"
 #include "app/Class/Root/MMTabBarViewController.h"
+#include "app/Class/Alert/MMLoginAlertView.h"
+#include "app/Class/Alert/MMLoginAlertWindow.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITabBar.h"
 
@@ -15,6 +20,30 @@ void MeTestCase::SetUp()
     routeData(advertsPath, JSON::object({ { "personalLittle", JSON::null() }, { "personalBig", JSON::null() } }));
     routeData(userInfoPath, userInformation());
     routeData(addFavoritePath, JSON::null());
+    RunLoop::setIdleInNestedRunHandler([this] { return answerConfirmWindow(); });
+}
+
+bool MeTestCase::answerConfirmWindow()
+{
+    auto window = driver->find<MMLoginAlertWindow>();
+    if (!window || !window->alert || confirmAnswers.empty()) {
+        ADD_FAILURE() << "a confirm window is waiting for an answer the test did not give";
+        return false;
+    }
+    const bool done = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    driver->layout();
+    const auto& card = *window->alert;
+    const auto title = [](const std::weak_ptr<UIButton>& button) {
+        auto shown = button.lock();
+        return shown ? shown->titleForState(UIControlState::Normal).value_or("") : std::string();
+    };
+    auto message = card.messageLabel.lock();
+    confirmWindows.push_back((message ? message->text() : std::string()) + "|" + title(card.doneButton) + "|"
+        + title(card.cancelButton));
+    auto button = (done ? card.doneButton : card.cancelButton).lock();
+    EXPECT_TRUE(button && driver->tap(*button));
+    return true;
 }
 
 JSON MeTestCase::counters(int buyDfh, int buyDqr, int sellDfh, int sellYfh)

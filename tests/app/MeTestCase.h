@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,4 +40,14 @@ protected:
     bool tabBadgeShown() const;
     // The paths requested since the last clearRequests(), in order.
     std::vector<std::string> requestedPaths() const;
+
+    // Confirm windows wait in a nested run: each one that comes up takes the next queued answer
+    // (true taps its done button, false its cancel button) and records its message and buttons
+    // as "message|done|cancel" in confirmWindows.
+    void answerNextConfirm(bool done) { confirmAnswers.push_back(done); }
+    std::deque<bool> confirmAnswers;
+    std::vector<std::string> confirmWindows;
+
+private:
+    bool answerConfirmWindow();
 };

@@ -1,7 +1,9 @@
 #include "ListTestSupport.h"
 
 #include "platform/ui/InterfaceRegistry.h"
+#include "platform/ui/TableRowActionsView.h"
 #include "platform/ui/TableSectionIndexView.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 
 #include <algorithm>
@@ -305,6 +307,51 @@ TEST_F(TableTests, RowActionsFollowTheDataSource)
 
     source->editable = false;
     EXPECT_TRUE(table->editActionsForRowAtIndexPath(IndexPath::forRow(1, 0)).empty());
+}
+
+// Tests that a leftward swipe on a row brings its actions out at the row's right end, in order from
+// the edge, without selecting it; a tap on a button chooses its action and puts them away; a tap
+// elsewhere only puts them away; a swipe on a row that cannot be edited, or a vertical drag, shows
+// nothing.
+TEST_F(TableTests, SwipeBringsOutRowActions)
+{
+    auto source = std::make_shared<EditableSource>(std::vector<int>{5});
+    std::vector<std::string> chosen;
+    source->actions = {{UITableViewRowActionStyle::Normal, "标记为已读", UIColor::blue(),
+                        [&](UITableViewRowAction&, const IndexPath& path) { chosen.push_back("read " + std::to_string(path.row)); }},
+                       {UITableViewRowActionStyle::Destructive, "删除", std::nullopt,
+                        [&](UITableViewRowAction&, const IndexPath& path) { chosen.push_back("delete " + std::to_string(path.row)); }}};
+    auto table = makeTable(source);
+    auto row = table->cellForRowAtIndexPath(IndexPath::forRow(2, 0));
+    ASSERT_TRUE(driver.swipe(*row, UISwipeGestureRecognizerDirectionLeft));
+    driver.layout();
+    auto actions = table->rowActionsView();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->row(), IndexPath::forRow(2, 0));
+    EXPECT_TRUE(source->selected.empty());
+    const CGRect rowFrame = table->rectForRowAtIndexPath(IndexPath::forRow(2, 0));
+    EXPECT_EQ(actions->frame().maxX(), rowFrame.maxX());
+    EXPECT_EQ(actions->frame().minY(), rowFrame.minY());
+    ASSERT_EQ(actions->buttons().size(), 2u);
+    EXPECT_GT(actions->buttons()[0]->frame().minX(), actions->buttons()[1]->frame().minX());
+    EXPECT_EQ(actions->buttons()[1]->backgroundColor(), UIColor::systemRed());
+
+    ASSERT_TRUE(driver.tap(*actions->buttons()[0]));
+    EXPECT_EQ(chosen, std::vector<std::string>{"read 2"});
+    EXPECT_EQ(table->rowActionsView(), nullptr);
+
+    ASSERT_TRUE(driver.swipe(*table->cellForRowAtIndexPath(IndexPath::forRow(1, 0)), UISwipeGestureRecognizerDirectionLeft));
+    ASSERT_NE(table->rowActionsView(), nullptr);
+    ASSERT_TRUE(driver.tap(*table->cellForRowAtIndexPath(IndexPath::forRow(4, 0))));
+    EXPECT_EQ(table->rowActionsView(), nullptr);
+    EXPECT_TRUE(source->selected.empty());
+    EXPECT_EQ(chosen.size(), 1u);
+
+    ASSERT_TRUE(driver.swipe(*table->cellForRowAtIndexPath(IndexPath::forRow(1, 0)), UISwipeGestureRecognizerDirectionRight));
+    EXPECT_EQ(table->rowActionsView(), nullptr);
+    source->editable = false;
+    ASSERT_TRUE(driver.swipe(*table->cellForRowAtIndexPath(IndexPath::forRow(1, 0)), UISwipeGestureRecognizerDirectionLeft));
+    EXPECT_EQ(table->rowActionsView(), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "app/Class/Me/Me/MMMeSellTableViewCell.h"
 #include "app/Class/Me/Me/MMMeTableViewCell.h"
 #include "app/Class/Me/Me/MMMeUserInfoTableViewCell.h"
+#include "app/Class/Me/Message/CateList/View/MMMessageTableViewCell.h"
+#include "app/Class/Me/Message/MMMessageListViewController.h"
 #include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"
 
 void registerMeModule()
@@ -13,4 +15,6 @@ void registerMeModule()
     MMMeSellTableViewCell::registerInterface();
     MMMeTableViewCell::registerInterface();
     KSMMRechargeViewController::registerInterface();
+    MMMessageTableViewCell::registerInterface();
+    MMMessageListViewController::registerInterface();
 }

@@ -21,14 +21,7 @@ void MMMeTableViewCell::registerInterface()
         cell->setBackgroundColor(UIColor::white());
         auto content = cell->contentView();
 
-        auto icon = UIImageView::create();
-        icon->setContentMode(UIViewContentMode::ScaleAspectFit);
-        content->addSubview(icon);
-        makeConstraints(icon, [](ConstraintMaker& make) {
-            make.left.equalToSuperview().offset(15);
-            make.centerY.equalToSuperview();
-            make.size.equalTo(CGSize { 22, 22 });
-        });
+        auto icon = addRowIcon(*content, 22);
         auto title = addLabel(*content, 15, kTextDarkColor());
         makeConstraints(title, [&](ConstraintMaker& make) {
             make.left.equalTo(rightOf(icon)).offset(12);
