@@ -72,7 +72,7 @@ public:
     // Opens the verification window for the binding in bindInfo.
     void showVerifyWindow();
     // Has the server check a code the user entered in the window (channel 1 phone, 2 WeChat).
-    void checkVerifyCode(MMValidWindow& window, int channel, const std::string& code);
+    void checkVerifyCode(const std::shared_ptr<MMValidWindow>& window, int channel, const std::string& code);
     // Tells the page that the code passed: callBackResult(code).
     void sendVerCodeWithCode(const std::string& code);
     // Tells the page the listing input panel's answer: call_app_param(count, amount, price).

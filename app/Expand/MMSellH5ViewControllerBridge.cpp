@@ -1,7 +1,7 @@
 // The parts of the in-app web page that serve its script bridge: the verification of the user
 // before a listing changes, and the answers the app gives the page.
 
-#include "app/Class/Alert/MMValidWindow.h"
+#include "app/Class/Alert/PayValid/Vaild/MMValidWindow.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Class/Root/Request.h"
@@ -44,7 +44,7 @@ void MMSellH5ViewController::showVerifyWindow()
     std::weak_ptr<MMSellH5ViewController> weakSelf = sharedPage();
     MMValidWindow::show(listingCodeType, listingCodeType, bindInfo["mobile"].stringValue(),
         bindInfo["weChatNick"].stringValue(),
-        [weakSelf](MMValidWindow& window, int channel, const std::string& code) {
+        [weakSelf](const std::shared_ptr<MMValidWindow>& window, int channel, const std::string& code) {
             if (auto self = weakSelf.lock())
                 self->checkVerifyCode(window, channel, code);
         },
@@ -52,7 +52,8 @@ void MMSellH5ViewController::showVerifyWindow()
         true, orderNo);
 }
 
-void MMSellH5ViewController::checkVerifyCode(MMValidWindow& window, int channel, const std::string& code)
+void MMSellH5ViewController::checkVerifyCode(
+    const std::shared_ptr<MMValidWindow>& window, int channel, const std::string& code)
 {
     const FormParameters query { { "code", code }, { "commodityNo", orderNo }, { "checkType", std::to_string(channel) } };
     RequestParameters form;
@@ -60,17 +61,12 @@ void MMSellH5ViewController::checkVerifyCode(MMValidWindow& window, int channel,
         form.emplace_back(name, JSON(value));
     std::weak_ptr<MMSellH5ViewController> weakSelf = sharedPage();
     // The reply decides what becomes of the window, so it stays alive until then.
-    auto shownWindow = std::static_pointer_cast<MMValidWindow>(window.sharedView());
+    const auto shownWindow = window;
     const auto& app = KSMMApp::shared();
     postRequest(
         appendingQuery(apiCommodityCheckCodeForModifyCommodity(), query), form,
-        // The window never ran a loop of its own, so success stops none: stopping the current
-        // one would end whatever blocking window happens to be waiting.
         [weakSelf, shownWindow, code](const JSON&, const std::string&) {
-            shownWindow->endVerifying();
-            shownWindow->setHidden(true);
-            if (const auto closeCallBack = shownWindow->closeCallBack)
-                closeCallBack();
+            shownWindow->close();
             DispatchQueue::main().async([weakSelf, code] {
                 if (auto self = weakSelf.lock())
                     self->sendVerCodeWithCode(code);

@@ -3,6 +3,7 @@
 #include "platform/host/BackNavigation.h"
 #include "platform/host/HostScreen.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextInput.h"
 #include "platform/ui/UIWindow.h"
@@ -55,6 +56,12 @@ bool moveCaret(UITextInput& input, HostKey key)
 
 std::shared_ptr<UIResponder> HostInput::firstResponder()
 {
+    // Keys go to the focused input of the frontmost window that has one (a panel window over the
+    // screen, such as the code boxes of a verification window), else to the key window's.
+    const auto windows = UIApplication::shared().windows();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        if (auto responder = (*window)->firstResponder())
+            return responder;
     const auto window = UIApplication::shared().keyWindow();
     return window ? window->firstResponder() : nullptr;
 }
@@ -144,7 +151,14 @@ bool HostInput::key(HostKey key)
     case HostKey::Cut:
         return textInput && textInput->cut();
     case HostKey::Paste:
-        return textInput && textInput->paste();
+        if (textInput)
+            return textInput->paste();
+        // A plain key input (the code boxes) takes the pasted text as typed text.
+        if (const auto pasted = UIPasteboard::general().string(); pasted && !pasted->empty()) {
+            keyInput->insertText(*pasted);
+            return true;
+        }
+        return false;
     case HostKey::Escape:
         break;
     }

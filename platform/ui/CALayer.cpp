@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/DispatchSourceTimer.h"
+#include "platform/foundation/Clock.h"
+
+CALayer::CALayer() = default;
+
+CALayer::~CALayer()
+{
+    if (animationTimer_)
+        animationTimer_->cancel();
+}
+
 void CALayer::changed()
 {
     if (changed_)
@@ -86,3 +98,77 @@ void CALayer::removeFromSuperlayer()
 }
 
 void CALayer::drawInContext(CGContext&) {}
+
+void CALayer::addAnimation(const CABasicAnimation& animation, const std::string& key)
+{
+    removeAnimationForKey(key);
+    animations_.push_back({ key, animation, Clock::current().now() });
+    applyAnimatedValue(animation.keyPath, animation.valueAt(0));
+    updateAnimationTimer();
+}
+
+void CALayer::removeAnimationForKey(const std::string& key)
+{
+    const auto found = std::find_if(animations_.begin(), animations_.end(), [&](const auto& running) { return running.key == key; });
+    if (found == animations_.end())
+        return;
+    const std::string keyPath = found->animation.keyPath;
+    animations_.erase(found);
+    applyAnimatedValue(keyPath, std::nullopt);
+    updateAnimationTimer();
+}
+
+void CALayer::removeAllAnimations()
+{
+    while (!animations_.empty())
+        removeAnimationForKey(animations_.front().key);
+}
+
+const CABasicAnimation* CALayer::animationForKey(const std::string& key) const
+{
+    for (const auto& running : animations_)
+        if (running.key == key)
+            return &running.animation;
+    return nullptr;
+}
+
+std::vector<std::string> CALayer::animationKeys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& running : animations_)
+        keys.push_back(running.key);
+    return keys;
+}
+
+void CALayer::applyAnimatedValue(const std::string&, std::optional<double>) {}
+
+void CALayer::stepAnimations()
+{
+    const double now = Clock::current().now();
+    std::vector<std::string> finished;
+    for (const auto& running : animations_) {
+        const double elapsed = now - running.beginTime;
+        applyAnimatedValue(running.animation.keyPath, running.animation.valueAt(elapsed));
+        if (elapsed >= running.animation.totalDuration() && running.animation.removedOnCompletion)
+            finished.push_back(running.key);
+    }
+    for (const auto& key : finished)
+        removeAnimationForKey(key);
+}
+
+void CALayer::updateAnimationTimer()
+{
+    if (animations_.empty()) {
+        if (animationTimer_)
+            animationTimer_->cancel();
+        animationTimer_.reset();
+        return;
+    }
+    if (animationTimer_)
+        return;
+    animationTimer_ = DispatchSourceTimer::create(DispatchQueue::main());
+    animationTimer_->schedule(animationStepSeconds, animationStepSeconds);
+    // The layer owns the timer and cancels it before it goes, so the handler never outlives it.
+    animationTimer_->setEventHandler([this] { stepAnimations(); });
+    animationTimer_->resume();
+}

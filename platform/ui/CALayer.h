@@ -1,13 +1,17 @@
 #pragma once
 
+#include "platform/ui/CABasicAnimation.h"
 #include "platform/ui/UIColor.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class CGContext;
+class DispatchSourceTimer;
 
 // The drawing properties of a view (corner radius, border, clipping, background) and a list of
 // plain sublayers drawn over the view's subviews (masks, previews). A view's own layer takes its
@@ -15,7 +19,10 @@ class CGContext;
 class CALayer {
 public:
     static std::shared_ptr<CALayer> create() { return std::make_shared<CALayer>(); }
-    virtual ~CALayer() = default;
+    CALayer();
+    virtual ~CALayer();
+    CALayer(const CALayer&) = delete;
+    CALayer& operator=(const CALayer&) = delete;
 
     CGRect frame() const { return frame_; }
     void setFrame(const CGRect& frame);
@@ -49,8 +56,23 @@ public:
     // Called whenever something visible changes; a view uses it to mark itself for redrawing.
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 
+    // Runs an animation from now on (the run loop's clock), replacing one under the same key. The
+    // layer steps its animations on a main-queue timer, about 60 times a second, while it has any.
+    void addAnimation(const CABasicAnimation& animation, const std::string& key);
+    void removeAnimationForKey(const std::string& key);
+    void removeAllAnimations();
+    // The animation running under a key; none when there is none.
+    const CABasicAnimation* animationForKey(const std::string& key) const;
+    std::vector<std::string> animationKeys() const;
+
+    // How often running animations step, in seconds.
+    static constexpr double animationStepSeconds = 1.0 / 60;
+
 protected:
     void changed();
+    // Shows an animated value of one of the layer's properties, or its own value again (none).
+    // Plain layers animate nothing.
+    virtual void applyAnimatedValue(const std::string& keyPath, std::optional<double> value);
 
 private:
     CGRect frame_;
@@ -64,4 +86,14 @@ private:
     std::vector<std::shared_ptr<CALayer>> sublayers_;
     CALayer* superlayer_ = nullptr;
     std::function<void()> changed_;
+
+    struct RunningAnimation {
+        std::string key;
+        CABasicAnimation animation;
+        double beginTime = 0;
+    };
+    void stepAnimations();
+    void updateAnimationTimer();
+    std::vector<RunningAnimation> animations_;
+    std::shared_ptr<DispatchSourceTimer> animationTimer_;
 };

@@ -19,8 +19,20 @@ public:
     void setStrokeColor(const std::optional<UIColor>& color);
     CGFloat lineWidth() const { return lineWidth_; }
     void setLineWidth(CGFloat width);
+    // The part of the path the stroke covers, as fractions of its length (0 and 1: all of it).
+    // Both can be animated ("strokeStart", "strokeEnd").
+    CGFloat strokeStart() const { return strokeStart_; }
+    void setStrokeStart(CGFloat fraction);
+    CGFloat strokeEnd() const { return strokeEnd_; }
+    void setStrokeEnd(CGFloat fraction);
+    // What is drawn now: the animated value while an animation of it runs.
+    CGFloat presentationStrokeStart() const { return animatedStrokeStart_.value_or(strokeStart_); }
+    CGFloat presentationStrokeEnd() const { return animatedStrokeEnd_.value_or(strokeEnd_); }
 
     void drawInContext(CGContext& context) override;
+
+protected:
+    void applyAnimatedValue(const std::string& keyPath, std::optional<double> value) override;
 
 private:
     CGPath path_;
@@ -28,4 +40,8 @@ private:
     CGPathFillRule fillRule_ = CGPathFillRule::Winding;
     std::optional<UIColor> strokeColor_;
     CGFloat lineWidth_ = 1;
+    CGFloat strokeStart_ = 0;
+    CGFloat strokeEnd_ = 1;
+    std::optional<CGFloat> animatedStrokeStart_;
+    std::optional<CGFloat> animatedStrokeEnd_;
 };

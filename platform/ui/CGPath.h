@@ -22,6 +22,10 @@ public:
     void closeSubpath();
 
     bool isEmpty() const { return elements_.empty(); }
+    // The part of the path between two fractions (0...1) of its length, as straight segments
+    // (curves and arcs flattened): what a stroke with a stroke start and end draws. Empty when
+    // end is not after start.
+    CGPath trimmed(CGFloat startFraction, CGFloat endFraction) const;
     // Replays the path into a cairo context's current path.
     void apply(cairo_t* cr) const;
 

@@ -2,7 +2,8 @@
 
 #include "app/Class/Alert/MMLoginAlertView.h"
 #include "app/Class/Alert/MMLoginAlertWindow.h"
-#include "app/Class/Alert/MMValidWindow.h"
+#include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
+#include "app/Class/Alert/PayValid/Vaild/MMValidWindow.h"
 #include "app/Class/Me/Release/MMReleaseEditView.h"
 #include "app/Expand/PageJavaScriptModel.h"
 #include "platform/dispatch/DispatchQueue.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr const char* bindingPath = "/api/UserCenter/GetMobileWeChat";
 constexpr const char* codeCheckPath = "/api/Commodity/checkCodeForModifyCommodity";
+constexpr const char* smsCodePath = "/api/User/sendPhoneCode";
+constexpr const char* weChatCodePath = "/api/User/sendWechatCode";
 
 std::vector<JSValue> texts(std::initializer_list<const char*> values)
 {
@@ -37,10 +40,15 @@ protected:
 
     std::shared_ptr<MMReleaseEditView> editPanel() const { return visibleWindow<MMReleaseEditView>(); }
 
+    static std::string statusText(const MMValidWindow& window) { return window.valid->validStatusLabel.lock()->text(); }
+    static UIColor statusColor(const MMValidWindow& window) { return window.valid->validStatusLabel.lock()->textColor(); }
+
     // Opens the verification window for a user with this binding.
     std::shared_ptr<MMValidWindow> openVerification(const JSON& binding)
     {
         server.route(bindingPath, StubReply::json(CanonicalReplies::okEnvelope(binding)));
+        server.route(smsCodePath, StubReply::json(CanonicalReplies::okEnvelope()));
+        server.route(weChatCodePath, StubReply::json(CanonicalReplies::okEnvelope()));
         EXPECT_TRUE(callBridge("showVailAlert"));
         waitUntil([&] { return visibleWindow<MMValidWindow>() != nullptr; });
         return visibleWindow<MMValidWindow>();
@@ -127,8 +135,8 @@ TEST_F(WebPageBridgeTests, EditPanelAnswersThePage)
 }
 
 // Tests the verification of a user bound to WeChat only: the window starts on the WeChat
-// channel, a passing code is checked with checkType 2, the window closes and the page gets the
-// code back.
+// channel and sends the listing's code there, a passing code is checked with checkType 2, the
+// window closes and the page gets the code back.
 TEST_F(WebPageBridgeTests, VerificationPasses)
 {
     openPage();
@@ -136,19 +144,22 @@ TEST_F(WebPageBridgeTests, VerificationPasses)
     const auto window = openVerification(JSON::object({ { "mobile", "" }, { "weChatNick", "小明" }, { "isBindWeChat", true },
         { "isBindMobile", false } }));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->channel, MMValidWindow::weChatChannel);
-    EXPECT_FALSE(window->isBindPhone);
-    EXPECT_FALSE(window->isDefaultPhone);
-    EXPECT_TRUE(window->isBindWX);
+    EXPECT_EQ(window->validType, MMValidWindow::weChatChannel);
+    EXPECT_FALSE(window->valid->isBindPhone);
+    EXPECT_FALSE(window->valid->isDefaultPhone);
+    EXPECT_TRUE(window->valid->isBindWX);
     EXPECT_TRUE(window->isHiddenByValid);
     EXPECT_EQ(window->wxNick, "小明");
     EXPECT_EQ(window->orderNo, "G100");
     EXPECT_EQ(window->wxtype, 8);
+    ASSERT_TRUE(waitUntil([&] { return server.requestsTo(weChatCodePath).size() == 1; }));
+    EXPECT_EQ(server.requestsTo(weChatCodePath).at(0).formValue("type"), "8");
+    EXPECT_EQ(server.requestsTo(weChatCodePath).at(0).formValue("orderNo"), "G100");
     int closed = 0;
     window->closeCallBack = [&] { ++closed; };
 
     server.route(codeCheckPath, StubReply::json(CanonicalReplies::okEnvelope()));
-    window->enterCode("12'3&6");
+    window->submitCode("12'3&6");
     ASSERT_TRUE(waitUntil([&] { return pageEvaluated("callBackResult('12\\'3&6')"); }));
     EXPECT_TRUE(window->isHidden());
     EXPECT_TRUE(window->isUserInteractionEnabled());
@@ -168,14 +179,14 @@ TEST_F(WebPageBridgeTests, VerificationRefused)
     openPage();
     const auto window = openVerification(JSON::object({ { "mobile", "13800000000" }, { "isBindMobile", "1" } }));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->channel, MMValidWindow::phoneChannel);
+    EXPECT_EQ(window->validType, MMValidWindow::phoneChannel);
     EXPECT_EQ(window->mobile, "13800000000");
+    ASSERT_TRUE(waitUntil([&] { return statusText(*window) == "请求成功"; }));
 
     server.route(codeCheckPath, StubReply::json(CanonicalReplies::failureEnvelope(2, "验证码错误")));
-    window->enterCode("000000");
-    ASSERT_TRUE(waitUntil([&] { return !window->validStatus.empty(); }));
-    EXPECT_EQ(window->validStatus, "验证码错误");
-    EXPECT_EQ(window->validStatusColor, UIColor::red());
+    window->submitCode("000000");
+    ASSERT_TRUE(waitUntil([&] { return statusText(*window) == "验证码错误"; }));
+    EXPECT_EQ(statusColor(*window), UIColor::red());
     EXPECT_FALSE(window->isHidden());
     EXPECT_TRUE(window->isUserInteractionEnabled());
     EXPECT_EQ(server.requestsTo(codeCheckPath).at(0).formValue("checkType"), "1");
@@ -206,7 +217,7 @@ TEST_F(WebPageBridgeTests, PassingCodeLeavesOtherRunLoopsRunning)
         return false;
     });
     DispatchQueue::main().async([&] {
-        window->enterCode("654321");
+        window->submitCode("654321");
         CFRunLoopRun();
         waitEnded = true;
     });

@@ -5,6 +5,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UITextField.h"
@@ -157,6 +158,64 @@ TEST_F(HostInputTests, InputMethodAndEditingKeys)
     EXPECT_TRUE(input.key(HostKey::Paste));
     EXPECT_EQ(field->text(), "你a😀你a😀");
     EXPECT_FALSE(input.key(HostKey::Copy)) << "nothing selected";
+}
+
+namespace {
+
+// A view that takes keys without being a text input, as the code boxes do.
+class KeyTakingView : public UIView, public UIKeyInput {
+public:
+    using UIView::UIView;
+    bool canBecomeFirstResponder() const override { return true; }
+    bool hasText() const override { return !text.empty(); }
+    void insertText(const std::string& inserted) override { text += inserted; }
+    void deleteBackward() override
+    {
+        if (!text.empty())
+            text.pop_back();
+    }
+    std::string text;
+};
+
+} // namespace
+
+// Tests that a view taking plain keys gets typed text, Backspace and pasted text, and that a
+// paste of nothing is not taken.
+TEST_F(HostInputTests, PlainKeyInputTakesTypedAndPastedText)
+{
+    auto boxes = UIView::make<KeyTakingView>(CGRect {20, 100, 300, 40});
+    window->addSubview(boxes);
+    ASSERT_TRUE(boxes->becomeFirstResponder());
+    EXPECT_TRUE(input.commit("12"));
+    EXPECT_TRUE(input.key(HostKey::Backspace));
+    UIPasteboard::general().setString("3456");
+    EXPECT_TRUE(input.key(HostKey::Paste));
+    EXPECT_EQ(boxes->text, "13456");
+    UIPasteboard::general().setString("");
+    EXPECT_FALSE(input.key(HostKey::Paste));
+    EXPECT_FALSE(input.key(HostKey::Copy));
+}
+
+// Tests that keys reach the focused input of a panel window shown over the key window, and the
+// key window's focused field again once the panel is gone.
+TEST_F(HostInputTests, KeysGoToTheFrontWindowsFocusedInput)
+{
+    auto field = UITextField::create({20, 100, 300, 40});
+    window->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    auto panel = UIWindow::create({0, 300, 375, 367});
+    panel->setWindowLevel(UIWindowLevelAlert);
+    panel->setHidden(false);
+    auto boxes = UIView::make<KeyTakingView>(CGRect {20, 20, 300, 40});
+    panel->addSubview(boxes);
+    ASSERT_TRUE(boxes->becomeFirstResponder());
+
+    EXPECT_TRUE(input.commit("7"));
+    EXPECT_EQ(boxes->text, "7");
+    EXPECT_EQ(field->text(), "");
+    panel->setHidden(true);
+    EXPECT_TRUE(input.commit("8"));
+    EXPECT_EQ(field->text(), "8");
 }
 
 // Tests that only web addresses are handed to the desktop's browser.

@@ -32,12 +32,6 @@ void postAsGuest(const std::string& url, const RequestParameters& parameters, Re
     postRequest(url, parameters, std::move(success), std::move(failure), "", KSMMApp::shared().guestSignature());
 }
 
-// The server status a failure carries, when its reply has an integer one.
-std::optional<int64_t> serverStatus(const Error& error)
-{
-    return error.userInfo()["status"].optionalInt();
-}
-
 template <class Handler>
 auto weakly(const std::shared_ptr<MMLoginViewModel>& model, Handler handler)
 {

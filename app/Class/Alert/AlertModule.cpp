@@ -1,8 +1,12 @@
 #include "app/Class/Alert/AlertModule.h"
 
 #include "app/Class/Alert/MMLoginAlertView.h"
+#include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
+#include "app/Class/Alert/TouchId/MMTouchIdView.h"
 
 void registerAlertModule()
 {
     MMLoginAlertView::registerInterface();
+    MMValidView::registerInterface();
+    MMTouchIdView::registerInterface();
 }

@@ -138,3 +138,15 @@ void handleReplyObject(const JSON& reply, const EnvelopeTexts& texts, const Requ
     const std::optional<std::string> message = reply["msg"].optionalString();
     fail(failure, Error(kErrorDomain, kErrorCodeStatus, reply), message.value_or(texts.unknownFailureMessage));
 }
+
+bool carriesServerReply(const Error& error)
+{
+    return error.domain() == kErrorDomain && error.code() == kErrorCodeStatus;
+}
+
+std::optional<std::int64_t> serverStatus(const Error& error)
+{
+    if (!carriesServerReply(error))
+        return std::nullopt;
+    return error.userInfo()["status"].optionalInt();
+}

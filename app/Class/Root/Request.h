@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,13 @@ inline constexpr int kErrorCodeStatus = 12190;
 inline constexpr int kErrorCodeTransport = 12191;
 // The body is JSON but not an object (an array, a bare text or number, null).
 inline constexpr int kErrorCodeReplyNotObject = 12193;
+
+// Whether a failure carries the service's reply object (a refusal with a "status"), rather than no
+// usable reply at all (no connection, a body that is no JSON object).
+bool carriesServerReply(const Error& error);
+// The integer "status" of the service's reply that a failure carries; none when it carries no
+// reply object or its status is not a number.
+std::optional<std::int64_t> serverStatus(const Error& error);
 
 // The client id the service knows this app by, and the key that signs its requests (never sent);
 // both come from Settings.
