@@ -1,12 +1,12 @@
 #include "app/Class/Alert/MMLoginAlertWindow.h"
 
+#include "app/Class/Alert/DimmedWindow.h"
 #include "app/Class/Alert/MMLoginAlertView.h"
 #include "app/Expand/MMMetrics.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
-#include "platform/ui/UITouch.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
 std::shared_ptr<MMLoginAlertWindow> MMLoginAlertWindow::show(const std::optional<std::string>& message,
@@ -33,8 +33,7 @@ std::shared_ptr<MMLoginAlertWindow> MMLoginAlertWindow::show(const std::optional
 MMLoginAlertWindow::MMLoginAlertWindow(const CGRect& frame)
     : UIWindow(frame)
 {
-    setWindowLevel(UIWindowLevelAlert);
-    setBackgroundColor(UIColor::black().withAlphaComponent(0.5));
+    dimAsAlertWindow(*this);
 }
 
 void MMLoginAlertWindow::didCreate()
@@ -107,10 +106,7 @@ void MMLoginAlertWindow::answer(bool done)
 
 void MMLoginAlertWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)
 {
-    if (touches.empty() || !touches.front())
-        return;
-    const CGPoint point = touches.front()->locationInView(this);
-    if (!alert || !alert->frame().contains(point))
+    if (touchIsOutsidePanel(touches, *this, alert))
         answer(false);
 }
 

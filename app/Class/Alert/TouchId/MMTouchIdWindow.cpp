@@ -1,18 +1,17 @@
 #include "app/Class/Alert/TouchId/MMTouchIdWindow.h"
 
+#include "app/Class/Alert/DimmedWindow.h"
 #include "app/Class/Alert/TouchId/MMTouchIdView.h"
 #include "app/Expand/FingerprintCheck.h"
 #include "platform/dispatch/RunLoop.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
-#include "platform/ui/UITouch.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
 MMTouchIdWindow::MMTouchIdWindow(const CGRect& frame)
     : UIWindow(frame)
 {
-    setWindowLevel(UIWindowLevelAlert);
-    setBackgroundColor(UIColor::black().withAlphaComponent(0.5));
+    dimAsAlertWindow(*this);
 }
 
 void MMTouchIdWindow::didCreate()
@@ -92,9 +91,6 @@ void MMTouchIdWindow::closeWith(bool ok, bool useCode)
 
 void MMTouchIdWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)
 {
-    if (touches.empty() || !touches.front())
-        return;
-    const CGPoint point = touches.front()->locationInView(this);
-    if (!touchIdView || !touchIdView->frame().contains(point))
+    if (touchIsOutsidePanel(touches, *this, touchIdView))
         cancel();
 }

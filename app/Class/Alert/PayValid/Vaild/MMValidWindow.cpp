@@ -1,6 +1,7 @@
 #include "app/Class/Alert/PayValid/Vaild/MMValidWindow.h"
 
 #include "app/Class/Alert/CustomerServiceOffer.h"
+#include "app/Class/Alert/DimmedWindow.h"
 #include "app/Class/Alert/PayValid/Vaild/MMPassWordView.h"
 #include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
 #include "app/Class/Root/Endpoints.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
-#include "platform/ui/UITouch.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
 namespace {
@@ -56,8 +56,7 @@ std::shared_ptr<MMValidWindow> MMValidWindow::show(int wxtype, int phonetype, co
 MMValidWindow::MMValidWindow(const CGRect& frame)
     : UIWindow(frame)
 {
-    setWindowLevel(UIWindowLevelAlert);
-    setBackgroundColor(UIColor::black().withAlphaComponent(0.5));
+    dimAsAlertWindow(*this);
 }
 
 void MMValidWindow::didCreate()
@@ -245,9 +244,6 @@ void MMValidWindow::submitCode(const std::string& code)
 
 void MMValidWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)
 {
-    if (touches.empty() || !touches.front())
-        return;
-    const CGPoint point = touches.front()->locationInView(this);
-    if (!valid || !valid->frame().contains(point))
+    if (touchIsOutsidePanel(touches, *this, valid))
         close();
 }
