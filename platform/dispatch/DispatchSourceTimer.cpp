@@ -13,6 +13,14 @@
 
 namespace {
 constexpr double never = std::numeric_limits<double>::infinity();
+
+// A handler often holds views (a countdown holds its button), which must die on the main thread:
+// a handler let go elsewhere is handed to the main queue, and dies there.
+void releaseOnMainThread(std::shared_ptr<std::function<void()>> handler)
+{
+    if (handler && !DispatchQueue::isMainThread())
+        DispatchQueue::main().async([handler = std::move(handler)] {});
+}
 } // namespace
 
 // Everything a timer is, shared with the TimerQueue entry that waits for its deadline. An armed
@@ -88,11 +96,14 @@ struct DispatchSourceTimer::State : std::enable_shared_from_this<State> {
     void cancel()
     {
         std::shared_ptr<std::function<void()>> released;
-        std::lock_guard lock(mutex);
-        cancelled = true;
-        released.swap(handler);
-        rearm();
-        // `released` dies after the lock: the handler may own the last handle of this timer.
+        {
+            std::lock_guard lock(mutex);
+            cancelled = true;
+            released.swap(handler);
+            rearm();
+        }
+        // Released after the lock: the handler may own the last handle of this timer.
+        releaseOnMainThread(std::move(released));
     }
 
     // Every timer made, weakly, so tests can break the cycles of timers they never cancelled.
@@ -145,10 +156,13 @@ void DispatchSourceTimer::scheduleNever()
 void DispatchSourceTimer::setEventHandler(std::function<void()> handler)
 {
     auto replacement = std::make_shared<std::function<void()>>(std::move(handler));
-    std::lock_guard lock(state_->mutex);
-    if (!state_->cancelled)
-        state_->handler.swap(replacement);
-    // The old handler dies after the lock, as in cancel().
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->cancelled)
+            state_->handler.swap(replacement);
+    }
+    // The old handler is released after the lock, as in cancel().
+    releaseOnMainThread(std::move(replacement));
 }
 
 void DispatchSourceTimer::resume()

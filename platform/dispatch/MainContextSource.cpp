@@ -1,5 +1,9 @@
 #include "platform/dispatch/MainContextSource.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
 #include <glib.h>
 
 #include <climits>
@@ -36,9 +40,21 @@ struct MainContextSource::Glue {
         return wait && *wait <= 0;
     }
 
+    // The one place where queued blocks, timers and replies are called from the loop. An exception
+    // escaping one cannot unwind through GLib's C frames and would leave nested runs in an unknown
+    // state: the program ends here, saying what escaped.
     static gboolean dispatch(GSource* source, GSourceFunc, gpointer)
     {
-        ownerOf(source).dispatch_();
+        try {
+            ownerOf(source).dispatch_();
+        } catch (const std::exception& exception) {
+            std::fprintf(stderr, "ksmm: an exception escaped work run by the main loop (%s): %s\n",
+                g_source_get_name(source), exception.what());
+            std::abort();
+        } catch (...) {
+            std::fprintf(stderr, "ksmm: an exception escaped work run by the main loop (%s)\n", g_source_get_name(source));
+            std::abort();
+        }
         return G_SOURCE_CONTINUE;
     }
 

@@ -8,25 +8,40 @@ NestedRunStack& NestedRunStack::shared()
 
 int NestedRunStack::push()
 {
-    stopped_.push_back(false);
+    runs_.push_back({++lastId_, false});
+    publishInnermost();
     return depth();
 }
 
 void NestedRunStack::pop()
 {
-    if (!stopped_.empty())
-        stopped_.pop_back();
+    if (!runs_.empty())
+        runs_.pop_back();
+    publishInnermost();
 }
 
 bool NestedRunStack::isStopped(int runDepth) const
 {
     if (runDepth < 1 || runDepth > depth())
         return true;
-    return stopped_[static_cast<std::size_t>(runDepth - 1)];
+    return runs_[static_cast<std::size_t>(runDepth - 1)].stopped;
 }
 
 void NestedRunStack::stopInnermost()
 {
-    if (!stopped_.empty())
-        stopped_.back() = true;
+    if (!runs_.empty())
+        runs_.back().stopped = true;
+}
+
+void NestedRunStack::stop(RunId run)
+{
+    for (auto& active : runs_) {
+        if (active.id == run)
+            active.stopped = true;
+    }
+}
+
+void NestedRunStack::publishInnermost()
+{
+    innermostRunId_.store(runs_.empty() ? 0 : runs_.back().id);
 }

@@ -118,7 +118,9 @@ void CFRunLoopRun()
         return;
     }
     auto& runs = NestedRunStack::shared();
-    const int depth = runs.push();
+    // Popped however the run ends: a run left on the stack would make every later stop aim at it.
+    const NestedRunStack::Scope run(runs);
+    const int depth = run.depth();
     while (!runs.isStopped(depth)) {
         if (g_main_context_iteration(mainContext(), FALSE))
             continue;
@@ -131,17 +133,21 @@ void CFRunLoopRun()
             runs.stopInnermost();
         }
     }
-    runs.pop();
 }
 
 void CFRunLoopStop(CFRunLoopRef loop)
 {
     if (loop != &mainLoop)
         return;
-    if (DispatchQueue::isMainThread())
+    if (DispatchQueue::isMainThread()) {
         NestedRunStack::shared().stopInnermost();
-    else
-        DispatchQueue::main().async([] { NestedRunStack::shared().stopInnermost(); });
+        return;
+    }
+    // Aimed now, at the run that is innermost as the stop is made: a run started before it lands
+    // is not the one stopped.
+    const NestedRunStack::RunId run = NestedRunStack::shared().innermostRunId();
+    if (run != 0)
+        DispatchQueue::main().async([run] { NestedRunStack::shared().stop(run); });
 }
 
 namespace RunLoop {

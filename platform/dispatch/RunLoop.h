@@ -8,7 +8,9 @@
 //   runs nest, and a stop ends the innermost one; a stop with no nested run does nothing.
 // Between a stop and the end of the callout that made it, main-queue blocks and timers wait for
 // the enclosing loop. Only the main thread has a run loop: CFRunLoopRun elsewhere returns at once,
-// and a stop of the main loop from another thread is handed to the main queue.
+// and a stop of the main loop from another thread is handed to the main queue, aimed at the run
+// that was innermost when it was made. A run ends cleanly however it is left; an exception that
+// escapes a block, timer or reply run by the loop ends the program with a message.
 struct __CFRunLoop;
 using CFRunLoopRef = __CFRunLoop*;
 

@@ -4,6 +4,7 @@
 #include "platform/dispatch/DispatchSourceTimer.h"
 
 #include <atomic>
+#include <thread>
 #include <memory>
 
 namespace {
@@ -208,4 +209,23 @@ TEST_F(SystemClockTimerTest, FiresOnRealTime)
 
     EXPECT_TRUE(RunLoop::runUntil([&] { return count >= 3; }, 5));
     timer->cancel();
+}
+
+// Tests that a timer's handler is released on the main thread even when the timer is let go on
+// another thread, since handlers hold views (a countdown holds its button).
+TEST_F(DispatchSourceTimerTest, HandlerIsReleasedOnTheMainThread)
+{
+    struct Held {
+        explicit Held(std::atomic<bool>& flag) : releasedOnMain(flag) {}
+        ~Held() { releasedOnMain.store(DispatchQueue::isMainThread()); }
+        std::atomic<bool>& releasedOnMain;
+    };
+    std::atomic<bool> releasedOnMain = false;
+    auto timer = DispatchSourceTimer::create(DispatchQueue::main());
+    timer->setEventHandler([held = std::make_shared<Held>(releasedOnMain)] {});
+    timer->schedule(5, 1);
+    timer->resume();
+    std::thread([timer = std::move(timer)]() mutable { timer.reset(); }).join();
+    RunLoop::runUntilIdle();
+    EXPECT_TRUE(releasedOnMain.load());
 }

@@ -4,6 +4,7 @@
 #include "platform/dispatch/DispatchSourceTimer.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <chrono>
 #include <thread>
 
@@ -231,4 +232,55 @@ TEST_F(RunLoopTest, ResetDropsPendingWork)
 
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(timer->isCancelled());
+}
+
+// Tests that a run left by an exception (here from the idle handler) is taken off the run stack:
+// the depth is back to 0, a stray stop afterwards is ignored, and the main queue keeps running.
+TEST_F(RunLoopTest, ExceptionLeavingARunUnwindsIt)
+{
+    RunLoop::setIdleInNestedRunHandler([]() -> bool { throw std::runtime_error("no way out"); });
+    EXPECT_THROW(CFRunLoopRun(), std::runtime_error);
+    EXPECT_EQ(RunLoop::nestingDepth(), 0);
+    failWhenIdle();
+
+    stopCurrentRun();
+    DispatchQueue::main().async([&] { log.push_back("still runs"); });
+    RunLoop::runUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string> { "still runs" }));
+}
+
+// Tests that an exception escaping a queued block ends the program with a message saying so,
+// instead of unwinding through the loop and leaving nested runs in an unknown state.
+TEST_F(RunLoopDeathTest, ExceptionEscapingABlockEndsTheProgramClearly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            DispatchQueue::main().async([] { throw std::logic_error("bad block"); });
+            DispatchQueue::main().async(stopCurrentRun);
+            CFRunLoopRun();
+        },
+        "exception escaped work run by the main loop \\(main queue\\): bad block");
+}
+
+// Tests that a stop made on another thread ends the run that was innermost when it was made, not
+// a run started before it reached the main thread.
+TEST_F(SystemClockRunLoopTest, StopFromAnotherThreadEndsTheRunItWasAimedAt)
+{
+    failWhenIdle();
+    int depthSeenByLaterBlock = 0;
+    DispatchQueue::main().async([&] {
+        std::thread([] { CFRunLoopStop(CFRunLoopGetMain()); }).join();
+        DispatchQueue::main().async([&] {
+            depthSeenByLaterBlock = RunLoop::nestingDepth();
+            stopCurrentRun();
+        });
+        CFRunLoopRun();
+        log.push_back("inner run ended");
+    });
+    CFRunLoopRun();
+    log.push_back("outer run ended");
+    EXPECT_EQ(depthSeenByLaterBlock, 2);
+    EXPECT_EQ(log, (std::vector<std::string> { "inner run ended", "outer run ended" }));
+    EXPECT_EQ(RunLoop::nestingDepth(), 0);
 }
