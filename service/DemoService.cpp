@@ -30,6 +30,8 @@ DemoService::DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData d
     , pages_(std::move(pages))
     , sessions_(SessionStore::fromJSON(data_.file("users")))
 {
+    // The sample records lie so many days back from the start of the run.
+    sessions_.funds() = FundLedger::fromJSON(data_.file("funds"), Date::now());
 }
 
 DemoService::~DemoService()

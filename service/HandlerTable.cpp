@@ -26,6 +26,7 @@ HandlerTable HandlerTable::standard()
     addCommonHandlers(table);
     addCommodityHandlers(table);
     addHistoryHandlers(table);
+    addFundHandlers(table);
     addProductActionHandlers(table);
     addPageHandlers(table);
     return table;

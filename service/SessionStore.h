@@ -8,6 +8,7 @@
 
 #include "platform/foundation/Decimal.h"
 #include "platform/foundation/JSON.h"
+#include "service/FundLedger.h"
 
 // A user of the demo, as the sample data describes it and as the session changes it.
 struct DemoUser {
@@ -21,8 +22,9 @@ struct DemoUser {
     bool locked = false;
 };
 
-// Everything a run of the service changes: users' balances, the tokens issued at login and the
-// orders placed. It lives in memory for the run only; every start begins from the sample data.
+// Everything a run of the service changes: users' balances, the tokens issued at login, the
+// orders placed and the fund records. It lives in memory for the run only; every start begins
+// from the sample data.
 class SessionStore {
 public:
     // From the sample users: an array of objects with "userId", "password", "money", "totalMoney",
@@ -49,9 +51,14 @@ public:
     std::string addOrder(std::string_view userId, JSON order);
     std::optional<JSON> order(std::string_view orderNo) const;
 
+    // The users' fund records; what changes a balance adds one.
+    FundLedger& funds() { return funds_; }
+    const FundLedger& funds() const { return funds_; }
+
 private:
     std::map<std::string, DemoUser, std::less<>> users_;
     std::map<std::string, std::string, std::less<>> userByToken_;
     std::map<std::string, JSON, std::less<>> orders_;
+    FundLedger funds_;
     std::uint64_t nextOrderNumber_ = 610000000001;
 };

@@ -10,6 +10,8 @@ void addCommodityHandlers(HandlerTable& table);
 // The goods list's share of /api/Commodity; added by addCommodityHandlers.
 void addCommodityListHandlers(HandlerTable& table);
 void addHistoryHandlers(HandlerTable& table);
+// The fund records and their totals.
+void addFundHandlers(HandlerTable& table);
 // The goods list's actions: adverts, retail offers, product records, favourites, cart.
 void addProductActionHandlers(HandlerTable& table);
 void addPageHandlers(HandlerTable& table);

@@ -10,6 +10,7 @@
 #include "app/Class/Home/MMHomeViewController.h"
 #include "app/Class/Me/Me/MMMeViewController.h"
 #include "app/Class/Me/MeModule.h"
+#include "app/Class/Me/MyMoney/MoneyList/FundRecordsModule.h"
 #include "app/Class/Root/AppDelegate.h"
 #include "app/Class/Sell/MMSellOptionsViewController.h"
 #include "app/Expand/WebPageModule.h"
@@ -33,6 +34,8 @@ void registerAppClasses()
     registerHomeModule();
     // The login screen.
     registerAccountModule();
+    // The fund records screen's menu, headers and rows.
+    registerFundRecordsModule();
     // The goods lists' row actions, image browsers and similar goods.
     registerProductActionsModule();
     // The in-app web page and the screens its links open.
