@@ -106,6 +106,15 @@ void layoutImageAboveTitle(UIButton& button, CGFloat spacing)
     button.setImageEdgeInsets({-spacing - titleSize.height, 0, 0, -titleSize.width});
 }
 
+void layoutImageAboveTitle(UIButton& button, CGSize size, CGFloat spacing)
+{
+    button.setTitleEdgeInsets({});
+    button.setImageEdgeInsets({});
+    button.setFrame({ button.frame().origin, size });
+    button.layoutIfNeeded();
+    layoutImageAboveTitle(button, spacing);
+}
+
 void layoutImageRightOfTitle(UIButton& button, CGFloat spacing)
 {
     const auto image = button.currentImage();

@@ -17,6 +17,9 @@ void startCountdown(UIButton& button, int seconds, const std::string& prefix, co
 // `spacing` moves the image further up (centred content moves by half an inset, so the gap grows
 // by half of it). The button must already have its image and title.
 void layoutImageAboveTitle(UIButton& button, CGFloat spacing);
+// The same for a button whose constraints have not been solved yet (or whose image or title has
+// just changed): it is laid out at `size` without insets first, so the sizes are there to read.
+void layoutImageAboveTitle(UIButton& button, CGSize size, CGFloat spacing);
 
 // Puts the button's image to the right of its title, `spacing` points after it, through the title
 // and image insets. Sizes come from the image and the title text, so the button need not have been

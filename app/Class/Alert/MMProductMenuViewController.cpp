@@ -105,10 +105,7 @@ std::shared_ptr<UIButton> MMProductMenuViewController::makeMenuButton(const std:
     button->setImage(UIImage::named(imageName), UIControlState::Normal);
     button->setTag(tag);
     button->setTitle(title, UIControlState::Normal);
-    // The insets are computed from the image's and the title's laid-out sizes.
-    button->setFrame({ 0, 0, 80, 100 });
-    button->layoutIfNeeded();
-    layoutImageAboveTitle(*button, 10);
+    layoutImageAboveTitle(*button, { 80, 100 }, 10);
     std::weak_ptr<MMProductMenuViewController> weakSelf
         = std::static_pointer_cast<MMProductMenuViewController>(sharedController());
     button->addTarget(UIControlEvents::TouchUpInside, [weakSelf](UIControl& sender) {

@@ -3,6 +3,7 @@
 #include "app/Class/Buy/MMProductDetailContentView.h"
 
 #include "app/Class/Buy/ProductContentHelpers.h"
+#include "app/Class/Buy/ProductContentLayout.h"
 #include "app/Expand/MMColors.h"
 #include "app/Expand/MMMetrics.h"
 #include "platform/ui/InterfaceRegistry.h"
@@ -20,14 +21,6 @@ constexpr CGFloat sectionGap = 10;
 constexpr CGFloat infoRowHeight = 36;
 constexpr CGFloat captionWidth = 70;
 constexpr CGFloat carouselAspect = 0.6;
-
-std::shared_ptr<UILabel> makeLabel(CGFloat size, const UIColor& color)
-{
-    auto label = UILabel::create();
-    label->setFont(UIFont::systemFont(size));
-    label->setTextColor(color);
-    return label;
-}
 
 std::shared_ptr<UIView> whiteSection(UIView& content)
 {
@@ -47,10 +40,10 @@ struct InfoRow {
 InfoRow addInfoRow(UIView& block, const std::shared_ptr<UIView>& above, const std::string& caption,
     std::shared_ptr<NSLayoutConstraint>* height = nullptr)
 {
-    InfoRow made { UIView::create(), makeLabel(14, kTextDarkColor()) };
+    InfoRow made { UIView::create(), makeContentLabel(14, kTextDarkColor()) };
     block.addSubview(made.row);
     made.row->setClipsToBounds(true);
-    auto captionLabel = makeLabel(14, kTextMediumColor());
+    auto captionLabel = makeContentLabel(14, kTextMediumColor());
     captionLabel->setText(caption);
     made.row->addSubview(captionLabel);
     made.row->addSubview(made.value);
@@ -79,18 +72,18 @@ InfoRow addInfoRow(UIView& block, const std::shared_ptr<UIView>& above, const st
 
 void buildHeader(MMProductDetailContentView& view, const std::shared_ptr<UIView>& header)
 {
-    auto title = makeLabel(16, kTextDarkColor());
+    auto title = makeContentLabel(16, kTextDarkColor());
     title->setFont(UIFont::boldSystemFont(16));
     title->setNumberOfLines(0);
     title->setContentHuggingPriority(kHighPriority, UILayoutConstraintAxis::Vertical);
     auto gallery = UIView::create();
     gallery->setBackgroundColor(UIColor::white());
     gallery->setHidden(true);
-    auto galleryTitle = makeLabel(15, kTextDarkColor());
+    auto galleryTitle = makeContentLabel(15, kTextDarkColor());
     galleryTitle->setNumberOfLines(0);
     galleryTitle->setContentHuggingPriority(kHighPriority, UILayoutConstraintAxis::Vertical);
     auto carousel = MMCarouselView::createFromInterface();
-    auto count = makeLabel(12, kTextMediumColor());
+    auto count = makeContentLabel(12, kTextMediumColor());
     for (const auto& part : std::vector<std::shared_ptr<UIView>> { galleryTitle, carousel, count })
         gallery->addSubview(part);
     header->addSubview(title);
@@ -190,9 +183,9 @@ void buildInformation(MMProductDetailContentView& view, const std::shared_ptr<UI
 void buildAreaRow(MMProductDetailContentView& view, const std::shared_ptr<UIView>& row)
 {
     row->setClipsToBounds(true);
-    auto caption = makeLabel(13, kTextMediumColor());
+    auto caption = makeContentLabel(13, kTextMediumColor());
     caption->setText("可交易区服");
-    auto areas = makeLabel(15, kTextDarkColor());
+    auto areas = makeContentLabel(15, kTextDarkColor());
     auto arrow = UIImageView::create(UIImage::named("push_arrow"));
     auto button = UIButton::create();
     for (const auto& part : std::vector<std::shared_ptr<UIView>> { caption, areas, arrow, button })
@@ -220,40 +213,7 @@ void buildAreaRow(MMProductDetailContentView& view, const std::shared_ptr<UIView
 
 void buildDescription(MMProductDetailContentView& view, const std::shared_ptr<UIView>& block)
 {
-    auto caption = makeLabel(13, kTextMediumColor());
-    caption->setText("商品描述");
-    auto text = makeLabel(15, kTextDarkColor());
-    text->setNumberOfLines(2);
-    auto expand = UIButton::create();
-    expand->setTitle("展开", UIControlState::Normal);
-    expand->setTitle("收起", UIControlState::Selected);
-    expand->setTitleColor(kThemeBlueColor(), UIControlState::Normal);
-    expand->titleLabel()->setFont(UIFont::systemFont(13));
-    expand->setHidden(true);
-    for (const auto& part : std::vector<std::shared_ptr<UIView>> { caption, text, expand })
-        block->addSubview(part);
-    makeConstraints(caption, [](ConstraintMaker& make) {
-        make.top.equalToSuperview().offset(12);
-        make.left.equalToSuperview().offset(margin);
-    });
-    makeConstraints(text, [&](ConstraintMaker& make) {
-        make.top.equalTo(bottomOf(caption)).offset(8);
-        make.horizontalEdges.equalToSuperview().inset(margin);
-    });
-    makeConstraints(expand, [&](ConstraintMaker& make) {
-        make.top.equalTo(bottomOf(text)).offset(4);
-        make.right.equalToSuperview().offset(-margin);
-        make.size.equalTo(CGSize { 50, 28 });
-        make.bottom.equalToSuperview().offset(-4);
-    });
-    std::weak_ptr<MMProductDetailContentView> weakView
-        = std::static_pointer_cast<MMProductDetailContentView>(view.sharedView());
-    expand->addTarget(UIControlEvents::TouchUpInside, [weakView](UIControl& sender) {
-        if (auto owner = weakView.lock())
-            owner->lookButtonClick(static_cast<UIButton&>(sender));
-    });
-    view.descriptLabel = text;
-    view.lookButtton = expand;
+    connectDescription(view, addDescriptionParts(*block));
 }
 
 } // namespace

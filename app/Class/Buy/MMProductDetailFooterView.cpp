@@ -128,7 +128,7 @@ void MMProductDetailFooterView::registerInterface()
             make.height.equalTo(rowHeight);
             make.width.equalTo(addCar);
         });
-        layoutImageAboveTitle(*cart, 4);
+        layoutImageAboveTitle(*cart, { cartWidth, rowHeight }, 4);
 
         bar->kzuanBackView = kzuan;
         bar->kzuanBackViewWidth = kzuanWidthConstraint;

@@ -7,7 +7,6 @@
 #include "app/Class/Buy/MMProductDetailFooterView.h"
 #include "app/Class/Buy/MMProductDetailScrollView.h"
 #include "app/Class/Buy/MMProductDetailViewController.h"
-#include "app/Class/Buy/ProductRowNavigation.h"
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Expand/AnalyticsHelpers.h"
@@ -15,39 +14,22 @@
 #include "platform/rx/AppSubscriptionBag.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UINavigationController.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 
 namespace {
 
 using Model = MMProductDetailViewModel;
 
-// Runs `action` on the view model for every tap of the button, while both exist.
-void onTap(const std::shared_ptr<UIButton>& button, const std::weak_ptr<Model>& model, void (*action)(Model&))
-{
-    if (!button)
-        return;
-    rx::appSubscriptionBag().insert(
-        button->tap().subscribeWeak(model, [action](Model& owner, const rx::Unit&) { action(owner); }));
-}
-
 } // namespace
+
+MMProductDetailViewModel::MMProductDetailViewModel()
+    : ProductDetailModel(false)
+{
+}
 
 std::shared_ptr<ProductDetailScreen> MMProductDetailViewModel::detailScreen() const
 {
     return vc.lock();
-}
-
-std::string MMProductDetailViewModel::orderFormPath(const JSON& record) const
-{
-    return goodsOrderFormPath(record["commodityNo"].stringValue(), false);
-}
-
-void MMProductDetailViewModel::backToBuying()
-{
-    auto screen = vc.lock();
-    if (auto navigation = screen ? screen->navigationController() : nullptr)
-        navigation->popViewControllerAnimated(true);
 }
 
 void MMProductDetailViewModel::bindView()
@@ -55,21 +37,19 @@ void MMProductDetailViewModel::bindView()
     auto screen = vc.lock();
     if (!screen)
         return;
+    bindMenuAndRecord();
     std::weak_ptr<Model> weakSelf = std::static_pointer_cast<Model>(shared_from_this());
-    onTap(screen->rightButton, weakSelf, [](Model& model) { model.showRightMenu(); });
-    rx::appSubscriptionBag().insert(
-        productInfo.skip(1).subscribeWeak(weakSelf, [](Model& model, const JSON&) { model.bindProductInfo(); }));
     if (auto footer = screen->footerView) {
-        onTap(footer->goShopCarButton.lock(), weakSelf, [](Model& model) {
+        bindTap(footer->goShopCarButton.lock(), weakSelf, [](Model& model) {
             model.openCart();
             trackEvent("KS630_Product_Detail_Go_Car");
         });
-        onTap(footer->addCarButton.lock(), weakSelf, [](Model& model) { model.addToCartTapped(); });
-        onTap(footer->buyButton.lock(), weakSelf, [](Model& model) {
+        bindTap(footer->addCarButton.lock(), weakSelf, [](Model& model) { model.addToCartTapped(); });
+        bindTap(footer->buyButton.lock(), weakSelf, [](Model& model) {
             model.buyNow();
             trackEvent("KS630_Product_Detail_Buy");
         });
-        onTap(footer->kzuanBuyButton.lock(), weakSelf, [](Model& model) {
+        bindTap(footer->kzuanBuyButton.lock(), weakSelf, [](Model& model) {
             model.buyNow();
             trackEvent("KS630_Product_Detail_KZuan");
         });
@@ -77,8 +57,8 @@ void MMProductDetailViewModel::bindView()
     auto content = screen->scrollView ? screen->scrollView->contentView : nullptr;
     if (!content)
         return;
-    onTap(content->showAreaListButton.lock(), weakSelf, [](Model& model) { model.showAreaWindow(); });
-    onTap(content->tagButton.lock(), weakSelf, [](Model& model) { model.showCreditNotes(); });
+    bindTap(content->showAreaListButton.lock(), weakSelf, [](Model& model) { model.showAreaWindow(); });
+    bindTap(content->tagButton.lock(), weakSelf, [](Model& model) { model.showCreditNotes(); });
     content->callBack = [weakSelf](int) {
         if (auto model = weakSelf.lock())
             model->showImageBrowser();

@@ -15,6 +15,8 @@ class MMProductDetailViewController;
 // to cart and buy need a user.
 class MMProductDetailViewModel : public ProductDetailModel {
 public:
+    MMProductDetailViewModel();
+
     // Set by the screen when its view has loaded; held weakly.
     std::weak_ptr<MMProductDetailViewController> vc;
     // The open area window, kept until it closes.
@@ -22,8 +24,7 @@ public:
 
     // Wires the screen's controls; once, after the screen's views exist.
     virtual void bindView();
-    // Renders a new record.
-    virtual void bindProductInfo();
+    void bindProductInfo() override;
     // The add-to-cart button: adds at once for a user, after a login for a guest.
     void addToCartTapped();
     virtual void loginThenAddToCart();
@@ -36,7 +37,4 @@ public:
 
 protected:
     std::shared_ptr<ProductDetailScreen> detailScreen() const override;
-    std::string orderFormPath(const JSON& record) const override;
-    // One screen back.
-    void backToBuying() override;
 };

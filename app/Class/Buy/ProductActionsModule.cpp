@@ -19,6 +19,7 @@ void registerProductActionsModule()
     MMProductAreaWindow::registerInterfaces();
     MMProductXYWindow::registerInterfaces();
     MMProductDetailViewController::registerInterfaces();
+    MMAccountDetailViewController::registerInterfaces();
     MMProductListWindow::registerInterfaces();
     MMProductSimilaViewController::registerInterfaces();
     auto& classes = ClassRegistry::shared();

@@ -14,7 +14,41 @@
 #include "app/Expand/HUDHelpers.h"
 #include "app/Expand/MMNoDataView.h"
 #include "platform/ui/UICollectionView.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
+
+ProductDetailModel::ProductDetailModel(bool isGameAccount)
+    : isGameAccount_(isGameAccount)
+{
+}
+
+std::string ProductDetailModel::orderFormPath(const JSON& record) const
+{
+    return goodsOrderFormPath(record["commodityNo"].stringValue(), isGameAccount_);
+}
+
+void ProductDetailModel::backToBuying()
+{
+    auto screen = detailScreen();
+    auto navigation = screen ? screen->navigationController() : nullptr;
+    if (!navigation)
+        return;
+    if (isGameAccount_)
+        navigation->popToRootViewControllerAnimated(true);
+    else
+        navigation->popViewControllerAnimated(true);
+}
+
+void ProductDetailModel::bindMenuAndRecord()
+{
+    auto screen = detailScreen();
+    if (!screen)
+        return;
+    std::weak_ptr<ProductDetailModel> weakSelf = weak_from_this();
+    bindTap(screen->rightButton, weakSelf, [](ProductDetailModel& model) { model.showRightMenu(); });
+    rx::appSubscriptionBag().insert(productInfo.skip(1).subscribeWeak(weakSelf,
+        [](ProductDetailModel& model, const JSON&) { model.bindProductInfo(); }));
+}
 
 std::shared_ptr<UIView> ProductDetailModel::screenView() const
 {

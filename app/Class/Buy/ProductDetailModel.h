@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "app/Class/Buy/ProductRecord.h"
 #include "app/Class/Buy/ProductRightMenu.h"
 #include "platform/foundation/JSON.h"
+#include "platform/rx/AppSubscriptionBag.h"
 #include "platform/rx/Variable.h"
+#include "platform/ui/UIButton.h"
 
 class MMProductImageListWindow;
 class MMProductXYWindow;
@@ -25,6 +28,9 @@ public:
     static constexpr const char* noRecordText = "获取商品信息失败";
     static constexpr const char* loginRefusedText = "请登录";
 
+    // The game-account detail buys through the account order form and goes back to buying at the
+    // root of the stack; the goods detail uses the single-goods order form and goes one screen back.
+    explicit ProductDetailModel(bool isGameAccount);
     virtual ~ProductDetailModel() = default;
 
     // The goods number of the screen; set by the opener, replaced by a successor number.
@@ -51,13 +57,17 @@ public:
     // The navigation-bar menu, which waits until it closes.
     void showRightMenu();
     void handleRightMenuChoice(int index);
+    // Renders a new record into the screen.
+    virtual void bindProductInfo() = 0;
 
 protected:
     virtual std::shared_ptr<ProductDetailScreen> detailScreen() const = 0;
     // The order form page of the record's goods.
-    virtual std::string orderFormPath(const JSON& record) const = 0;
+    std::string orderFormPath(const JSON& record) const;
     // The menu's "我要买".
-    virtual void backToBuying() = 0;
+    virtual void backToBuying();
+    // Wires what both screens have: the menu button and the rendering of every new record.
+    void bindMenuAndRecord();
     // A fetched record: hides the empty state and takes the record (which renders it).
     virtual void recordDidLoad(const JSON& record);
 
@@ -72,6 +82,19 @@ protected:
 private:
     ProductRightMenuActions rightMenuActions();
 
+    const bool isGameAccount_;
     unsigned loadGeneration_ = 0;
     ProductSuccessorChain successors_;
 };
+
+// Runs `action` on the view model for every tap of the button, while the view model exists (the
+// subscription lives in the app-wide bag).
+template <class Model>
+void bindTap(const std::shared_ptr<UIButton>& button, const std::weak_ptr<Model>& model,
+    std::type_identity_t<void (*)(Model&)> action)
+{
+    if (!button)
+        return;
+    rx::appSubscriptionBag().insert(
+        button->tap().subscribeWeak(model, [action](Model& owner, const rx::Unit&) { action(owner); }));
+}
