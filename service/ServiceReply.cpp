@@ -28,6 +28,13 @@ ServiceReply ServiceReply::failure(int status, std::string message, unsigned htt
     return make(httpStatus, jsonType, envelope.dump());
 }
 
+ServiceReply ServiceReply::failure(int status, std::string message, JSON data)
+{
+    JSON envelope = JSON::object({ { "status", status }, { "msg", std::move(message) } });
+    envelope.set("data", std::move(data));
+    return make(200, jsonType, envelope.dump());
+}
+
 ServiceReply ServiceReply::html(std::string page, unsigned httpStatus)
 {
     return make(httpStatus, "text/html; charset=utf-8", std::move(page));

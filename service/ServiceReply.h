@@ -28,6 +28,8 @@ public:
     // A failure envelope; the HTTP status says the same for tools such as curl (the app reads
     // only the envelope).
     static ServiceReply failure(int status, std::string message, unsigned httpStatus = 200);
+    // A failure envelope that also carries data (a refusal that says what the state is).
+    static ServiceReply failure(int status, std::string message, JSON data);
     static ServiceReply html(std::string page, unsigned httpStatus = 200);
     static ServiceReply png(std::string bytes);
 

@@ -9,6 +9,8 @@
 #include "platform/foundation/Decimal.h"
 #include "platform/foundation/JSON.h"
 #include "service/FundLedger.h"
+#include "service/ShoppingCarts.h"
+#include "service/UserFavorites.h"
 
 // A user of the demo, as the sample data describes it and as the session changes it.
 struct DemoUser {
@@ -55,10 +57,18 @@ public:
     FundLedger& funds() { return funds_; }
     const FundLedger& funds() const { return funds_; }
 
+    // The users' carts and favourite goods.
+    ShoppingCarts& carts() { return carts_; }
+    const ShoppingCarts& carts() const { return carts_; }
+    UserFavorites& favorites() { return favorites_; }
+    const UserFavorites& favorites() const { return favorites_; }
+
 private:
     std::map<std::string, DemoUser, std::less<>> users_;
     std::map<std::string, std::string, std::less<>> userByToken_;
     std::map<std::string, JSON, std::less<>> orders_;
     FundLedger funds_;
+    ShoppingCarts carts_;
+    UserFavorites favorites_;
     std::uint64_t nextOrderNumber_ = 610000000001;
 };

@@ -176,6 +176,14 @@ std::optional<JSON> GoodsCatalog::services(std::string_view gameId) const
 
 std::optional<JSON> GoodsCatalog::goodsByNumber(std::string_view commodityNo) const
 {
+    auto found = listing(commodityNo);
+    if (!found)
+        return std::nullopt;
+    return found->row;
+}
+
+std::optional<GoodsCatalog::Listing> GoodsCatalog::listing(std::string_view commodityNo) const
+{
     if (!commodityNo.starts_with("CS"))
         return std::nullopt;
     const std::string_view rest = commodityNo.substr(2);
@@ -192,9 +200,16 @@ std::optional<JSON> GoodsCatalog::goodsByNumber(std::string_view commodityNo) co
         for (const auto& place : places(gameRow, "-1", serverId)) {
             for (const auto& type : gameRow["types"].arrayValue()) {
                 if (type["id"].stringValue() == typeId)
-                    return makeGoods(place, type, index);
+                    return Listing { makeGoods(place, type, index), place, type, index };
             }
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> GoodsCatalog::numberAt(const Listing& listing, int index) const
+{
+    if (index < 0 || index >= goods_["goodsPerServer"].intValue())
+        return std::nullopt;
+    return makeGoods(listing.place, listing.type, index)["commodityNo"].stringValue();
 }

@@ -27,12 +27,24 @@ public:
     // A good by its number.
     std::optional<JSON> goodsByNumber(std::string_view commodityNo) const;
 
-private:
     struct Place {
         JSON game;
         JSON area;
         JSON server;
     };
+    // A good with where it is listed: its list row, its game, area and server, its goods type and
+    // its index among the goods of that server and type.
+    struct Listing {
+        JSON row;
+        Place place;
+        JSON type;
+        int index = 0;
+    };
+    std::optional<Listing> listing(std::string_view commodityNo) const;
+    // The number of the good at `index` of the same server and type, when there is one.
+    std::optional<std::string> numberAt(const Listing& listing, int index) const;
+
+private:
     std::optional<JSON> game(std::string_view gameId) const;
     std::vector<Place> places(const JSON& game, std::string_view areaId, std::string_view serverId) const;
     JSON makeGoods(const Place& place, const JSON& type, int index) const;

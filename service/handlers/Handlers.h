@@ -14,4 +14,6 @@ void addHistoryHandlers(HandlerTable& table);
 void addFundHandlers(HandlerTable& table);
 // The goods list's actions: adverts, retail offers, product records, favourites, cart.
 void addProductActionHandlers(HandlerTable& table);
+// The product records, favourites and the cart; added by addProductActionHandlers.
+void addProductDetailHandlers(HandlerTable& table);
 void addPageHandlers(HandlerTable& table);

@@ -1,16 +1,10 @@
-// The goods list's actions: the adverts and retail offers over a list, a product's record (with
-// its pictures and options), favourites and the cart.
+// The goods list's actions: the adverts and retail offers over a list; the product records,
+// favourites and cart come with addProductDetailHandlers.
 #include "service/handlers/Handlers.h"
 
 #include "service/HandlerTable.h"
-#include "service/handlers/GoodsCatalog.h"
 
 namespace {
-
-GoodsCatalog goodsCatalog(const ServiceContext& context)
-{
-    return GoodsCatalog(context.data.file("games"), context.data.file("goods"));
-}
 
 JSON adverts(const ServiceContext& context)
 {
@@ -36,33 +30,6 @@ ServiceReply retailTop(const ApiRequest& request, ServiceContext& context)
     return ServiceReply::success(JSON::object({ { "list", JSON::object({ { "datas", rows } }) } }));
 }
 
-// The product record: the list row with its pictures. Every third product has no pictures.
-ServiceReply commodityInfo(const ApiRequest& request, ServiceContext& context)
-{
-    auto goods = goodsCatalog(context).goodsByNumber(request.parameter("commodityNo"));
-    if (!goods)
-        return ServiceReply::failure(ServiceStatus::notFound, "商品不存在");
-    JSON record = *goods;
-    const std::string number = request.parameter("commodityNo");
-    const bool withPictures = number.empty() || (number.back() - '0') % 3 != 2;
-    record.set("imgList", withPictures ? adverts(context)["pictures"] : JSON::array());
-    return ServiceReply::success(record);
-}
-
-ServiceReply addFavorite(const ApiRequest& request, ServiceContext& context)
-{
-    if (!goodsCatalog(context).goodsByNumber(request.parameter("CommodityNo")))
-        return ServiceReply::failure(ServiceStatus::notFound, "商品不存在");
-    return ServiceReply::success(JSON::null(), "收藏成功");
-}
-
-ServiceReply updateCartCount(const ApiRequest& request, ServiceContext& context)
-{
-    if (!goodsCatalog(context).goodsByNumber(request.parameter("commodityno")))
-        return ServiceReply::failure(ServiceStatus::notFound, "商品不存在");
-    return ServiceReply::success(JSON::null(), "添加成功");
-}
-
 } // namespace
 
 void addProductActionHandlers(HandlerTable& table)
@@ -70,7 +37,5 @@ void addProductActionHandlers(HandlerTable& table)
     using Access = HandlerTable::Access;
     table.add("/api/Common/GetCommodityADList", Access::guest, commodityAdverts);
     table.add("/api/Commodity/getRetailTop", Access::guest, retailTop);
-    table.add("/api/Commodity/commodityInfo", Access::guest, commodityInfo);
-    table.add("/api/AppMyFavorite/AddMyFavorite", Access::user, addFavorite);
-    table.add("/api/Order/UpdateCommNumber", Access::user, updateCartCount);
+    addProductDetailHandlers(table);
 }

@@ -1,0 +1,111 @@
+#include "service/handlers/ProductRecords.h"
+
+#include "platform/foundation/Decimal.h"
+
+namespace {
+
+constexpr const char* accountTypeId = "-6";
+constexpr const char* currencyTypeId = "1";
+
+// Sold (not buyable) and relisted goods, by their index on their server.
+bool isSold(int index) { return index % 10 == 9; }
+bool isRelisted(int index) { return index % 10 == 7; }
+
+std::string areaList(const JSON& game)
+{
+    std::string text;
+    for (const auto& area : game["areas"].arrayValue())
+        text += "【" + area["name"].stringValue() + "】";
+    return text;
+}
+
+std::string remark(int index)
+{
+    if (index % 4 == 3)
+        return "";
+    if (index % 5 == 0)
+        return "卖家在线，付款后五分钟内发货。交易方式为当面交易，请在游戏内指定地点等候，收货前请核对数量。"
+               "如遇卖家不在线，可联系客服协调处理；未发货可全额退款。本商品支持跨区交易，具体区服见上方列表。";
+    return "卖家在线，付款后五分钟内发货。";
+}
+
+// The guarantee rows of the services the good offers.
+JSON guarantees(const JSON& row, const JSON& services)
+{
+    JSON rows = JSON::array();
+    for (const auto& item : row["services"].arrayValue()) {
+        for (const auto& service : services.arrayValue()) {
+            if (service["item"].stringValue() != item.stringValue())
+                continue;
+            const std::string name = service["optionName"].stringValue();
+            rows.append(JSON::object({ { "title", name.empty() ? service["title"].stringValue() : name },
+                { "remark", service["remark"].stringValue() } }));
+        }
+    }
+    return rows;
+}
+
+std::string pointsPrice(const JSON& row, const std::string& typeId, int index)
+{
+    if (typeId == accountTypeId || index % 3 != 0)
+        return "0";
+    const auto price = Decimal::parse(row["price"].stringValue());
+    const auto cents = price ? price->cents() : std::nullopt;
+    return cents ? std::to_string(*cents / 10) : "0";
+}
+
+std::string unitOf(const std::string& typeId)
+{
+    if (typeId == currencyTypeId)
+        return "金";
+    return typeId == accountTypeId ? "个" : "件";
+}
+
+} // namespace
+
+JSON productRecord(const GoodsCatalog& catalog, const GoodsCatalog::Listing& listing, const JSON& goods,
+    const JSON& pictures, const ShopperState& shopper)
+{
+    const JSON& row = listing.row;
+    const std::string number = row["commodityNo"].stringValue();
+    const std::string typeId = listing.type["id"].stringValue();
+    const int index = listing.index;
+    const std::string scale = row["scale"].stringValue();
+    const bool withPictures = number.empty() || (number.back() - '0') % 3 != 2;
+    const auto successor = isRelisted(index) ? catalog.numberAt(listing, index + 1) : std::nullopt;
+    JSON credit = JSON::array();
+    const JSON icons = goods["sellerCreditIcons"];
+    for (std::size_t icon = 0; icon < icons.count() && icon <= static_cast<std::size_t>(index % 3); ++icon)
+        credit.append(icons[icon]);
+    std::string status;
+    if (isSold(index))
+        status = "该商品已售出";
+    else if (successor)
+        status = "该商品已重新上架";
+
+    return JSON::object({
+        { "commodityNo", number },
+        { "canBuy", status.empty() },
+        { "NewCommodityNo", successor.value_or("") },
+        { "statusInfo", status },
+        { "kzuanPrice", pointsPrice(row, typeId, index) },
+        { "cartCount", shopper.cartCount },
+        { "serverId", listing.place.server["id"].stringValue() },
+        { "price", row["price"] },
+        { "count", row["stock"] },
+        { "selTradeScale", typeId == currencyTypeId ? scale.substr(0, scale.find('\n')) : "" },
+        { "commodityTypeName", listing.type["name"] },
+        { "serverAndArea", row["gameAreaServer"] },
+        { "inputType", row["inputType"] },
+        { "title", row["title"] },
+        { "commodityUnit", unitOf(typeId) },
+        { "imgList", withPictures ? pictures : JSON::array() },
+        { "unionServerList", index % 2 == 0 ? areaList(listing.place.game) : "" },
+        { "unionServer", "可交易区服" },
+        { "commodityRemark", remark(index) },
+        { "sellerCredit", credit },
+        { "creditImg", guarantees(row, goods["services"]) },
+        { "optionList", row["optionList"] },
+        { "isFavorite", shopper.isFavorite ? 1 : 0 },
+    });
+}
