@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Class/Buy/MMAccountDetailContentView.h"
+#include "app/Class/Buy/MMAccountDetailViewController.h"
+#include "app/Class/Buy/MMProductDetailContentView.h"
+#include "app/Class/Buy/MMProductDetailFooterView.h"
+#include "app/Class/Buy/MMProductDetailScrollView.h"
+#include "app/Class/Buy/MMProductDetailViewController.h"
+#include "app/Class/Buy/MMProductListTableView.h"
+#include "app/Class/Buy/MMProductListViewController.h"
+#include "app/Class/Buy/MMProductListViewModel.h"
+#include "app/Class/Buy/MMTagsListView.h"
+#include "app/Class/Root/KSMMApp.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIPageControl.h"
+#include "tests/e2e/EndToEndTestCase.h"
+
+namespace {
+
+// The goods list of the demo's first game and server, as the buy tab opens it, with a logged-in
+// demo user, against the demo service process.
+class ProductDetailAgainstServiceTests : public EndToEndTestCase {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(EndToEndTestCase::SetUp());
+        ASSERT_NO_FATAL_FAILURE(startService());
+        const auto token = logIn("demo", "demo123");
+        ASSERT_TRUE(token && !token->empty());
+        KSMMApp::shared().token.setValue(*token);
+        origin = std::make_shared<UIViewController>();
+        origin->setTitle("我要买");
+        showScreen(origin);
+    }
+
+    // Opens the list of the goods type and waits for its rows.
+    std::shared_ptr<MMProductListViewController> openList(const std::string& typeId, const std::string& typeName)
+    {
+        auto list = std::make_shared<MMProductListViewController>();
+        auto& model = *list->viewModel;
+        model.gameName.setValue(JSON::object({ { "id", "1" }, { "name", "剑影江湖" } }));
+        model.gameType.setValue(JSON::object({ { "id", typeId }, { "name", typeName }, { "isAllServer", "0" } }));
+        model.gameArea.setValue(JSON::object({ { "id", "101" }, { "name", "电信一区" } }));
+        model.gameService.setValue(JSON::object({ { "id", "10101" }, { "name", "电信一区1服" } }));
+        origin->show(list, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return list->tableView->datas.value().count() > 0; }, replyTimeout))
+            << "the goods list did not arrive";
+        return list;
+    }
+
+    // Taps the first goods row as a user would and returns the row.
+    JSON tapFirstRow(MMProductListViewController& list)
+    {
+        driver->layout();
+        auto cell = list.tableView->cellForRowAtIndexPath(IndexPath::forRow(0, 1));
+        EXPECT_TRUE(cell && driver->tap(*cell));
+        return list.tableView->datas.value()[0];
+    }
+
+    template <class Screen>
+    std::shared_ptr<Screen> waitForScreen()
+    {
+        std::shared_ptr<Screen> screen;
+        waitUntil([&] { return (screen = std::dynamic_pointer_cast<Screen>(topScreen())) != nullptr; }, replyTimeout);
+        return screen;
+    }
+
+    std::shared_ptr<UIViewController> origin;
+};
+
+} // namespace
+
+// Tests the road from the goods list into both detail screens: a goods row opens the goods detail
+// with the service's record of that good, whose add-to-cart puts one in the user's cart and shows
+// the cart's count; a game-account row opens the account detail with its pictures and option tags.
+TEST_F(ProductDetailAgainstServiceTests, GoodsAndAccountRecordsOpenFromTheListAndGoodsGoIntoTheCart)
+{
+    auto goodsList = openList("2", "装备");
+    const JSON goodsRow = tapFirstRow(*goodsList);
+    auto goods = waitForScreen<MMProductDetailViewController>();
+    ASSERT_TRUE(goods) << "the goods detail did not open";
+    ASSERT_TRUE(waitUntil([&] { return goods->viewModel->productInfo.value()["commodityNo"] == goodsRow["commodityNo"]; },
+        replyTimeout))
+        << "the record did not arrive";
+    auto& content = *goods->scrollView->contentView;
+    EXPECT_FALSE(content.priceLabel.lock()->text().empty());
+    EXPECT_EQ(content.productType.lock()->text(), "装备");
+    EXPECT_TRUE(goods->noBuy->isHidden());
+    EXPECT_TRUE(goods->footerView->redAlertBackView.lock()->isHidden());
+
+    driver->layout();
+    ASSERT_TRUE(driver->tap(*goods->footerView->addCarButton.lock()));
+    ASSERT_TRUE(waitUntil([&] { return visibleToastText() == std::optional<std::string>("添加成功"); }, replyTimeout))
+        << "the cart did not answer";
+    EXPECT_FALSE(goods->footerView->redAlertBackView.lock()->isHidden());
+    EXPECT_EQ(goods->footerView->redAlertLabel.lock()->text(), "1");
+
+    goods->navigationController()->popToRootViewControllerAnimated(false);
+    pump();
+    auto accountList = openList("-6", "游戏账号");
+    const JSON accountRow = tapFirstRow(*accountList);
+    auto account = waitForScreen<MMAccountDetailViewController>();
+    ASSERT_TRUE(account) << "the account detail did not open";
+    ASSERT_TRUE(waitUntil([&] { return account->viewModel->productInfo.value()["commodityNo"] == accountRow["commodityNo"]; },
+        replyTimeout))
+        << "the record did not arrive";
+    auto& accountContent = *account->contentView;
+    EXPECT_EQ(accountContent.notitleLabel.lock()->text(), accountRow["title"].stringValue());
+    EXPECT_EQ(accountContent.commNoButton.lock()->titleForState(UIControlState::Normal), accountRow["commodityNo"].stringValue());
+    EXPECT_EQ(accountContent.carouseView.lock()->pageControl->numberOfPages(), 3);
+    EXPECT_GE(accountContent.filterView.lock()->data.value().count(), 1u);
+    EXPECT_EQ(account->viewModel->productInfo.value()["cartCount"].intValue(), 1);
+}
