@@ -14,10 +14,12 @@
 #include "app/Class/Buy/MMProductListViewModel.h"
 #include "app/Class/Buy/MMTagsListView.h"
 #include "app/Class/Root/KSMMApp.h"
+#include "app/Expand/MMSellH5ViewController.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIPageControl.h"
+#include "platform/web/UIWebView.h"
 #include "tests/e2e/EndToEndTestCase.h"
 
 namespace {
@@ -77,7 +79,8 @@ protected:
 
 // Tests the road from the goods list into both detail screens: a goods row opens the goods detail
 // with the service's record of that good, whose add-to-cart puts one in the user's cart and shows
-// the cart's count; a game-account row opens the account detail with its pictures and option tags.
+// the cart's count and whose buy button opens the service's order form for it; a game-account row
+// opens the account detail with its pictures and option tags.
 TEST_F(ProductDetailAgainstServiceTests, GoodsAndAccountRecordsOpenFromTheListAndGoodsGoIntoTheCart)
 {
     auto goodsList = openList("2", "装备");
@@ -99,6 +102,19 @@ TEST_F(ProductDetailAgainstServiceTests, GoodsAndAccountRecordsOpenFromTheListAn
         << "the cart did not answer";
     EXPECT_FALSE(goods->footerView->redAlertBackView.lock()->isHidden());
     EXPECT_EQ(goods->footerView->redAlertLabel.lock()->text(), "1");
+
+    // Buying opens the service's order form for this good in the in-app web page.
+    advance(2);
+    ASSERT_TRUE(driver->tap(*goods->footerView->buyButton.lock()));
+    auto page = waitForScreen<MMSellH5ViewController>();
+    ASSERT_TRUE(page) << "the order form did not open";
+    EXPECT_NE(page->path.find("/app/newCreateSingleOrder.aspx?ID=" + goodsRow["commodityNo"].stringValue()), std::string::npos)
+        << page->path;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto webView = page->webView.lock();
+        return webView && webView->javaScriptContext() && !webView->isLoading();
+    }, replyTimeout)) << "the order form did not load";
+    EXPECT_EQ(page->webView.lock()->stringByEvaluatingJavaScript("document.title"), "填写订单信息");
 
     goods->navigationController()->popToRootViewControllerAnimated(false);
     pump();
