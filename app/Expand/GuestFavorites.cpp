@@ -27,12 +27,13 @@ std::string joined(const std::vector<std::string>& numbers)
     return text;
 }
 
-// Takes the numbers an upload carried out of the stored list; what was added since stays.
-void removeUploadedFavorites(const std::vector<std::string>& uploaded)
+} // namespace
+
+void removeGuestFavorites(const std::vector<std::string>& numbers)
 {
     auto remaining = guestFavoriteList();
     std::erase_if(remaining, [&](const std::string& number) {
-        return std::find(uploaded.begin(), uploaded.end(), number) != uploaded.end();
+        return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
     });
     auto& defaults = UserDefaults::standard();
     if (remaining.empty())
@@ -42,7 +43,12 @@ void removeUploadedFavorites(const std::vector<std::string>& uploaded)
     defaults.synchronize();
 }
 
-} // namespace
+void clearGuestFavorites()
+{
+    auto& defaults = UserDefaults::standard();
+    defaults.remove(kGuestFavoritesKey);
+    defaults.synchronize();
+}
 
 std::vector<std::string> guestFavoriteList()
 {
@@ -83,6 +89,7 @@ void syncGuestFavorites()
         return;
     postRequest(
         apiAppMyFavoriteAddMyFavorite(), { { "CommodityNo", JSON(list) } },
-        [uploaded](const JSON&, const std::string&) { removeUploadedFavorites(uploaded); },
+        // What was added while the upload was on its way stays for the next one.
+        [uploaded](const JSON&, const std::string&) { removeGuestFavorites(uploaded); },
         [](const Error&, const std::string&) {}, app.token.value(), app.requestSignature());
 }

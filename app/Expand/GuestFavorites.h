@@ -19,6 +19,11 @@ bool isGuestFavorite(const std::string& commodityNo);
 std::string guestFavoriteListString();
 // The stored numbers; a missing value, or one that is not an array of texts, is an empty list.
 std::vector<std::string> guestFavoriteList();
+// Takes the numbers out of the stored list, leaving the others in their order (the key goes when
+// none is left); a number that is not stored changes nothing.
+void removeGuestFavorites(const std::vector<std::string>& numbers);
+// Removes the whole list.
+void clearGuestFavorites();
 // When a user is logged in and guest favourites exist, sends them to the server once. A
 // successful upload removes exactly the numbers it sent, so a favourite added while the request
 // was on its way stays for the next upload; a failed upload changes nothing and is retried the

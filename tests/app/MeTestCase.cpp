@@ -10,6 +10,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITabBar.h"
 
 void MeTestCase::SetUp()
@@ -100,6 +101,20 @@ std::shared_ptr<UITableViewCell> MeTestCase::visibleRow(int section, int row) co
     table->scrollToRowAtIndexPath(IndexPath::forRow(row, section), UITableViewScrollPosition::None, false);
     driver->pump();
     return table->cellForRowAtIndexPath(IndexPath::forRow(row, section));
+}
+
+bool MeTestCase::replyAfterRequest(const std::string& path, std::size_t count, double delay)
+{
+    if (!waitForRequests(path, count))
+        return false;
+    advance(delay);
+    return true;
+}
+
+bool MeTestCase::loadMoreAndReply(UIScrollView& list, const std::string& path, double delay)
+{
+    const std::size_t before = server.requestsTo(path).size();
+    return driver->scrollToBottom(list) && replyAfterRequest(path, before + 1, delay);
 }
 
 bool MeTestCase::tabBadgeShown() const

@@ -12,6 +12,7 @@ class MMMeTableView;
 class MMMeUserInfoTableViewCell;
 class MMMeViewController;
 class UIButton;
+class UIScrollView;
 class UITableViewCell;
 
 // The launched app with the Me tab's requests routed to small canonical replies: counters, the
@@ -36,6 +37,13 @@ protected:
     std::shared_ptr<MMMeTableView> meTable() const;
     std::shared_ptr<MMMeUserInfoTableViewCell> userRow() const;
     std::shared_ptr<UITableViewCell> visibleRow(int section, int row = 0) const;
+    // Waits until `path` has had `count` requests in all, then moves the clock by `delay`, so a
+    // reply held back that long goes out.
+    bool replyAfterRequest(const std::string& path, std::size_t count, double delay);
+    // Pulls the list past its last row as a user reaching the end does, and lets the reply of
+    // the load-more request to `path` (held back `delay`) come.
+    bool loadMoreAndReply(UIScrollView& list, const std::string& path, double delay);
+
     // Whether the red dot over the Me tab shows (it is made on first use).
     bool tabBadgeShown() const;
     // The paths requested since the last clearRequests(), in order.

@@ -55,14 +55,7 @@ protected:
         });
     }
 
-    // Pulls past the last row, as a user reaching the end does, and lets the reply come.
-    bool loadMore()
-    {
-        if (!driver->scrollToBottom(*table()))
-            return false;
-        advance(replyDelay);
-        return true;
-    }
+    bool loadMore() { return loadMoreAndReply(*table(), messagesPath, replyDelay); }
 
     std::shared_ptr<MMMessageListViewController> openList(const std::string& msgType = "2")
     {
@@ -101,7 +94,7 @@ TEST_F(MessageListTests, PagesAppendUntilTheServerSaysNoMore)
     routePages();
     openList("2");
     EXPECT_EQ(list->title(), "站内信");
-    advance(replyDelay);
+    ASSERT_TRUE(replyAfterRequest(messagesPath, 1, replyDelay));
     ASSERT_TRUE(waitForRows(10));
     const auto first = server.requestsTo(messagesPath)[0];
     EXPECT_EQ(first.method, "POST");
@@ -120,7 +113,7 @@ TEST_F(MessageListTests, PagesAppendUntilTheServerSaysNoMore)
     EXPECT_EQ(rowCount(), 15);
 
     ASSERT_TRUE(driver->pullToRefresh(*table()));
-    advance(replyDelay);
+    ASSERT_TRUE(replyAfterRequest(messagesPath, 4, replyDelay));
     ASSERT_TRUE(waitForRows(10));
     EXPECT_EQ(pageIndexes(), (std::vector<std::string> { "1", "2", "3", "1" }));
 }
@@ -131,7 +124,7 @@ TEST_F(MessageListTests, FailedLoadMoreIsAskedForAgain)
 {
     routePages();
     openList();
-    advance(replyDelay);
+    ASSERT_TRUE(replyAfterRequest(messagesPath, 1, replyDelay));
     ASSERT_TRUE(waitForRows(10));
     server.route(messagesPath, StubReply::json(CanonicalReplies::failureEnvelope(1, "网络繁忙")).after(replyDelay));
     ASSERT_TRUE(loadMore());

@@ -12,8 +12,9 @@
 
 namespace {
 
-// The favourite type of goods in the favourites requests.
+// The favourite type of goods in the favourites requests, and the removal type of all favourites.
 constexpr const char* goodsFavoriteType = "1";
+constexpr const char* allFavoritesType = "0";
 
 void toastOn(const std::weak_ptr<UIViewController>& screen, const std::string& text)
 {
@@ -45,6 +46,15 @@ void postFavoriteChange(const std::shared_ptr<UIViewController>& screen, const s
         [answer](const Error&, const std::string& message) { answer(message); });
 }
 
+// The removal request: the goods number and the type go both in the address's query
+// (percent-encoded) and in the form.
+void postFavoriteRemoval(const std::shared_ptr<UIViewController>& screen, const std::string& commodityNo,
+    const char* type, std::function<void()> removed)
+{
+    const std::string url = appendingQuery(apiAppMyFavoriteDelMyFavorite(), { { "CommodityNo", commodityNo }, { "type", type } });
+    postFavoriteChange(screen, url, { { "CommodityNo", commodityNo }, { "type", type } }, std::move(removed));
+}
+
 } // namespace
 
 void addServerFavorite(const std::shared_ptr<UIViewController>& screen, const JSON& row, std::function<void()> added)
@@ -56,9 +66,12 @@ void addServerFavorite(const std::shared_ptr<UIViewController>& screen, const JS
 void removeServerFavorite(const std::shared_ptr<UIViewController>& screen, const std::string& commodityNo,
     std::function<void()> removed)
 {
-    const std::string url
-        = appendingQuery(apiAppMyFavoriteDelMyFavorite(), { { "CommodityNo", commodityNo }, { "type", goodsFavoriteType } });
-    postFavoriteChange(screen, url, { { "CommodityNo", commodityNo }, { "type", goodsFavoriteType } }, std::move(removed));
+    postFavoriteRemoval(screen, commodityNo, goodsFavoriteType, std::move(removed));
+}
+
+void removeAllServerFavorites(const std::shared_ptr<UIViewController>& screen, std::function<void()> removed)
+{
+    postFavoriteRemoval(screen, "", allFavoritesType, std::move(removed));
 }
 
 void loginThenFavorite(const std::shared_ptr<UIViewController>& screen, const JSON& row, std::function<void()> added)

@@ -26,6 +26,9 @@ void addServerFavorite(const std::shared_ptr<UIViewController>& screen, const JS
 // runs; the server's message as a toast either way; `removed` runs after a success.
 void removeServerFavorite(const std::shared_ptr<UIViewController>& screen, const std::string& commodityNo,
     std::function<void()> removed = {});
+// Removes every favourite of the logged-in user on the server (an empty goods number with the type
+// 0), in the same way.
+void removeAllServerFavorites(const std::shared_ptr<UIViewController>& screen, std::function<void()> removed = {});
 
 // Shows the login screen, then adds the row on the server (and runs `added` after a success);
 // leaving without a login toasts "请登录,之后收藏".

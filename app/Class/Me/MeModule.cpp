@@ -1,5 +1,6 @@
 #include "app/Class/Me/MeModule.h"
 
+#include "app/Class/Me/Like/MMLikeViewController.h"
 #include "app/Class/Me/Me/MMMeBuyTableViewCell.h"
 #include "app/Class/Me/Me/MMMeSellTableViewCell.h"
 #include "app/Class/Me/Me/MMMeTableViewCell.h"
@@ -17,4 +18,5 @@ void registerMeModule()
     KSMMRechargeViewController::registerInterface();
     MMMessageTableViewCell::registerInterface();
     MMMessageListViewController::registerInterface();
+    MMLikeViewController::registerInterface();
 }

@@ -3,9 +3,7 @@
 #include "app/Class/Me/Message/MMMessageListTableView.h"
 #include "app/Class/Me/Message/MMMessageListTableViewCell.h"
 #include "app/Class/Me/Message/MMMessageListViewModel.h"
-#include "platform/ui/InterfaceRegistry.h"
-#include "platform/ui/UIScreen.h"
-#include "platform/ui/layout/ConstraintBuilder.h"
+#include "app/Expand/PlainScreenInterface.h"
 
 MMMessageListViewController::MMMessageListViewController()
     : MMBaseViewController(std::string(interfaceName))
@@ -15,18 +13,7 @@ MMMessageListViewController::MMMessageListViewController()
 
 void MMMessageListViewController::registerInterface()
 {
-    InterfaceRegistry::shared().registerOwnedInterface<MMMessageListViewController>(interfaceName,
-        [](const std::shared_ptr<MMMessageListViewController>& owner) -> InterfaceRegistry::Objects {
-            auto root = UIView::create(UIScreen::main().bounds());
-            auto table = UIView::make<MMMessageListTableView>();
-            root->addSubview(table);
-            makeConstraints(table, [](ConstraintMaker& make) { make.edges.equalToSuperview(); });
-            if (owner) {
-                owner->setView(root);
-                owner->tableView = table;
-            }
-            return { root };
-        });
+    registerTableScreenInterface<MMMessageListViewController, MMMessageListTableView>(interfaceName);
     MMMessageListTableViewCell::registerInterface();
 }
 

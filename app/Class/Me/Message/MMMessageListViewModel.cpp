@@ -13,6 +13,7 @@
 #include "app/Class/Root/Request.h"
 #include "app/Class/Root/URLHelpers.h"
 #include "app/Expand/HUDHelpers.h"
+#include "app/Expand/PagedListRefresh.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
@@ -55,18 +56,8 @@ void MMMessageListViewModel::setup()
 void MMMessageListViewModel::setupRefresh()
 {
     auto screen = vc.lock();
-    auto table = screen ? screen->tableView.lock() : nullptr;
-    if (!table)
-        return;
-    std::weak_ptr<MMMessageListViewModel> weakSelf = weak_from_this();
-    table->setRefreshHeader(RefreshHeader::create([weakSelf] {
-        if (auto model = weakSelf.lock())
-            model->loadPage(model->pages_.beginReload());
-    }));
-    table->setRefreshFooter(RefreshFooter::create([weakSelf] {
-        if (auto model = weakSelf.lock())
-            model->loadPage(model->pages_.beginNextPage());
-    }));
+    if (auto table = screen ? screen->tableView.lock() : nullptr)
+        installPagedRefresh(*table, weak_from_this(), &MMMessageListViewModel::pages_, &MMMessageListViewModel::loadPage);
 }
 
 void MMMessageListViewModel::loadPage(PagedListLoader::Ticket ticket)
@@ -122,13 +113,8 @@ void MMMessageListViewModel::pageDidFail(PagedListLoader::Ticket ticket, const E
 void MMMessageListViewModel::endRefreshing() const
 {
     auto screen = vc.lock();
-    auto table = screen ? screen->tableView.lock() : nullptr;
-    if (!table)
-        return;
-    if (auto header = table->refreshHeader())
-        header->endRefreshing();
-    if (auto footer = table->refreshFooter())
-        footer->endRefreshing();
+    if (auto table = screen ? screen->tableView.lock() : nullptr)
+        endPagedRefreshing(*table);
 }
 
 std::string MMMessageListViewModel::absoluteLink(const std::string& link)
