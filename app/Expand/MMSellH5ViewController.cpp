@@ -3,8 +3,7 @@
 #include <cstdlib>
 
 #include "app/Class/Accound/LoginGate.h"
-#include "app/Class/Buy/MMPayViewController.h"
-#include "app/Class/Buy/MMUPayViewController.h"
+#include "app/Class/Buy/Pay/OrderCashier.h"
 #include "app/Class/Me/MMApplyViewController.h"
 #include "app/Class/Me/MyMoney/KSMMUserInfoViewController.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyViewController.h"
@@ -244,37 +243,5 @@ void MMSellH5ViewController::popAfterDelay()
 void MMSellH5ViewController::payOrder(const std::string& orderNumber, const std::string& orderType)
 {
     const int isMall = path.starts_with(appCreateRetailMallOrderAspx()) ? 1 : 0;
-    showLoading(*view(), waitingText);
-    std::weak_ptr<MMSellH5ViewController> weakSelf = sharedPage();
-    const auto& app = KSMMApp::shared();
-    postRequest(
-        apiOrderGetPayOrderInfo(), { { "orderNo", orderNumber }, { "type", orderType }, { "isMall", isMall } },
-        [weakSelf, orderType](const JSON& data, const std::string&) {
-            if (auto self = weakSelf.lock()) {
-                hideLoading(*self->view());
-                self->showCashier(data, orderType);
-            }
-        },
-        [weakSelf](const Error&, const std::string& message) {
-            if (auto self = weakSelf.lock()) {
-                hideLoading(*self->view());
-                showMessage(*self->view(), message);
-            }
-        },
-        app.token.value(), app.requestSignature());
-}
-
-void MMSellH5ViewController::showCashier(const JSON& payInfo, const std::string& orderType)
-{
-    if (payInfo["isOnlyZuan"].boolValue()) {
-        auto cashier = std::make_shared<MMUPayViewController>();
-        cashier->model = payInfo;
-        cashier->type = orderType;
-        show(cashier, nullptr);
-        return;
-    }
-    auto cashier = std::make_shared<MMPayViewController>();
-    cashier->viewModel->model = payInfo;
-    cashier->viewModel->type = orderType;
-    show(cashier, nullptr);
+    openCashierForOrder(sharedPage(), orderNumber, orderType, isMall);
 }

@@ -90,7 +90,6 @@ private:
     void perform(const MMWebPageRoute& route);
     // A navigation the app has taken over: later load failures leave the HUD alone.
     void markHandled();
-    void showCashier(const JSON& payInfo, const std::string& orderType);
     void pushAccountPage(bool isCard);
     void popOneLevel();
     void evaluateInPage(const std::string& script);

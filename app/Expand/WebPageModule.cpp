@@ -1,7 +1,5 @@
 #include "app/Expand/WebPageModule.h"
 
-#include "app/Class/Buy/MMPayViewController.h"
-#include "app/Class/Buy/MMUPayViewController.h"
 #include "app/Class/Home/ReaCenter/MMReaCenterViewController.h"
 #include "app/Class/Me/FeedBack/KSMMFeedBackViewController.h"
 #include "app/Class/Me/MMApplyViewController.h"
@@ -16,14 +14,10 @@
 void registerWebPageModule()
 {
     MMSellH5ViewController::registerInterface();
-    MMPayViewController::registerInterface();
-    MMUPayViewController::registerInterface();
     KSMMUserInfoViewController::registerInterface();
 
     auto& classes = ClassRegistry::shared();
     classes.registerClass<MMSellH5ViewController>("MMSellH5ViewController");
-    classes.registerClass<MMPayViewController>("MMPayViewController");
-    classes.registerClass<MMUPayViewController>("MMUPayViewController");
     classes.registerClass<KSMMUserInfoViewController>("KSMMUserInfoViewController");
     classes.registerClass<MMMyMoneyViewController>("MMMyMoneyViewController");
     classes.registerClass<MMMyOrderViewController>("MMMyOrderViewController");

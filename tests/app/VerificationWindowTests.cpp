@@ -9,13 +9,10 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIViewController.h"
-#include "tests/app/ConfirmWindowTestCase.h"
-#include "tests/support/CanonicalReplies.h"
+#include "tests/app/CashierTestCase.h"
 
 namespace {
 
-constexpr const char* smsCodePath = "/api/User/sendPhoneCode";
-constexpr const char* weChatCodePath = "/api/User/sendWechatCode";
 constexpr int paymentCodeType = 54;
 
 struct Binding {
@@ -24,23 +21,9 @@ struct Binding {
     bool defaultPhone = true;
 };
 
-class VerificationWindowTests : public ConfirmWindowTestCase {
+// The window alone, opened for the signed-in user of the cashier tests.
+class VerificationWindowTests : public CashierTestCase {
 protected:
-    void SetUp() override
-    {
-        ConfirmWindowTestCase::SetUp();
-        KSMMApp::shared().token.setValue("T0K");
-        KSMMApp::shared().userName.setValue("u100");
-        server.route(smsCodePath, StubReply::json(CanonicalReplies::okEnvelope()));
-        server.route(weChatCodePath, StubReply::json(CanonicalReplies::okEnvelope()));
-    }
-    void TearDown() override
-    {
-        for (const auto& shown : UIApplication::shared().windows())
-            if (shown->windowLevel() >= UIWindowLevelAlert)
-                shown->setHidden(true);
-        ConfirmWindowTestCase::TearDown();
-    }
 
     // Opens a payment verification window and waits until its first code request is answered.
     std::shared_ptr<MMValidWindow> open(Binding binding, std::size_t requestsBefore = 0)

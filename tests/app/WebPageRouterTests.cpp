@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Class/Accound/MMLoginViewController.h"
-#include "app/Class/Buy/MMPayViewController.h"
-#include "app/Class/Buy/MMUPayViewController.h"
+#include "app/Class/Buy/Pay/MMPayViewController.h"
+#include "app/Class/Buy/Pay/MMUPayViewController.h"
 #include "app/Class/Me/MMApplyViewController.h"
 #include "app/Class/Me/MyMoney/KSMMUserInfoViewController.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyViewController.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Class/Accound/MMLoginViewController.h"
-#include "app/Class/Buy/MMPayViewController.h"
+#include "app/Class/Buy/Pay/MMPayViewController.h"
 #include "platform/web/WebKitWebEngine.h"
 #include "tests/app/WebPageTestCase.h"
 

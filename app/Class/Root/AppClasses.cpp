@@ -5,6 +5,7 @@
 #include "app/Class/Alert/MoneyList/MoneyListWindows.h"
 #include "app/Class/Accound/AccountModule.h"
 #include "app/Class/Buy/MMBuyOptionsViewController.h"
+#include "app/Class/Buy/Pay/PaymentModule.h"
 #include "app/Class/Buy/ProductActionsModule.h"
 #include "app/Class/Home/HomeModule.h"
 #include "app/Class/Home/MMHomeViewController.h"
@@ -40,6 +41,8 @@ void registerAppClasses()
     registerProductActionsModule();
     // The in-app web page and the screens its links open.
     registerWebPageModule();
+    // The cashiers and the payment result.
+    registerPaymentModule();
     // The Me tab: its rows, messages, favourites, settings and feedback.
     registerMeModule();
 }

@@ -5,8 +5,8 @@
 
 #include "app/Expand/MMPlaceholderViewController.h"
 
-// The order chat page, made with its plain initialiser; the opener sets orderNo and isBuy (false:
-// the seller's side). The chat page belongs to the order-detail issue.
+// The order chat page, made with its plain initialiser; the opener sets orderNo and, for the
+// seller's side, isBuy false. The page belongs to the order-detail issue.
 class MMChatViewController : public MMPlaceholderViewController {
 public:
     MMChatViewController()
@@ -15,5 +15,5 @@ public:
     }
 
     std::optional<std::string> orderNo;
-    bool isBuy = false;
+    bool isBuy = true;
 };

@@ -4,8 +4,8 @@
 
 #include "platform/rx/Variable.h"
 
-// What the game-account trade order screen is opened with: the order number, and the side
-// (false: the buyer's).
+// What the game-account order centre is opened with: the order number, and whether the seller
+// looks at it.
 class MMAccountDetailCenterViewModel {
 public:
     rx::Variable<std::string> orderNo { std::string() };

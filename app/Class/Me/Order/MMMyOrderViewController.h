@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "app/Class/Me/Order/MMMyOrderViewModel.h"
 #include "app/Expand/MMPlaceholderViewController.h"
 
 // The my-orders screen. Its lists belong to the order-centre issue.
@@ -12,4 +15,5 @@ public:
 
     // The page shown first (0 the first page).
     int index = 0;
+    const std::shared_ptr<MMMyOrderViewModel> viewModel = std::make_shared<MMMyOrderViewModel>();
 };

@@ -6,7 +6,7 @@
 #include "app/Expand/MMPlaceholderViewController.h"
 
 // The goods order detail, made with its plain initialiser; the opener sets viewModel->isBuy and
-// then viewModel->orderNo. The detail belongs to the order-detail issue.
+// viewModel->orderNo. Its content belongs to the order-detail issue.
 class MMOrderDetailViewController : public MMPlaceholderViewController {
 public:
     MMOrderDetailViewController()

@@ -4,10 +4,9 @@
 
 #include "platform/rx/Variable.h"
 
-// What the goods order detail is opened with: the side it is seen from, then the order number.
+// What the goods order detail is opened with: the order number, and whether the buyer looks at it.
 class MMOrderDetailViewModel {
 public:
-    // True shows the buyer's view and buttons.
-    bool isBuy = false;
+    bool isBuy = true;
     rx::Variable<std::string> orderNo { std::string() };
 };

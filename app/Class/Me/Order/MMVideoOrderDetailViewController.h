@@ -5,8 +5,8 @@
 #include "app/Expand/MMPlaceholderViewController.h"
 #include "platform/rx/BehaviorRelay.h"
 
-// The video-membership and phone-credit order detail, made with its plain initialiser; the opener
-// sets isMobilie and then gives the order number to `orderNo`. The detail belongs to the
+// The phone-recharge (isMobilie) or video-membership order detail, made with its plain
+// initialiser; it shows the order whose number `orderNo` receives. Its content belongs to the
 // order-detail issue.
 class MMVideoOrderDetailViewController : public MMPlaceholderViewController {
 public:
@@ -15,7 +15,6 @@ public:
     {
     }
 
-    // False: a video-membership order; true: a phone order.
     bool isMobilie = false;
     rx::BehaviorRelay<std::string> orderNo { std::string() };
 };
