@@ -38,8 +38,7 @@ MMWebPageRoute paymentRoute(const std::string& lowerText)
 
 bool MMWebPageRouter::isWebScheme(const URL& url)
 {
-    const auto scheme = lowercased(url.scheme());
-    return scheme == "http" || scheme == "https";
+    return WebOrigin::isWebScheme(url);
 }
 
 MMWebPageRouter::Hosts MMWebPageRouter::Hosts::fromSettings()
@@ -48,26 +47,11 @@ MMWebPageRouter::Hosts MMWebPageRouter::Hosts::fromSettings()
     return { settings.webBaseURL(), settings.userCenterBaseURL(), settings.chatBaseURL(), settings.helpBaseURL() };
 }
 
-MMWebPageRouter::Origin MMWebPageRouter::Origin::of(const std::string& base)
-{
-    const auto url = URL::fromString(base);
-    if (!url || !isWebScheme(*url) || url->host().empty())
-        return {};
-    return { lowercased(url->host()), url->port() };
-}
-
-bool MMWebPageRouter::Origin::matches(const URL& url) const
-{
-    if (host.empty() || !isWebScheme(url) || lowercased(url.host()) != host)
-        return false;
-    return !port || url.port() == port;
-}
-
 MMWebPageRouter::MMWebPageRouter(Hosts hosts)
-    : web_(Origin::of(hosts.web))
-    , userCenter_(Origin::of(hosts.userCenter))
-    , chat_(Origin::of(hosts.chat))
-    , help_(Origin::of(hosts.help))
+    : web_(WebOrigin::of(hosts.web))
+    , userCenter_(WebOrigin::of(hosts.userCenter))
+    , chat_(WebOrigin::of(hosts.chat))
+    , help_(WebOrigin::of(hosts.help))
 {
 }
 

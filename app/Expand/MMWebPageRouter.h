@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Expand/MMWebPageRoute.h"
+#include "app/Expand/WebOrigin.h"
 
 class URL;
 
@@ -46,17 +47,8 @@ public:
     static std::optional<JSON> statusMessageOf(const std::string& urlText);
 
 private:
-    // The host and port a base names; an unusable base matches nothing.
-    struct Origin {
-        std::string host;
-        std::optional<int> port;
-
-        static Origin of(const std::string& base);
-        bool matches(const URL& url) const;
-    };
-
-    Origin web_;
-    Origin userCenter_;
-    Origin chat_;
-    Origin help_;
+    WebOrigin web_;
+    WebOrigin userCenter_;
+    WebOrigin chat_;
+    WebOrigin help_;
 };

@@ -25,6 +25,7 @@ constexpr std::array<KeyDefinition, Settings::keyCount> definitions { {
     { Settings::Key::chatBaseURL, "chatBaseURL", "http://127.0.0.1:8083" },
     { Settings::Key::staticBaseURL, "staticBaseURL", "http://127.0.0.1:8084" },
     { Settings::Key::helpBaseURL, "helpBaseURL", "http://127.0.0.1:8085" },
+    { Settings::Key::wechatApiBaseURL, "wechatApiBaseURL", "http://127.0.0.1:8086" },
     { Settings::Key::reachabilityHost, "reachabilityHost", "www.example.com" },
     { Settings::Key::clientId, "clientId", "10" },
     { Settings::Key::requestSigningKey, "requestSigningKey", "00000000000000000000000000000000" },

@@ -26,6 +26,7 @@ public:
         chatBaseURL,
         staticBaseURL,
         helpBaseURL,
+        wechatApiBaseURL,
         reachabilityHost,
         clientId,
         requestSigningKey,
@@ -78,6 +79,8 @@ public:
     const std::string& chatBaseURL() const { return value(Key::chatBaseURL); }
     const std::string& staticBaseURL() const { return value(Key::staticBaseURL); }
     const std::string& helpBaseURL() const { return value(Key::helpBaseURL); }
+    // The WeChat open platform's API host, where a login code is exchanged for the user's identity.
+    const std::string& wechatApiBaseURL() const { return value(Key::wechatApiBaseURL); }
     // The host name of a public site whose reachability stands for "the network is usable"; a
     // loopback host (a local demo) stands for the desktop's own network state.
     const std::string& reachabilityHost() const { return value(Key::reachabilityHost); }

@@ -4,130 +4,27 @@
 #include <string>
 #include <vector>
 
-#include <openssl/evp.h>
-#include <openssl/rsa.h>
-#include <openssl/x509.h>
-
-#include "app/Class/Accound/AccountModule.h"
 #include "app/Class/Accound/MMLoginViewController.h"
 #include "app/Class/Accound/MMLoginViewModel.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "platform/dispatch/RunLoop.h"
 #include "platform/dispatch/WorkerPool.h"
-#include "platform/foundation/Base64.h"
-#include "platform/foundation/PercentEncoding.h"
 #include "platform/foundation/Settings.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
-#include "tests/app/ConfirmWindowTestCase.h"
+#include "tests/app/AccountTestCase.h"
 #include "tests/support/CanonicalReplies.h"
 
 namespace {
 
-constexpr const char* needCodePath = "/api/User/isNeedCodeForLogin";
-constexpr const char* imageCodePath = "/api/User/getImageCode";
+constexpr const char* needCodePath = AccountTestCase::loginNeedCodePath;
 constexpr const char* loginPath = "/api/User/userLogin";
 
-// The server's key pair: the app gets the public half through its settings, the test decrypts.
-class ServerKey {
-public:
-    ServerKey()
-        : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(1024)), EVP_PKEY_free)
-    {
-    }
-    std::string publicKeyText() const
-    {
-        unsigned char* bytes = nullptr;
-        const int length = i2d_PUBKEY(key_.get(), &bytes);
-        std::string der(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length));
-        OPENSSL_free(bytes);
-        return Base64::encode(der);
-    }
-    // The password inside a form value (percent-escaped base64 of one block).
-    std::string decrypt(const std::string& escaped) const
-    {
-        const auto base64 = PercentEncoding::decode(escaped);
-        const auto block = base64 ? Base64::decode(*base64) : std::nullopt;
-        if (!block)
-            return "<not base64>";
-        std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new(key_.get(), nullptr),
-            EVP_PKEY_CTX_free);
-        EVP_PKEY_decrypt_init(context.get());
-        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING);
-        std::string plain(block->size(), '\0');
-        size_t length = plain.size();
-        if (EVP_PKEY_decrypt(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
-                reinterpret_cast<const unsigned char*>(block->data()), block->size())
-            != 1)
-            return "<decryption failed>";
-        plain.resize(length);
-        return plain;
-    }
-
-private:
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_;
-};
-
-std::string codeImageText()
-{
-    const auto png = UIImage::filled({ 20, 10 }, 0.2f, 0.4f, 0.8f)->pngData();
-    return Base64::encode(std::string(png->begin(), png->end()));
-}
-
-JSON needCode(bool needed, const std::string& image = "")
-{
-    return CanonicalReplies::okEnvelope(JSON::object({ { "needImage", needed }, { "codeImage", image } }));
-}
-
-class LoginTests : public ConfirmWindowTestCase {
+class LoginTests : public AccountTestCase {
 protected:
-    void SetUp() override
-    {
-        ConfirmWindowTestCase::SetUp();
-        registerAccountModule();
-        Settings settings = Settings::shared();
-        settings.set(Settings::Key::rsaPublicKey, serverKey().publicKeyText());
-        Settings::setShared(settings);
-        server.route(needCodePath, StubReply::json(needCode(false)));
-    }
-
-    static const ServerKey& serverKey()
-    {
-        static const ServerKey key;
-        return key;
-    }
-
-    // The login screen pushed over a screen titled "来源", as a login gate does; its answers are
-    // recorded in `answers`.
-    std::shared_ptr<MMLoginViewController> openLogin()
-    {
-        auto origin = std::make_shared<UIViewController>();
-        origin->setTitle("来源");
-        showScreen(origin);
-        auto login = MMLoginViewController::create();
-        login->callBack = [this](bool isLogin) { answers.push_back(isLogin); };
-        origin->show(login, nullptr);
-        pump();
-        EXPECT_TRUE(waitUntil([&] { return server.requestsTo(needCodePath).size() >= 1; }));
-        pump();
-        return login;
-    }
-
-    void type(const std::weak_ptr<UITextField>& field, const std::string& text)
-    {
-        ASSERT_TRUE(driver->typeText(*field.lock(), text));
-    }
-
-    void tap(const std::weak_ptr<UIButton>& button)
-    {
-        driver->layout();
-        ASSERT_TRUE(driver->tap(*button.lock()));
-        pump();
-    }
-
     void logInWith(MMLoginViewController& login, const std::string& name, const std::string& password)
     {
         type(login.userNameTextField, name);
@@ -135,22 +32,11 @@ protected:
         tap(login.loginButton);
     }
 
-    // Replies travel through real sockets; a few turns of the loop let them land.
-    void settleReplies()
-    {
-        for (int turn = 0; turn < 10; ++turn) {
-            RunLoop::runUntil([] { return false; }, 0.01);
-            pump();
-        }
-    }
-
     bool codeRowShown(const MMLoginViewController& login) const
     {
         return !login.verCodeBackView.lock()->isHidden()
             && login.verBackConstraint.lock()->constant() == MMLoginViewController::codeRowHeight;
     }
-
-    std::vector<bool> answers;
 };
 
 // Tests the checks before sending, in their order: an empty name, a password outside 6 to 20

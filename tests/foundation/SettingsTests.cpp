@@ -29,6 +29,7 @@ TEST(SettingsTests, DefaultsHaveTheExpectedForms)
         { Settings::Key::chatBaseURL, host },
         { Settings::Key::staticBaseURL, host },
         { Settings::Key::helpBaseURL, host },
+        { Settings::Key::wechatApiBaseURL, host },
         { Settings::Key::clientId, R"(\d{2})" },
         { Settings::Key::requestSigningKey, "[0-9A-F]{32}" },
         { Settings::Key::wechatAppId, "wx[0-9a-f]{16}" },

@@ -2,7 +2,7 @@
 
 #include "app/Class/Accound/MMLoginViewController.h"
 #include "app/Class/Accound/MMLossUserNameViewController.h"
-#include "app/Class/Accound/MMPhoneRegistViewController.h"
+#include "app/Class/Accound/Regist/Phone/Controller/MMPhoneRegistViewController.h"
 #include "platform/ui/ClassRegistry.h"
 
 void registerAccountModule()

@@ -1,8 +1,11 @@
 #include "app/Class/Accound/MMLoginViewModel.h"
 
+#include "app/Class/Accound/AccountRequests.h"
+#include "app/Class/Accound/CodeImage.h"
 #include "app/Class/Accound/MMLoginViewController.h"
 #include "app/Class/Accound/MMLossUserNameViewController.h"
-#include "app/Class/Accound/MMPhoneRegistViewController.h"
+#include "app/Class/Accound/Regist/Phone/Controller/MMPhoneRegistViewController.h"
+#include "app/Class/Accound/Weakly.h"
 #include "app/Class/Alert/MMLoginAlertWindow.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Class/Root/KSMMApp.h"
@@ -12,36 +15,12 @@
 #include "app/Expand/HUDHelpers.h"
 #include "app/Expand/RSAEncryptor.h"
 #include "app/Expand/TwoWayBinding.h"
-#include "platform/foundation/Base64.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/Text.h"
 #include "platform/rx/AppSubscriptionBag.h"
 #include "platform/ui/UIButton.h"
-#include "platform/ui/UIImage.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
-
-namespace {
-
-constexpr const char* waitingText = "请稍等...";
-
-// Guest requests: the login screen runs before a token exists.
-void postAsGuest(const std::string& url, const RequestParameters& parameters, RequestSuccess success,
-    RequestFailure failure)
-{
-    postRequest(url, parameters, std::move(success), std::move(failure), "", KSMMApp::shared().guestSignature());
-}
-
-template <class Handler>
-auto weakly(const std::shared_ptr<MMLoginViewModel>& model, Handler handler)
-{
-    return [weak = std::weak_ptr<MMLoginViewModel>(model), handler](auto&&... arguments) {
-        if (auto strong = weak.lock())
-            handler(*strong, arguments...);
-    };
-}
-
-} // namespace
 
 std::shared_ptr<MMLoginViewModel> MMLoginViewModel::create()
 {
@@ -138,12 +117,7 @@ void MMLoginViewModel::applyNeedCode(const JSON& data)
 void MMLoginViewModel::showCodeImage(const JSON& codeImage) const
 {
     auto screen = vc.lock();
-    auto button = screen ? screen->verCodeButton.lock() : nullptr;
-    const auto bytes = Base64::decode(codeImage.stringValue());
-    if (!button || !bytes)
-        return;
-    if (auto image = UIImage::fromData(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))
-        button->setImage(image, UIControlState::Normal);
+    ::showCodeImage(screen ? screen->verCodeButton.lock() : nullptr, codeImage);
 }
 
 void MMLoginViewModel::getImageCode()
@@ -175,7 +149,7 @@ void MMLoginViewModel::userLogin()
         return;
     }
     if (auto view = screenView())
-        showLoading(*view, waitingText);
+        showLoading(*view, "请稍等...");
     // The image code always goes along, also while the server does not ask for one.
     postAsGuest(apiUserUserLogin(),
         { { "imageCode", verCode.value() }, { "userId", userName.value() }, { "password", *encrypted } },

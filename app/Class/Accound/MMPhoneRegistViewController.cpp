@@ -1,8 +1,0 @@
-#include "app/Class/Accound/MMPhoneRegistViewController.h"
-
-#include "app/Expand/PlainScreenInterface.h"
-
-void MMPhoneRegistViewController::registerInterface()
-{
-    registerPlainScreenInterface<MMPhoneRegistViewController>(interfaceName);
-}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class URL;
+
+// The host and port one of the app's base addresses ("scheme://host[:port]") names, compared with
+// a parsed URL: the URL's scheme must be http or https (any case), its host the same (without
+// regard to case), and its port the base's when the base names one. So "http://web.example.evil"
+// and "http://web.example@evil" are not "http://web.example". A base that does not parse, or has
+// no host, matches nothing.
+struct WebOrigin {
+    std::string host;
+    std::optional<int> port;
+
+    static WebOrigin of(const std::string& base);
+    // Whether the URL's scheme is http or https (any case).
+    static bool isWebScheme(const URL& url);
+    bool matches(const URL& url) const;
+};
