@@ -1,7 +1,14 @@
 # Applies the project's warning set to a target; KSMM_WERROR turns them into errors (CI does).
 function(ksmm_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+  # A local that hides another local or a parameter: GCC names the check -Wshadow=local, clang
+  # has it in -Wshadow.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Wshadow)
+  else()
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  endif()
   # GCC 12 reports false -Wrestrict overlaps in std::string concatenation at -O2 and above
   # (GCC bug 105329); the warning says nothing about our code there.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

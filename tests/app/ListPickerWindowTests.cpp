@@ -35,10 +35,10 @@ protected:
         driver->makeKeyWindow();
     }
 
-    std::shared_ptr<MMProductListAlertWindow> show(const JSON& rows, const JSON& defaultRow, bool dimmed)
+    std::shared_ptr<MMProductListAlertWindow> show(const JSON& shownRows, const JSON& defaultRow, bool dimmed)
     {
         auto window = MMProductListAlertWindow::show(
-            [this](bool picked, const JSON& row) { answers.push_back({ picked, row }); }, rows, defaultRow, dimmed);
+            [this](bool picked, const JSON& row) { answers.push_back({ picked, row }); }, shownRows, defaultRow, dimmed);
         driver->layout();
         return window;
     }

@@ -133,10 +133,10 @@ TEST_F(MenuWindowTest, TouchOutsideReportsNoPick)
 TEST_F(MenuWindowTest, HangsFromTheRightOfTheNavigationBar)
 {
     const std::pair<CGSize, CGFloat> screens[] = { { phoneScreen, 55 }, { tallPhoneScreen, 77 } };
-    for (const auto& [screen, top] : screens) {
+    for (const auto& [screen, screenTop] : screens) {
         useScreenSize(screen);
         driver->makeKeyWindow();
-        then([this, top, width = screen.width] {
+        then([this, top = screenTop, width = screen.width] {
             driver->layout();
             auto window = frontMenu();
             ASSERT_TRUE(window);

@@ -168,8 +168,8 @@ TEST_F(LayoutConstraintTest, FittingSizeMeasuresWithoutMovingViews)
         make.attributes({ NSLayoutAttribute::Right, NSLayoutAttribute::Bottom }).equalToSuperview().offset(-15);
     });
 
-    EXPECT_EQ(LayoutEngine::fittingSize(*content, UILayoutFittingCompressedSize), CGSize(230, 94));
-    EXPECT_EQ(LayoutEngine::fittingSize(*content, { 375, 0 }, UILayoutPriorityRequired), CGSize(375, 94));
+    EXPECT_EQ(LayoutEngine::fittingSize(*content, UILayoutFittingCompressedSize), (CGSize { 230, 94 }));
+    EXPECT_EQ(LayoutEngine::fittingSize(*content, { 375, 0 }, UILayoutPriorityRequired), (CGSize { 375, 94 }));
     EXPECT_EQ(content->frame(), CGRect(0, 0, 375, 10));
     EXPECT_EQ(title->frame(), CGRectZero);
 }

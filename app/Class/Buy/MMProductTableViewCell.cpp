@@ -177,13 +177,13 @@ void MMProductTableViewCell::registerInterface()
         money->setTextAlignment(NSTextAlignment::Right);
         auto strip = UIView::create();
         content->addSubview(strip);
-        std::shared_ptr<NSLayoutConstraint> titleHeight;
+        std::shared_ptr<NSLayoutConstraint> titleHeightConstraint;
         std::shared_ptr<NSLayoutConstraint> stripHeight;
         makeConstraints(title, [&](ConstraintMaker& make) {
             make.left.equalToSuperview().offset(15);
             make.right.equalToSuperview().offset(-15);
             make.top.equalToSuperview().offset(8);
-            titleHeight = make.height.equalTo(45).constraint();
+            titleHeightConstraint = make.height.equalTo(45).constraint();
         });
         makeConstraints(exchange, [&](ConstraintMaker& make) {
             make.left.equalToSuperview().offset(15);
@@ -209,7 +209,7 @@ void MMProductTableViewCell::registerInterface()
         cell->scaleLabel = stock;
         cell->moneyLabel = money;
         cell->tagBackView = strip;
-        cell->titleHeight = titleHeight;
+        cell->titleHeight = titleHeightConstraint;
         cell->tagBackHeight = stripHeight;
         return InterfaceRegistry::Objects { cell };
     });

@@ -17,7 +17,8 @@ RequestParameters ProductListQuery::parameters(int page) const
         { "p", page },
         { "ps", pageSize },
     };
-    for (const auto& [name, value] : filter) {
+    for (const auto& [filterName, value] : filter) {
+        const auto& name = filterName;
         auto existing = std::find_if(parameters.begin(), parameters.end(),
             [&name](const auto& parameter) { return parameter.first == name; });
         if (existing != parameters.end())

@@ -43,7 +43,8 @@ std::string itemName(const std::shared_ptr<UIView>& view)
     if (!view)
         return "(gone)";
     std::ostringstream name;
-    name << typeid(*view).name() << "@" << static_cast<const void*>(view.get());
+    const UIView& shown = *view;
+    name << typeid(shown).name() << "@" << static_cast<const void*>(view.get());
     return name.str();
 }
 
