@@ -29,5 +29,6 @@ HandlerTable HandlerTable::standard()
     addFundHandlers(table);
     addProductActionHandlers(table);
     addPageHandlers(table);
+    addOrderPaymentHandlers(table);
     return table;
 }

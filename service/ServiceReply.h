@@ -19,6 +19,13 @@ constexpr int unreadablePassword = 2002;
 constexpr int accountLocked = -200020;
 constexpr int notFound = 3001;
 constexpr int missingParameter = 3002;
+// Paying orders: the order is paid already or not yet; a code that is not the one sent; a fund
+// used before its verification; a check that passed while the order is still not paid in full.
+constexpr int orderPaid = 3003;
+constexpr int orderUnpaid = 3004;
+constexpr int wrongCode = 3005;
+constexpr int notVerified = 3006;
+constexpr int checkPassedOrderUnpaid = -500005;
 } // namespace ServiceStatus
 
 // What the service answers: an envelope {status, msg, data} for the API, or a page or a picture.

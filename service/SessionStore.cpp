@@ -47,6 +47,9 @@ SessionStore SessionStore::fromJSON(const JSON& users)
         user.points = row["kzuan"].intValue();
         user.online = row["onLine"].boolValue();
         user.locked = row["locked"].boolValue();
+        user.mobile = row["mobile"].stringValue();
+        user.weChatNick = row["weChatNick"].stringValue();
+        user.fingerprintPayment = row["fingerprintPayment"].boolValue();
         store.users_.emplace(user.userId, std::move(user));
     }
     return store;
@@ -82,6 +85,12 @@ const DemoUser* SessionStore::user(std::string_view userId) const
     return found == users_.end() ? nullptr : &found->second;
 }
 
+DemoUser* SessionStore::user(std::string_view userId)
+{
+    auto found = users_.find(userId);
+    return found == users_.end() ? nullptr : &found->second;
+}
+
 JSON SessionStore::userInformation(const DemoUser& user) const
 {
     return JSON::object({
@@ -109,4 +118,13 @@ std::optional<JSON> SessionStore::order(std::string_view orderNo) const
     if (found == orders_.end())
         return std::nullopt;
     return found->second;
+}
+
+bool SessionStore::updateOrder(std::string_view orderNo, JSON order)
+{
+    auto found = orders_.find(orderNo);
+    if (found == orders_.end())
+        return false;
+    found->second = std::move(order);
+    return true;
 }

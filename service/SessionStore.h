@@ -11,6 +11,7 @@
 #include "service/FundLedger.h"
 #include "service/ShoppingCarts.h"
 #include "service/UserFavorites.h"
+#include "service/VerificationCodes.h"
 
 // A user of the demo, as the sample data describes it and as the session changes it.
 struct DemoUser {
@@ -22,6 +23,11 @@ struct DemoUser {
     std::int64_t points = 0;
     bool online = false;
     bool locked = false;
+    // The bound phone number and WeChat nickname ("" when none is bound), and whether the user
+    // pays with the fingerprint.
+    std::string mobile;
+    std::string weChatNick;
+    bool fingerprintPayment = false;
 };
 
 // Everything a run of the service changes: users' balances, the tokens issued at login, the
@@ -30,8 +36,9 @@ struct DemoUser {
 class SessionStore {
 public:
     // From the sample users: an array of objects with "userId", "password", "money", "totalMoney",
-    // "yajin" (money as texts, never floats), "kzuan", "onLine" and "locked". Rows without a user
-    // id or with an amount that is not a decimal are skipped.
+    // "yajin" (money as texts, never floats), "kzuan", "onLine", "locked", "mobile", "weChatNick"
+    // and "fingerprintPayment". Rows without a user id or with an amount that is not a decimal are
+    // skipped.
     static SessionStore fromJSON(const JSON& users);
 
     enum class LoginOutcome { loggedIn, wrongPassword, locked };
@@ -45,6 +52,7 @@ public:
     std::optional<std::string> userForToken(std::string_view token) const;
 
     const DemoUser* user(std::string_view userId) const;
+    DemoUser* user(std::string_view userId);
     // The user information reply: the keys the app's session reads.
     JSON userInformation(const DemoUser& user) const;
 
@@ -52,6 +60,11 @@ public:
     // same whatever case a page or the app puts it in).
     std::string addOrder(std::string_view userId, JSON order);
     std::optional<JSON> order(std::string_view orderNo) const;
+    // Replaces a kept order (false when there is none of that number).
+    bool updateOrder(std::string_view orderNo, JSON order);
+
+    // The verification codes sent to the users.
+    VerificationCodes& codes() { return codes_; }
 
     // The users' fund records; what changes a balance adds one.
     FundLedger& funds() { return funds_; }
@@ -70,5 +83,6 @@ private:
     FundLedger funds_;
     ShoppingCarts carts_;
     UserFavorites favorites_;
+    VerificationCodes codes_;
     std::uint64_t nextOrderNumber_ = 610000000001;
 };

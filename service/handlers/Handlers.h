@@ -17,3 +17,5 @@ void addProductActionHandlers(HandlerTable& table);
 // The product records, favourites and the cart; added by addProductActionHandlers.
 void addProductDetailHandlers(HandlerTable& table);
 void addPageHandlers(HandlerTable& table);
+// Paying orders: the cashier's data, balance and outside payments, the status after a payment.
+void addOrderPaymentHandlers(HandlerTable& table);

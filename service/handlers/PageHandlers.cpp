@@ -7,6 +7,8 @@
 #include <string>
 
 #include "service/HandlerTable.h"
+#include "service/OrderPayment.h"
+#include "service/handlers/GoodsCatalog.h"
 
 namespace {
 
@@ -76,8 +78,19 @@ ServiceReply submitOrder(const ApiRequest& request, ServiceContext& context)
     auto count = quantity(request.parameter("quantity"));
     if (!count)
         return ServiceReply::failure(ServiceStatus::missingParameter, "购买数量应为1-999");
-    JSON order = JSON::object({ { "commodityNo", goodsId }, { "quantity", *count },
-        { "roleName", request.parameter("roleName") }, { "type", "1" }, { "status", 1 } });
+    const auto listing = GoodsCatalog(context.data.file("games"), context.data.file("goods")).listing(goodsId);
+    if (!listing)
+        return ServiceReply::failure(ServiceStatus::notFound, "商品不存在");
+    const auto unitPrice = Decimal::parse(listing->row["price"].stringValue());
+    const auto price = unitPrice ? unitPrice->multipliedBy(*count) : std::nullopt;
+    if (!price)
+        return ServiceReply::failure(ServiceStatus::notFound, "商品不存在");
+    // Game accounts are traded as their own kind of business (the order's progress screen).
+    const bool isAccount = listing->type["id"].stringValue() == "-6";
+    JSON order = JSON::object({ { "commodityNo", goodsId }, { "title", listing->row["title"].stringValue() },
+        { "quantity", *count }, { "orderPrice", price->formatted(2) }, { "gameId", listing->place.game["id"].stringValue() },
+        { "businessType", isAccount ? "5" : "1" }, { "roleName", request.parameter("roleName") }, { "type", "1" },
+        { "status", OrderPayment::awaitingPayment } });
     std::string orderNo = context.sessions.addOrder(*request.userId, std::move(order));
     // The app takes the order from this navigation to its cashier; "order" is the order type.
     return ServiceReply::success(

@@ -1,9 +1,12 @@
-// Controller /api/User: the password login and its image code.
+// Controller /api/User: the password login and its image code, and the verification codes sent to
+// a signed-in user's bound phone or WeChat.
 #include "service/handlers/Handlers.h"
 
 #include "platform/foundation/Base64.h"
 #include "service/HandlerTable.h"
+#include "service/OrderPayment.h"
 #include "service/PictureRenderer.h"
+#include "service/ServiceLog.h"
 
 namespace {
 
@@ -39,6 +42,58 @@ ServiceReply userLogin(const ApiRequest& request, ServiceContext& context)
     return ServiceReply::failure(ServiceStatus::wrongPassword, "用户名或密码错误");
 }
 
+// The code types sent to a signed-in user's bound phone or WeChat: payout accounts, listing
+// changes, payments from the balance or points, fingerprint payment.
+bool isSignedInCodeType(int codeType)
+{
+    return codeType == 6 || codeType == 8 || codeType == 54 || codeType == 55;
+}
+
+// Sends a code for a purpose on a channel of the user the request names, who must be the caller:
+// the server finds the bound phone or WeChat from the user id. The code goes to the service's log
+// (where a phone would get it), never into a reply.
+ServiceReply sendCode(const ApiRequest& request, ServiceContext& context, int channel, const std::string& userId,
+    const std::string& codeTypeText)
+{
+    const int codeType = codeTypeText.size() <= 3 && !codeTypeText.empty()
+            && codeTypeText.find_first_not_of("0123456789") == std::string::npos
+        ? std::stoi(codeTypeText)
+        : -1;
+    if (!isSignedInCodeType(codeType))
+        return ServiceReply::failure(ServiceStatus::missingParameter, "不支持的验证码类型");
+    if (!request.userId)
+        return ServiceReply::failure(ServiceStatus::loginRequired, "请先登录");
+    if (userId != *request.userId)
+        return ServiceReply::failure(ServiceStatus::missingParameter, "用户与登录账号不符");
+    const DemoUser& user = *context.sessions.user(*request.userId);
+    const std::string orderNo = request.parameter("orderNo");
+    if (codeType == 54) {
+        const auto order = context.sessions.order(orderNo);
+        if (!order || (*order)["userId"].stringValue() != user.userId)
+            return ServiceReply::failure(ServiceStatus::notFound, "订单不存在");
+    }
+    const std::string destination = channel == 1 ? user.mobile : user.weChatNick;
+    if (destination.empty())
+        return ServiceReply::failure(ServiceStatus::notVerified, channel == 1 ? "未绑定手机" : "未绑定微信");
+    const std::string code = context.sessions.codes().issue({ user.userId, codeType, channel, orderNo });
+    if (code.empty())
+        return ServiceReply::failure(ServiceStatus::malformedRequest, "验证码发送失败,请稍后再试");
+    const std::string shown = channel == 1 ? OrderPayment::maskedPhone(user.mobile) : "微信 " + user.weChatNick;
+    ServiceLog::line("验证码 " + code + " 已发送到" + (channel == 1 ? "手机 " : "") + shown + "（用户 " + user.userId
+        + "，类型 " + codeTypeText + (orderNo.empty() ? "" : "，单号 " + orderNo) + "）");
+    return ServiceReply::success(JSON::null(), "验证码已发送至" + shown);
+}
+
+ServiceReply sendPhoneCode(const ApiRequest& request, ServiceContext& context)
+{
+    return sendCode(request, context, 1, request.parameter("phone"), request.parameter("codeType"));
+}
+
+ServiceReply sendWechatCode(const ApiRequest& request, ServiceContext& context)
+{
+    return sendCode(request, context, 2, request.parameter("UserId"), request.parameter("type"));
+}
+
 } // namespace
 
 void addUserHandlers(HandlerTable& table)
@@ -47,4 +102,6 @@ void addUserHandlers(HandlerTable& table)
     table.add("/api/User/isNeedCodeForLogin", Access::guest, needCodeForLogin);
     table.add("/api/User/getImageCode", Access::guest, imageCode);
     table.add("/api/User/userLogin", Access::guest, userLogin);
+    table.add("/api/User/sendPhoneCode", Access::guest, sendPhoneCode);
+    table.add("/api/User/sendWechatCode", Access::guest, sendWechatCode);
 }

@@ -45,7 +45,7 @@ DemoServiceProcess::DemoServiceProcess(const std::string& executable, const std:
         return;
     }
     std::string line;
-    if (!readFirstLine(timeoutSeconds, line)) {
+    if (!readLine(timeoutSeconds, line)) {
         error_ = "the service did not announce its address in time (output: \"" + line + "\")";
         return;
     }
@@ -63,7 +63,7 @@ DemoServiceProcess::~DemoServiceProcess()
         close(output_);
 }
 
-bool DemoServiceProcess::readFirstLine(double timeoutSeconds, std::string& line)
+bool DemoServiceProcess::readLine(double timeoutSeconds, std::string& line)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (true) {
@@ -87,6 +87,20 @@ bool DemoServiceProcess::readFirstLine(double timeoutSeconds, std::string& line)
         if (byte != '\r')
             line.push_back(byte);
     }
+}
+
+std::optional<std::string> DemoServiceProcess::waitForLogLine(std::string_view text, double timeoutSeconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (running_) {
+        const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+        std::string line;
+        if (left <= 0 || !readLine(left, line))
+            return std::nullopt;
+        if (line.find(text) != std::string::npos)
+            return line;
+    }
+    return std::nullopt;
 }
 
 void DemoServiceProcess::stop()

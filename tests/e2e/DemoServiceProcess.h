@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <glib.h>
 
@@ -23,9 +25,14 @@ public:
     const std::string& baseURL() const { return baseURL_; }
     const std::string& error() const { return error_; }
 
+    // Reads the program's log lines from where the last read stopped until one contains `text`
+    // and returns it; none at the end of the output or after `timeoutSeconds`.
+    std::optional<std::string> waitForLogLine(std::string_view text, double timeoutSeconds);
+
 private:
-    // Reads the program's output until its first line; false on end of output or time-out.
-    bool readFirstLine(double timeoutSeconds, std::string& line);
+    // Reads the program's output up to the end of the next line; false on end of output or
+    // time-out.
+    bool readLine(double timeoutSeconds, std::string& line);
     void stop();
 
     GPid pid_ = 0;

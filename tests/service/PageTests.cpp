@@ -46,7 +46,7 @@ TEST_F(PageTests, PageWithWrongSignatureIsRefused)
 TEST_F(PageTests, SubmittedOrderLeadsToPaymentAddress)
 {
     std::string token = logIn();
-    JSON reply = client.post("/app/submitOrder", token, { { "ID", "100001" }, { "quantity", "2" }, { "roleName", "小明" } });
+    JSON reply = client.post("/app/submitOrder", token, { { "ID", "CS10101_2_0" }, { "quantity", "2" }, { "roleName", "小明" } });
     ASSERT_EQ(reply["status"].intValue(), 0) << reply.dump();
     std::string orderNo = reply["data"]["orderNo"].stringValue();
     EXPECT_FALSE(orderNo.empty());
@@ -54,9 +54,9 @@ TEST_F(PageTests, SubmittedOrderLeadsToPaymentAddress)
     EXPECT_EQ(reply["data"]["payURL"].stringValue(), "/newpay.aspx?id=" + orderNo + "&order=1");
 
     for (const std::string quantity : { "0", "1000", "x", "" })
-        EXPECT_NE(client.post("/app/submitOrder", token, { { "ID", "100001" }, { "quantity", quantity } })["status"].intValue(), 0)
+        EXPECT_NE(client.post("/app/submitOrder", token, { { "ID", "CS10101_2_0" }, { "quantity", quantity } })["status"].intValue(), 0)
             << quantity;
-    EXPECT_EQ(client.post("/app/submitOrder", "", { { "ID", "100001" }, { "quantity", "1" } })["status"].intValue(), 1002);
+    EXPECT_EQ(client.post("/app/submitOrder", "", { { "ID", "CS10101_2_0" }, { "quantity", "1" } })["status"].intValue(), 1002);
 }
 
 // Tests that the publishing page reaches the app's script bridge and defines the functions the

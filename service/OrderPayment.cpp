@@ -1,0 +1,102 @@
+#include "service/OrderPayment.h"
+
+#include <algorithm>
+
+#include "platform/foundation/Date.h"
+#include "service/SessionStore.h"
+
+namespace OrderPayment {
+
+Decimal priceOf(const JSON& order)
+{
+    return Decimal::parse(order["orderPrice"].stringValue()).value_or(Decimal());
+}
+
+bool isPaid(const JSON& order)
+{
+    return order["status"].intValue() == paid;
+}
+
+Funds fundsFor(const JSON& order, const DemoUser& user, bool useBalance, bool useKzuan)
+{
+    const Decimal price = priceOf(order);
+    Funds funds;
+    if (useKzuan) {
+        const std::int64_t wholeYuan = price.integerPart().cents().value_or(0) / 100;
+        funds.points = std::clamp<std::int64_t>(user.points, 0, wholeYuan);
+    }
+    if (useBalance) {
+        const Decimal afterPoints = price.subtracting(Decimal::fromInteger(funds.points)).value_or(Decimal());
+        funds.money = std::max(Decimal(), std::min(afterPoints, user.money));
+    }
+    return funds;
+}
+
+Decimal restAfter(const JSON& order, const Funds& funds)
+{
+    const Decimal afterPoints = priceOf(order).subtracting(Decimal::fromInteger(funds.points)).value_or(Decimal());
+    return afterPoints.subtracting(funds.money).value_or(Decimal());
+}
+
+std::string maskedPhone(const std::string& phone)
+{
+    if (phone.size() < 7)
+        return phone;
+    return phone.substr(0, 3) + "****" + phone.substr(phone.size() - 4);
+}
+
+JSON payInfo(const JSON& order, const DemoUser& user)
+{
+    const bool phoneBound = !user.mobile.empty();
+    const bool weChatBound = !user.weChatNick.empty();
+    // Points count one yuan each; an order priced in points asks for its price rounded up.
+    const Decimal price = priceOf(order);
+    const Decimal wholePrice = price.integerPart();
+    const Decimal pointsPrice = wholePrice < price ? wholePrice.adding(Decimal::fromInteger(1)).value_or(wholePrice) : wholePrice;
+    return JSON::object({
+        { "orderNo", order["orderNo"].stringValue() },
+        { "orderPrice", price.formatted(2) },
+        { "kzuanPrice", pointsPrice.description() },
+        { "userMoney", user.money.formatted(2) },
+        { "userKZuan", user.points },
+        { "isValid", order["verified"].boolValue() },
+        { "isFinger", user.fingerprintPayment },
+        { "defaultValidateWay", phoneBound || !weChatBound ? "2" : "3" },
+        { "phoneNum", maskedPhone(user.mobile) },
+        { "wechatNick", user.weChatNick },
+        { "isBindMobile", phoneBound },
+        { "isBindWechat", weChatBound },
+        { "isOnlyZuan", order["isOnlyZuan"].boolValue() },
+    });
+}
+
+bool settle(SessionStore& sessions, JSON order, const Funds& funds, const std::string& channel)
+{
+    DemoUser* user = sessions.user(order["userId"].stringValue());
+    if (!user || user->money < funds.money || user->points < funds.points)
+        return false;
+    user->money = user->money.subtracting(funds.money).value_or(user->money);
+    user->totalMoney = user->totalMoney.subtracting(funds.money).value_or(user->totalMoney);
+    user->points -= funds.points;
+    order.set("status", paid);
+    order.set("paidWith", channel);
+    order.remove("partnerTrade");
+    const std::string orderNo = order["orderNo"].stringValue();
+    sessions.updateOrder(orderNo, order);
+    if (!funds.money.isZero()) {
+        FundRecord record;
+        record.userId = user->userId;
+        record.accountType = "2";
+        record.typeName = "购买商品";
+        record.statusName = "交易成功";
+        record.sign = "-";
+        record.money = funds.money;
+        record.colorStatus = 2;
+        record.orderNo = orderNo;
+        record.time = Date::now();
+        sessions.funds().add(record);
+    }
+    return true;
+}
+
+} // namespace OrderPayment

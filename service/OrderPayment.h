@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/foundation/Decimal.h"
+#include "platform/foundation/JSON.h"
+
+struct DemoUser;
+class SessionStore;
+
+// How the demo pays an order. An order (SessionStore) keeps "orderPrice" (a decimal text),
+// "status" (1 awaiting payment, 2 paid), "verified" (the buyer passed a check for it) and, while
+// an outside payment is under way, "partnerTrade" (the funds it leaves to the balance and points).
+namespace OrderPayment {
+
+inline constexpr int awaitingPayment = 1;
+inline constexpr int paid = 2;
+
+// The part of an order the balance and the points pay: the points (whole yuan, at most the
+// user's), then the balance (what is left, at most the user's); each only when asked for.
+struct Funds {
+    Decimal money;
+    std::int64_t points = 0;
+};
+Funds fundsFor(const JSON& order, const DemoUser& user, bool useBalance, bool useKzuan);
+Decimal priceOf(const JSON& order);
+// What the funds leave to pay outside.
+Decimal restAfter(const JSON& order, const Funds& funds);
+bool isPaid(const JSON& order);
+
+// The cashier's data for an order of the user.
+JSON payInfo(const JSON& order, const DemoUser& user);
+
+// Pays the order with the funds (and the outside payment for the rest, named by `channel`): the
+// balance and points go down, the order is paid and the balance's share is written in the fund
+// records. False, and nothing changed, when the user no longer has the funds.
+bool settle(SessionStore& sessions, JSON order, const Funds& funds, const std::string& channel);
+
+// "138****5678" for a phone number (a short one is shown whole).
+std::string maskedPhone(const std::string& phone);
+
+} // namespace OrderPayment

@@ -1,0 +1,200 @@
+// Controller /api/Order, paying an order: the cashier's data, payment from the balance and points
+// after a check, the outside payment of the rest and the order's status after a payment.
+//
+// The demo has no payment service to tell it that an outside payment went through: the status
+// request after a payment stands for that notice (the app asks only once the payment service
+// said "paid") and settles the outside payment then.
+#include "service/handlers/Handlers.h"
+
+#include <optional>
+
+#include <openssl/rand.h>
+#include <string>
+
+#include "platform/foundation/CharacterSet.h"
+#include "platform/foundation/Digest.h"
+#include "platform/foundation/PercentEncoding.h"
+#include "service/HandlerTable.h"
+#include "service/OrderPayment.h"
+#include "service/ServiceLog.h"
+
+namespace {
+
+constexpr int alipayChannel = 13;
+constexpr int weChatChannel = 14;
+constexpr int paymentCodeType = 54;
+
+struct OwnOrder {
+    std::optional<JSON> order;
+    std::optional<ServiceReply> refusal;
+};
+
+// The order the request names, when it is the caller's.
+OwnOrder ownOrder(const ApiRequest& request, const ServiceContext& context)
+{
+    const std::string orderNo = request.parameter("orderNo");
+    if (orderNo.empty())
+        return { std::nullopt, ServiceReply::failure(ServiceStatus::missingParameter, "缺少订单编号") };
+    auto order = context.sessions.order(orderNo);
+    if (!order || (*order)["userId"].stringValue() != request.userId.value_or(""))
+        return { std::nullopt, ServiceReply::failure(ServiceStatus::notFound, "订单不存在") };
+    return { order, std::nullopt };
+}
+
+// A Boolean flag as the app sends it, "1" or "0"; none for anything else.
+std::optional<bool> flag(const ApiRequest& request, std::string_view name)
+{
+    const std::string value = request.parameter(name);
+    if (value == "1")
+        return true;
+    if (value == "0")
+        return false;
+    return std::nullopt;
+}
+
+ServiceReply payInfo(const ApiRequest& request, ServiceContext& context)
+{
+    auto found = ownOrder(request, context);
+    if (found.refusal)
+        return *found.refusal;
+    if (OrderPayment::isPaid(*found.order))
+        return ServiceReply::failure(ServiceStatus::orderPaid, "订单已支付");
+    const std::string isMall = request.parameter("isMall");
+    if (isMall != "0" && isMall != "1")
+        return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: isMall");
+    return ServiceReply::success(OrderPayment::payInfo(*found.order, *context.sessions.user(*request.userId)));
+}
+
+// The check a balance payment names: the fingerprint of a user who pays with it, a code sent for
+// the order on the mode's channel, or the check the order has passed already.
+std::optional<ServiceReply> refusedCheck(const ApiRequest& request, ServiceContext& context, const JSON& order)
+{
+    const std::string mode = request.parameter("vMode");
+    const DemoUser& user = *context.sessions.user(*request.userId);
+    if (mode == "8")
+        return user.fingerprintPayment ? std::nullopt
+                                       : std::optional(ServiceReply::failure(ServiceStatus::notVerified, "未开启指纹支付"));
+    if (mode != "2" && mode != "3")
+        return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: vMode");
+    if (order["verified"].boolValue())
+        return std::nullopt;
+    const VerificationCodes::Purpose purpose { user.userId, paymentCodeType, mode == "2" ? 1 : 2, order["orderNo"].stringValue() };
+    if (!context.sessions.codes().redeem(purpose, request.parameter("payCode")))
+        return ServiceReply::failure(ServiceStatus::wrongCode, "验证码错误或已失效");
+    return std::nullopt;
+}
+
+ServiceReply payFromFunds(const ApiRequest& request, ServiceContext& context)
+{
+    auto found = ownOrder(request, context);
+    if (found.refusal)
+        return *found.refusal;
+    JSON order = *found.order;
+    if (OrderPayment::isPaid(order))
+        return ServiceReply::failure(ServiceStatus::orderPaid, "订单已支付");
+    const auto useBalance = flag(request, "useBalance");
+    const auto useKzuan = flag(request, "useKzuan");
+    if (!useBalance || !useKzuan)
+        return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: useBalance/useKzuan");
+    if (auto refusal = refusedCheck(request, context, order))
+        return *refusal;
+    order.set("verified", true);
+    context.sessions.updateOrder(order["orderNo"].stringValue(), order);
+
+    const DemoUser& user = *context.sessions.user(*request.userId);
+    const auto funds = OrderPayment::fundsFor(order, user, *useBalance, *useKzuan);
+    if (!OrderPayment::restAfter(order, funds).isZero())
+        return ServiceReply::failure(ServiceStatus::checkPassedOrderUnpaid, "验证通过,请支付剩余金额");
+    if (!OrderPayment::settle(context.sessions, order, funds, "balance"))
+        return ServiceReply::failure(ServiceStatus::orderUnpaid, "余额不足");
+    ServiceLog::line("订单 " + order["orderNo"].stringValue() + " 已用余额 " + funds.money.formatted(2) + " 元和 "
+        + std::to_string(funds.points) + " K钻支付");
+    return ServiceReply::success(JSON::null(), "支付成功");
+}
+
+// Random hexadecimal digits, twice as many as `bytes`.
+std::string randomHex(std::size_t bytes)
+{
+    std::string random(bytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(random.data()), static_cast<int>(random.size())) != 1)
+        return std::string(bytes * 2, '0');
+    return Digest::hexString(random);
+}
+
+// The signed order string of the Alipay payment, in the service's form: its values percent-encoded.
+std::string alipayTrade(const ServiceContext& context, const JSON& order, const Decimal& rest, const std::string& outTradeNo)
+{
+    const JSON business = JSON::object({ { "subject", order["title"].stringValue() }, { "out_trade_no", outTradeNo },
+        { "total_amount", rest.formatted(2) }, { "product_code", "QUICK_MSECURITY_PAY" } });
+    const auto value = [](const std::string& text) { return PercentEncoding::encode(text, CharacterSet::urlQueryValueAllowed()); };
+    return "app_id=" + value(context.config.clientId()) + "&biz_content=" + value(business.dump())
+        + "&charset=utf-8&method=alipay.trade.app.pay&sign_type=RSA2&version=1.0&sign=" + value(outTradeNo);
+}
+
+ServiceReply payOutside(const ApiRequest& request, ServiceContext& context)
+{
+    auto found = ownOrder(request, context);
+    if (found.refusal)
+        return *found.refusal;
+    JSON order = *found.order;
+    if (OrderPayment::isPaid(order))
+        return ServiceReply::failure(ServiceStatus::orderPaid, "订单已支付");
+    const std::string payType = request.parameter("payType");
+    const int channel = payType == "13" ? alipayChannel : payType == "14" ? weChatChannel : 0;
+    if (channel == 0)
+        return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: payType");
+    const auto useBalance = flag(request, "useBalance");
+    const auto useKzuan = flag(request, "useKzuan");
+    if (!useBalance || !useKzuan)
+        return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: useBalance/useKzuan");
+    if ((*useBalance || *useKzuan) && !order["verified"].boolValue())
+        return ServiceReply::failure(ServiceStatus::notVerified, "使用余额或K钻需先完成验证");
+    const DemoUser& user = *context.sessions.user(*request.userId);
+    const auto funds = OrderPayment::fundsFor(order, user, *useBalance, *useKzuan);
+    const Decimal rest = OrderPayment::restAfter(order, funds);
+    if (rest.isZero())
+        return ServiceReply::failure(ServiceStatus::missingParameter, "余额和K钻已足够支付,无需第三方支付");
+
+    const std::string outTradeNo = order["orderNo"].stringValue() + "-" + randomHex(4);
+    order.set("partnerTrade", JSON::object({ { "money", funds.money.formatted(2) }, { "points", funds.points },
+                                  { "rest", rest.formatted(2) }, { "channel", payType }, { "outTradeNo", outTradeNo } }));
+    context.sessions.updateOrder(order["orderNo"].stringValue(), order);
+    if (channel == alipayChannel)
+        return ServiceReply::success(JSON::object({ { "tradeNo", alipayTrade(context, order, rest, outTradeNo) } }));
+    const std::string services = "微信支付 订单" + order["orderNo"].stringValue() + " 金额¥" + rest.formatted(2);
+    return ServiceReply::success(JSON::object({ { "token", randomHex(16) }, { "services", services } }));
+}
+
+ServiceReply orderStatus(const ApiRequest& request, ServiceContext& context)
+{
+    auto found = ownOrder(request, context);
+    if (found.refusal)
+        return *found.refusal;
+    JSON order = *found.order;
+    if (!OrderPayment::isPaid(order) && order["partnerTrade"].isObject()) {
+        const JSON trade = order["partnerTrade"];
+        const OrderPayment::Funds funds { Decimal::parse(trade["money"].stringValue()).value_or(Decimal()),
+            trade["points"].intValue() };
+        if (!OrderPayment::settle(context.sessions, order, funds, trade["channel"].stringValue()))
+            return ServiceReply::failure(ServiceStatus::orderUnpaid, "余额不足,订单未支付");
+        ServiceLog::line("订单 " + order["orderNo"].stringValue() + " 的第三方支付 ¥" + trade["rest"].stringValue() + " 已到账");
+        order = *context.sessions.order(order["orderNo"].stringValue());
+    }
+    if (!OrderPayment::isPaid(order))
+        return ServiceReply::failure(ServiceStatus::orderUnpaid, "订单尚未支付");
+    return ServiceReply::success(JSON::object({ { "redirectType", 2 }, { "orderNo", order["orderNo"].stringValue() },
+                                     { "gameId", order["gameId"].stringValue() },
+                                     { "businessType", order["businessType"].stringValue() }, { "status", OrderPayment::paid } }),
+        "订单已支付");
+}
+
+} // namespace
+
+void addOrderPaymentHandlers(HandlerTable& table)
+{
+    using Access = HandlerTable::Access;
+    table.add("/api/Order/getPayOrderInfo", Access::user, payInfo);
+    table.add("/api/Order/payOrderBalance", Access::user, payFromFunds);
+    table.add("/api/Order/payOrderPartner", Access::user, payOutside);
+    table.add("/api/Order/getOrderStatus", Access::user, orderStatus);
+}

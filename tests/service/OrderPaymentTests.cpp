@@ -1,0 +1,160 @@
+#include <mutex>
+#include <regex>
+#include <vector>
+
+#include "service/ServiceLog.h"
+#include "tests/service/ServiceTest.h"
+
+namespace {
+
+// A logged-in demo user (1234.50 yuan, 260 points, phone and WeChat bound) with an order of two
+// goods, and the codes the service logs instead of sending them.
+class OrderPaymentTests : public ServiceTest {
+protected:
+    void SetUp() override
+    {
+        ServiceLog::setSink([this](const std::string& line) {
+            std::lock_guard lock(logMutex_);
+            log_.push_back(line);
+        });
+        token = logIn();
+        orderNo = placeOrder("CS10101_2_0", "2");
+    }
+    void TearDown() override { ServiceLog::setSink({}); }
+
+    std::string placeOrder(const std::string& goods, const std::string& count)
+    {
+        JSON reply = client.post("/app/submitOrder", token, { { "ID", goods }, { "quantity", count } });
+        EXPECT_EQ(reply["status"].intValue(), 0) << reply.dump();
+        return reply["data"]["orderNo"].stringValue();
+    }
+    JSON payInfo() { return client.post("/api/Order/getPayOrderInfo", token, { { "orderNo", orderNo }, { "type", "1" }, { "isMall", "0" } }); }
+    JSON userInfo() { return client.post("/api/UserCenter/getUserInfo", token)["data"]; }
+    // Asks for a payment code by SMS (channel 1) or WeChat (2) and reads it from the log.
+    std::string sendCode(int channel, const std::string& forOrder)
+    {
+        JSON reply = channel == 1
+            ? client.post("/api/User/sendPhoneCode", token, { { "phone", "demo" }, { "codeType", "54" }, { "orderNo", forOrder } })
+            : client.post("/api/User/sendWechatCode", token, { { "UserId", "demo" }, { "type", "54" }, { "orderNo", forOrder } });
+        EXPECT_EQ(reply["status"].intValue(), 0) << reply.dump();
+        lastCodeReply = reply;
+        std::lock_guard lock(logMutex_);
+        std::smatch match;
+        static const std::regex code("验证码 ([0-9]{6}) ");
+        if (log_.empty() || !std::regex_search(log_.back(), match, code))
+            return "";
+        return match[1];
+    }
+    JSON payBalance(const std::string& code, const std::string& useBalance, const std::string& useKzuan, const std::string& mode = "2")
+    {
+        return client.post("/api/Order/payOrderBalance", token,
+            { { "orderNo", orderNo }, { "payCode", code }, { "useBalance", useBalance }, { "useKzuan", useKzuan },
+                { "type", "1" }, { "vMode", mode } });
+    }
+
+    std::string token;
+    std::string orderNo;
+    JSON lastCodeReply;
+
+private:
+    std::mutex logMutex_;
+    std::vector<std::string> log_;
+};
+
+// Tests the cashier's data of an order: its price from the goods and the quantity, the user's
+// balance, points and bindings, not yet verified; another user's order is not found.
+TEST_F(OrderPaymentTests, PayInfoOfTheOrder)
+{
+    const JSON data = payInfo()["data"];
+    EXPECT_EQ(data["orderNo"].stringValue(), orderNo);
+    const auto price = Decimal::parse(data["orderPrice"].stringValue());
+    ASSERT_TRUE(price);
+    EXPECT_GT(*price, Decimal());
+    EXPECT_EQ(data["userMoney"].stringValue(), "1234.50");
+    EXPECT_EQ(data["userKZuan"].intValue(), 260);
+    EXPECT_FALSE(data["isValid"].boolValue());
+    EXPECT_FALSE(data["isFinger"].boolValue());
+    EXPECT_FALSE(data["isOnlyZuan"].boolValue());
+    EXPECT_TRUE(data["isBindMobile"].boolValue());
+    EXPECT_TRUE(data["isBindWechat"].boolValue());
+    EXPECT_EQ(data["phoneNum"].stringValue(), "138****5678");
+    EXPECT_EQ(data["defaultValidateWay"].stringValue(), "2");
+
+    EXPECT_EQ(client.post("/api/Order/getPayOrderInfo", token, { { "orderNo", "610000000999" }, { "isMall", "0" } })["status"].intValue(), 3001);
+    EXPECT_EQ(client.post("/api/Order/getPayOrderInfo", "", { { "orderNo", orderNo }, { "isMall", "0" } })["status"].intValue(), 1002);
+    EXPECT_EQ(client.post("/app/submitOrder", token, { { "ID", "CS99_9_9" }, { "quantity", "1" } })["status"].intValue(), 3001);
+}
+
+// Tests the codes: each channel's code appears only in the log, never in the reply; a wrong code
+// is refused; a used code does not pay twice; only the user's own id and known code types are
+// served.
+TEST_F(OrderPaymentTests, CodesAreLoggedAndChecked)
+{
+    const std::string smsCode = sendCode(1, orderNo);
+    ASSERT_EQ(smsCode.size(), 6u);
+    EXPECT_EQ(lastCodeReply.dump().find(smsCode), std::string::npos);
+    EXPECT_EQ(lastCodeReply["msg"].stringValue(), "验证码已发送至138****5678");
+
+    const std::string wrong = smsCode == "000000" ? "111111" : "000000";
+    EXPECT_EQ(payBalance(wrong, "1", "0")["status"].intValue(), 3005);
+    EXPECT_EQ(payBalance(sendCode(2, orderNo), "1", "0", "2")["status"].intValue(), 3005) << "a WeChat code for the SMS mode";
+
+    EXPECT_EQ(client.post("/api/User/sendPhoneCode", token, { { "phone", "frozen" }, { "codeType", "54" }, { "orderNo", orderNo } })["status"].intValue(), 3002);
+    EXPECT_EQ(client.post("/api/User/sendPhoneCode", token, { { "phone", "demo" }, { "codeType", "99" }, { "orderNo", orderNo } })["status"].intValue(), 3002);
+    EXPECT_EQ(client.post("/api/User/sendPhoneCode", "", { { "phone", "demo" }, { "codeType", "54" }, { "orderNo", orderNo } })["status"].intValue(), 1002);
+}
+
+// Tests paying from the balance after a code: the check passes, the order is paid and the
+// balance it reports goes down by the price; the order cannot be paid again.
+TEST_F(OrderPaymentTests, BalancePaysTheOrder)
+{
+    const Decimal price = *Decimal::parse(payInfo()["data"]["orderPrice"].stringValue());
+    JSON reply = payBalance(sendCode(1, orderNo), "1", "0");
+    ASSERT_EQ(reply["status"].intValue(), 0) << reply.dump();
+    EXPECT_EQ(userInfo()["money"].stringValue(), Decimal::parse("1234.50")->subtracting(price)->formatted(2));
+    EXPECT_EQ(userInfo()["kzuan"].intValue(), 260);
+    EXPECT_EQ(payInfo()["status"].intValue(), 3003);
+    EXPECT_EQ(payBalance("", "1", "0")["status"].intValue(), 3003);
+
+    JSON status = client.post("/api/Order/getOrderStatus", token, { { "orderNo", orderNo }, { "orderType", "1" } });
+    ASSERT_EQ(status["status"].intValue(), 0) << status.dump();
+    EXPECT_EQ(status["data"]["redirectType"].intValue(), 2);
+    EXPECT_EQ(status["data"]["businessType"].stringValue(), "1");
+    EXPECT_EQ(status["data"]["gameId"].stringValue(), "1");
+}
+
+// Tests a fund that does not cover the order: -500005 marks the order verified and leaves it
+// unpaid; the outside payment of the rest needs that check, gives an Alipay trade string or a
+// WeChat token, and the status after it settles the order with the points it left.
+TEST_F(OrderPaymentTests, PointsAndOutsidePayment)
+{
+    orderNo = placeOrder("CS10101_2_0", "20");
+    const Decimal price = *Decimal::parse(payInfo()["data"]["orderPrice"].stringValue());
+    ASSERT_GT(price, Decimal::fromInteger(260));
+    EXPECT_EQ(client.post("/api/Order/payOrderPartner", token,
+                  { { "orderNo", orderNo }, { "useBalance", "0" }, { "useKzuan", "1" }, { "type", "1" }, { "payType", "13" } })["status"].intValue(),
+        3006) << "points before their check";
+    EXPECT_EQ(client.post("/api/Order/getOrderStatus", token, { { "orderNo", orderNo } })["status"].intValue(), 3004);
+
+    EXPECT_EQ(payBalance(sendCode(2, orderNo), "0", "1", "3")["status"].intValue(), -500005);
+    EXPECT_TRUE(payInfo()["data"]["isValid"].boolValue());
+    EXPECT_EQ(userInfo()["kzuan"].intValue(), 260) << "nothing taken before the order is paid";
+
+    JSON weChat = client.post("/api/Order/payOrderPartner", token,
+        { { "orderNo", orderNo }, { "useBalance", "0" }, { "useKzuan", "1" }, { "type", "1" }, { "payType", "14" } });
+    ASSERT_EQ(weChat["status"].intValue(), 0) << weChat.dump();
+    EXPECT_EQ(weChat["data"]["token"].stringValue().size(), 32u);
+    JSON alipay = client.post("/api/Order/payOrderPartner", token,
+        { { "orderNo", orderNo }, { "useBalance", "0" }, { "useKzuan", "1" }, { "type", "1" }, { "payType", "13" } });
+    ASSERT_EQ(alipay["status"].intValue(), 0) << alipay.dump();
+    const std::string trade = alipay["data"]["tradeNo"].stringValue();
+    const std::string rest = price.subtracting(Decimal::fromInteger(260))->formatted(2);
+    EXPECT_NE(trade.find("total_amount%22%3A%22" + rest), std::string::npos) << trade;
+
+    JSON status = client.post("/api/Order/getOrderStatus", token, { { "orderNo", orderNo }, { "orderType", "1" } });
+    ASSERT_EQ(status["status"].intValue(), 0) << status.dump();
+    EXPECT_EQ(userInfo()["kzuan"].intValue(), 0);
+    EXPECT_EQ(userInfo()["money"].stringValue(), "1234.50");
+}
+
+} // namespace
