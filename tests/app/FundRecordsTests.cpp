@@ -116,7 +116,7 @@ TEST_F(FundRecordsTests, ListButtonOpensTheTotalsByKind)
 }
 
 // Tests tabs: a tab loads the first time it is shown and keeps its rows when shown again; the
-// menu marks the selected tab; selectIndex selects without emitting.
+// menu marks the selected tab; selectButton selects without emitting.
 TEST_F(FundRecordsTests, TabsLoadOnceWhenFirstShown)
 {
     auto screen = openFundRecords();
@@ -135,7 +135,7 @@ TEST_F(FundRecordsTests, TabsLoadOnceWhenFirstShown)
 
     int emitted = 0;
     auto subscription = screen->headerView->selectedSignal.subscribe([&](const int&) { ++emitted; });
-    screen->headerView->selectIndex(4);
+    screen->headerView->selectButton(4);
     EXPECT_FALSE(screen->headerView->出售.lock()->isEnabled());
     EXPECT_TRUE(screen->headerView->提现.lock()->isEnabled());
     EXPECT_EQ(emitted, 0);

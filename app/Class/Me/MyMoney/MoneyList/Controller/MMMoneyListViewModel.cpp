@@ -58,7 +58,7 @@ void MMMoneyListViewModel::swipeDidEnd(int page)
         return;
     index = page;
     if (auto screen = vc.lock(); screen && screen->headerView)
-        screen->headerView->selectIndex(page);
+        screen->headerView->selectButton(page);
     loadIfNeeded(page);
 }
 

@@ -9,29 +9,14 @@
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
-namespace {
-
-// The height of a page: the screen below the navigation bar and the tab menu.
-CGFloat pageHeight()
-{
-    const CGFloat bars = kScreenHeight() > kHomeIndicatorScreenHeightThreshold ? 88 : 64;
-    return kScreenHeight() - bars - MMMoneyListHeaderViewMenu::height;
-}
-
-} // namespace
-
 MMMoneyListScrollView::MMMoneyListScrollView(const CGRect& frame)
-    : UIScrollView(frame)
+    : TabPagerScrollView(frame)
 {
 }
 
 void MMMoneyListScrollView::didCreate()
 {
-    UIScrollView::didCreate();
-    setPagingEnabled(true);
-    setBounces(false);
-    setShowsHorizontalScrollIndicator(false);
-    setDelegate(std::static_pointer_cast<MMMoneyListScrollView>(sharedView()));
+    TabPagerScrollView::didCreate();
     setupContentView();
     setupTables();
     setupSummaryViews();
@@ -39,15 +24,7 @@ void MMMoneyListScrollView::didCreate()
 
 void MMMoneyListScrollView::setupContentView()
 {
-    contentView = UIView::create();
-    addSubview(contentView);
-    const CGSize size { pageCount * kScreenWidth(), pageHeight() };
-    makeConstraints(contentView, [&](ConstraintMaker& make) {
-        make.left.equalToSuperview();
-        make.top.equalToSuperview();
-        make.size.equalTo(size);
-    });
-    setContentSize(size);
+    makeContentView(pageCount);
 }
 
 void MMMoneyListScrollView::setupTables()
@@ -57,14 +34,7 @@ void MMMoneyListScrollView::setupTables()
         auto table = UIView::make<MMMoneyListTableView>(CGRectZero, UITableViewStyle::Grouped);
         table->status = accountTypes[page];
         tables.push_back(table);
-        contentView->addSubview(table);
-        const CGFloat left = page * kScreenWidth();
-        makeConstraints(table, [left](ConstraintMaker& make) {
-            make.top.equalToSuperview().offset(MMMoneyListSummaryView::height);
-            make.bottom.equalToSuperview();
-            make.left.equalToSuperview().offset(left);
-            make.width.equalTo(kScreenWidth());
-        });
+        addPage(table, page, MMMoneyListSummaryView::height);
         table->getStartTime = [weakSelf] {
             auto self = weakSelf.lock();
             return self ? self->startTime : std::string();
@@ -101,12 +71,4 @@ void MMMoneyListScrollView::setupSummaryViews()
             make.width.equalTo(kScreenWidth());
         });
     }
-}
-
-void MMMoneyListScrollView::scrollViewDidEndDecelerating(UIScrollView&)
-{
-    const CGFloat width = bounds().width();
-    if (width <= 0)
-        return;
-    selectSignal.onNext(static_cast<int>(contentOffset().x / width));
 }

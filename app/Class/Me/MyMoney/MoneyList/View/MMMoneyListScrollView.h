@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rx/PublishSubject.h"
-#include "platform/ui/UIScrollView.h"
-#include "platform/ui/UIScrollViewDelegate.h"
+#include "app/Expand/TabPagerScrollView.h"
 
 class MMMoneyListSummaryView;
 class MMMoneyListTableView;
@@ -17,7 +15,7 @@ class MMMoneyListTableView;
 // when the page did not change; moving the container from code emits nothing); a tapped row of
 // the 提现 list emits its trade number on pushSignal. Made in code only, with
 // UIView::make<MMMoneyListScrollView>(); the owner lays it out.
-class MMMoneyListScrollView : public UIScrollView, public UIScrollViewDelegate {
+class MMMoneyListScrollView : public TabPagerScrollView {
 public:
     static constexpr int pageCount = 5;
     // The accountType of each tab's list.
@@ -27,9 +25,7 @@ public:
 
     explicit MMMoneyListScrollView(const CGRect& frame = CGRectZero);
 
-    rx::PublishSubject<int> selectSignal;
     rx::PublishSubject<std::string> pushSignal;
-    std::shared_ptr<UIView> contentView;
     std::string startTime;
     std::string endTime;
     int isH = 0;
@@ -40,5 +36,4 @@ public:
     virtual void setupSummaryViews();
     virtual void setupTables();
     virtual void setupContentView();
-    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rx/PublishSubject.h"
+#include "platform/ui/UIView.h"
+
+class MMMenuButton;
+
+// The row of tab buttons over a paged list (fund records, order lists): the button of tab i is
+// tagged 10000 + i, and the selected tab is the one whose button is disabled (underlined), so it
+// cannot be tapped again. A tap selects the tapped tab and emits its index on selectedSignal;
+// selectButton selects a tab from code without emitting. 45 points high.
+class StatusMenuView : public UIView {
+public:
+    static constexpr int firstTag = 10000;
+    static constexpr CGFloat height = 45;
+
+    explicit StatusMenuView(const CGRect& frame = CGRectZero);
+
+    rx::PublishSubject<int> selectedSignal;
+    // The tab buttons, in tab order.
+    std::vector<std::weak_ptr<MMMenuButton>> buttons;
+    std::weak_ptr<MMMenuButton> lastButton;
+
+    // A tab button was tapped.
+    virtual void buttonClick(MMMenuButton& sender);
+    // Selects the tab without emitting; nothing for an index without a button or the selected tab.
+    virtual void selectButton(int index);
+    // The tab whose button is selected; -1 before any.
+    int selectedIndex() const;
+
+    // Fills a menu with one button per title, side by side in equal widths over a hairline, each
+    // sending buttonClick; the buttons go to `buttons`. Interface-file builders call it.
+    static void addTabButtons(const std::shared_ptr<StatusMenuView>& menu, const std::vector<std::string>& titles);
+
+    // Registers an interface file whose only object is a menu of type T with these titles.
+    template <class T>
+    static void registerMenu(const std::string& interfaceName, std::vector<std::string> titles)
+    {
+        registerBuilder(interfaceName, [titles] {
+            auto menu = UIView::make<T>(CGRect { 0, 0, 375, height });
+            addTabButtons(menu, titles);
+            return std::static_pointer_cast<StatusMenuView>(menu);
+        });
+    }
+
+private:
+    static void registerBuilder(const std::string& interfaceName, std::function<std::shared_ptr<StatusMenuView>()> make);
+    void select(const std::shared_ptr<MMMenuButton>& button);
+};

@@ -1,0 +1,58 @@
+#include "app/Expand/TabPagerScrollView.h"
+
+#include "app/Expand/MMMetrics.h"
+#include "app/Expand/StatusMenuView.h"
+#include "platform/ui/layout/ConstraintBuilder.h"
+
+TabPagerScrollView::TabPagerScrollView(const CGRect& frame)
+    : UIScrollView(frame)
+{
+}
+
+CGFloat TabPagerScrollView::pageHeight()
+{
+    const CGFloat bars = kScreenHeight() > kHomeIndicatorScreenHeightThreshold ? 88 : 64;
+    return kScreenHeight() - bars - StatusMenuView::height;
+}
+
+void TabPagerScrollView::didCreate()
+{
+    UIScrollView::didCreate();
+    setPagingEnabled(true);
+    setBounces(false);
+    setShowsHorizontalScrollIndicator(false);
+    setDelegate(std::static_pointer_cast<TabPagerScrollView>(sharedView()));
+}
+
+void TabPagerScrollView::makeContentView(int pages)
+{
+    contentView = UIView::create();
+    addSubview(contentView);
+    const CGSize size { pages * kScreenWidth(), pageHeight() };
+    makeConstraints(contentView, [&](ConstraintMaker& make) {
+        make.left.equalToSuperview();
+        make.top.equalToSuperview();
+        make.size.equalTo(size);
+    });
+    setContentSize(size);
+}
+
+void TabPagerScrollView::addPage(const std::shared_ptr<UIView>& page, int index, CGFloat top)
+{
+    contentView->addSubview(page);
+    const CGFloat left = index * kScreenWidth();
+    makeConstraints(page, [left, top](ConstraintMaker& make) {
+        make.top.equalToSuperview().offset(top);
+        make.bottom.equalToSuperview();
+        make.left.equalToSuperview().offset(left);
+        make.width.equalTo(kScreenWidth());
+    });
+}
+
+void TabPagerScrollView::scrollViewDidEndDecelerating(UIScrollView&)
+{
+    const CGFloat width = bounds().width();
+    if (width <= 0)
+        return;
+    selectSignal.onNext(static_cast<int>(contentOffset().x / width));
+}
