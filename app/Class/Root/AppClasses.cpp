@@ -12,6 +12,7 @@
 #include "app/Class/Me/Me/MMMeViewController.h"
 #include "app/Class/Me/MeModule.h"
 #include "app/Class/Me/MyMoney/MoneyList/FundRecordsModule.h"
+#include "app/Class/Me/Order/OrdersModule.h"
 #include "app/Class/Root/AppDelegate.h"
 #include "app/Class/Sell/MMSellOptionsViewController.h"
 #include "app/Expand/WebPageModule.h"
@@ -45,4 +46,6 @@ void registerAppClasses()
     registerPaymentModule();
     // The Me tab: its rows, messages, favourites, settings and feedback.
     registerMeModule();
+    // The order centre, the order lists and their rows.
+    registerOrdersModule();
 }

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "app/Expand/MMPlaceholderViewController.h"
+#include "app/Class/Me/Order/OrderList/OrderListKind.h"
+#include "app/Class/Me/Order/OrderList/OrderListViewController.h"
+#include "app/Class/Me/Order/OrderList/OrderListViewModel.h"
 
-// The list of bought goods' orders, a page of the order centre. Its list belongs to the
-// order-centre issue; the payment result's back action looks for it on the navigation stack.
-class MMBuyOrderViewController : public MMPlaceholderViewController {
+// The bought-goods order list: the buyer's goods orders (consignment, guarantee and game-account
+// trades) under six status tabs, 全部, 待付款, 待发货, 待确认, 已完成 and 已取消. A page of the order centre,
+// which sets viewModel->index (the tab to open) before its view loads and hands it the search's
+// filter.
+class MMBuyOrderViewController : public OrderListViewController {
 public:
     MMBuyOrderViewController()
-        : MMPlaceholderViewController("我买的商品")
+        : OrderListViewController(boughtOrderKind())
     {
     }
 };

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <memory>
+#include "app/Class/Me/Order/OrderList/OrderListKind.h"
+#include "app/Class/Me/Order/OrderList/OrderListViewController.h"
+#include "app/Class/Me/Order/OrderList/OrderListViewModel.h"
 
-#include "app/Class/Me/Order/MMSellOrderViewModel.h"
-#include "app/Expand/MMPlaceholderViewController.h"
-
-// The sold-orders list, made with its plain initialiser; the opener sets viewModel->index before
-// showing it. Its list belongs to the order-centre issue.
-class MMSellOrderViewController : public MMPlaceholderViewController {
+// The sold-goods order list "出售的订单": the seller's orders under six status tabs, 全部,
+// 待发货, 已发货, 已完成, 已取消 and 延时转款, with the seller's row buttons. Made with the plain
+// initialiser; the opener sets viewModel->index (the tab to open) before showing it. Its back
+// button goes one level back.
+class MMSellOrderViewController : public OrderListViewController {
 public:
     MMSellOrderViewController()
-        : MMPlaceholderViewController("我卖出的")
+        : OrderListViewController(soldOrderKind())
     {
     }
-
-    const std::shared_ptr<MMSellOrderViewModel> viewModel = std::make_shared<MMSellOrderViewModel>();
 };

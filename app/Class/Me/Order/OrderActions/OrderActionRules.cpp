@@ -1,0 +1,80 @@
+#include "app/Class/Me/Order/OrderActions/OrderActionRules.h"
+
+#include "app/Class/Me/Order/OrderList/OrderRow.h"
+
+namespace {
+
+JSON nameAndId(const std::string& name, const std::string& id)
+{
+    return JSON::object({ { "name", name }, { "id", id } });
+}
+
+bool isGuaranteeTrade(const JSON& row)
+{
+    return row["businessTypeName"].stringValue() == kGuaranteeTrade;
+}
+
+OrderActionRules listRules(std::map<int, OrderAction> codes, bool accountFormForGameAccounts)
+{
+    OrderActionRules rules;
+    rules.codes = std::move(codes);
+    rules.rebuysThroughServer = isGuaranteeTrade;
+    rules.accountFormForGameAccounts = accountFormForGameAccounts;
+    rules.similarGoods = goodsListPresetOfRow;
+    return rules;
+}
+
+} // namespace
+
+GoodsListPreset goodsListPresetOfRow(const JSON& row)
+{
+    return {
+        nameAndId("游戏大区", ""),
+        nameAndId("", row["gameId"].stringValue()),
+        nameAndId(row["commodityTypeName"].stringValue(), row["commodityType"].stringValue()),
+        nameAndId("服务器", ""),
+    };
+}
+
+const OrderActionRules& boughtOrderRules()
+{
+    static const OrderActionRules rules = listRules({
+                                                        { 10001, OrderAction::pay },
+                                                        { 10002, OrderAction::confirmReceipt },
+                                                        { 10003, OrderAction::reportNotReceived },
+                                                        { 10004, OrderAction::praise },
+                                                        { 10005, OrderAction::complain },
+                                                        { 10006, OrderAction::similarGoods },
+                                                        { 10007, OrderAction::extractAccount },
+                                                        { 10008, OrderAction::buyAgain },
+                                                    },
+        true);
+    return rules;
+}
+
+const OrderActionRules& rechargeOrderRules()
+{
+    static const OrderActionRules rules = listRules({
+                                                        { 10001, OrderAction::pay },
+                                                        { 10002, OrderAction::confirmReceipt },
+                                                        { 10003, OrderAction::reportNotReceived },
+                                                        { 10004, OrderAction::praise },
+                                                        { 10005, OrderAction::complain },
+                                                        { 10006, OrderAction::similarGoods },
+                                                        { 10007, OrderAction::buyAgain },
+                                                    },
+        false);
+    return rules;
+}
+
+const OrderActionRules& soldOrderRules()
+{
+    static const OrderActionRules rules = listRules({
+                                                        { 10001, OrderAction::startDelivery },
+                                                        { 10002, OrderAction::praise },
+                                                        { 10003, OrderAction::complain },
+                                                        { 10004, OrderAction::payoutTime },
+                                                    },
+        true);
+    return rules;
+}

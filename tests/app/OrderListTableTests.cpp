@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "app/Class/Me/Order/MMBuyOrderViewController.h"
+#include "tests/app/OrderListTestCase.h"
+
+namespace {
+
+class OrderListTableTests : public OrderListTestCase {
+protected:
+    void putOrders(List list, const std::string& status, int count, const std::string& prefix = "A")
+    {
+        auto& rows = tabs[{ list, status }];
+        for (int number = 1; number <= count; ++number)
+            rows.push_back(orderRow(prefix + std::to_string(number)));
+    }
+};
+
+// Tests paging: 25 orders over three pages show 10, then 20, then 25 rows, and the footer then
+// says there is no more; a pull-down starts again at page 1.
+TEST_F(OrderListTableTests, PagesAppendUntilTheLastPage)
+{
+    putOrders(List::bought, "-1", 25);
+    auto centre = openOrderCentre();
+    auto& all = table(*centre->buy, 0);
+    EXPECT_EQ(all.numberOfSections(), 10);
+    EXPECT_FALSE(all.refreshFooter()->isNoMoreData());
+    pullUp(all);
+    EXPECT_EQ(all.numberOfSections(), 20);
+    pullUp(all);
+    EXPECT_EQ(all.numberOfSections(), 25);
+    EXPECT_TRUE(all.refreshFooter()->isNoMoreData());
+    EXPECT_EQ(all.data[24]["orderNo"].stringValue(), "A25");
+
+    pullDown(all);
+    EXPECT_EQ(all.numberOfSections(), 10);
+    EXPECT_FALSE(all.refreshFooter()->isNoMoreData());
+    const auto requests = pageRequests(List::bought, "-1");
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[2].formValue("pageIndex"), "3");
+    EXPECT_EQ(requests[3].formValue("pageIndex"), "1");
+}
+
+// Tests the request's fourteen keys, without a search and with one (ids that are numbers go as
+// they are, ids written as text and missing rows as -1; days get their times of day).
+TEST_F(OrderListTableTests, RequestCarriesTheFilter)
+{
+    auto centre = openOrderCentre();
+    const auto plain = pageRequests(List::bought, "-1").at(0);
+    const std::vector<std::pair<std::string, std::string>> expectedPlain {
+        { "status", "-1" }, { "type", "0" }, { "pageIndex", "1" }, { "pageSize", "10" }, { "orderNo", "" },
+        { "commodityNo", "" }, { "gameId", "-1" }, { "serverId", "-1" }, { "areaId", "-1" },
+        { "commodityType", "-1" }, { "businessType", "-1" }, { "startTime", "" }, { "endTime", "" },
+        { "isHistory", "0" },
+    };
+    for (const auto& [key, value] : expectedPlain)
+        EXPECT_EQ(plain.formValue(key), value) << key;
+
+    auto& model = *centre->buy->viewModel;
+    model.commodityNo = "A123";
+    model.gameName = JSON::object({ { "id", 12 }, { "name", "剑影江湖" } });
+    model.gameArea = JSON::object({ { "id", 3 }, { "name", "一区" } });
+    model.gameService = JSON::object({ { "id", "301" }, { "name", "一服" } });
+    model.startTime = "2018/06/01";
+    model.endTime = "2018-06-30";
+    model.isH = 1;
+    pullDown(table(*centre->buy, 0));
+    const auto filtered = pageRequests(List::bought, "-1").back();
+    const std::vector<std::pair<std::string, std::string>> expectedFiltered {
+        { "orderNo", "A123" }, { "commodityNo", "" }, { "gameId", "12" }, { "areaId", "3" }, { "serverId", "-1" },
+        { "commodityType", "-1" }, { "businessType", "-1" }, { "startTime", "2018-06-01 00:00:00" },
+        { "endTime", "2018-06-30 23:59:59" }, { "isHistory", "1" },
+    };
+    for (const auto& [key, value] : expectedFiltered)
+        EXPECT_EQ(filtered.formValue(key), value) << key;
+}
+
+// Tests failures: a refused page 1 with status 1 shows "暂无订单信息", with another status
+// "下拉重试", both without rows and without a toast; a failure without a reply leaves the rows; a
+// refused later page keeps the rows and the next pull-up asks for it again; rows that arrive hide
+// the empty view.
+TEST_F(OrderListTableTests, FailuresKeepOrEmptyTheRows)
+{
+    putOrders(List::bought, "-1", 25);
+    auto centre = openOrderCentre();
+    auto& all = table(*centre->buy, 0);
+    pullUp(all);
+    failing[{ List::bought, "-1", 3 }] = 5;
+    pullUp(all);
+    EXPECT_EQ(all.numberOfSections(), 20);
+    EXPECT_TRUE(all.nodata->isHidden());
+    failing.clear();
+    pullUp(all);
+    EXPECT_EQ(pageRequests(List::bought, "-1").back().formValue("pageIndex"), "3");
+    EXPECT_EQ(all.numberOfSections(), 25);
+
+    failing[{ List::bought, "-1", 1 }] = std::nullopt;
+    pullDown(all);
+    EXPECT_EQ(all.numberOfSections(), 25);
+    EXPECT_TRUE(all.nodata->isHidden());
+
+    for (const auto& [status, text] : std::vector<std::pair<int, std::string>> { { 1, "暂无订单信息" }, { 5, "下拉重试" } }) {
+        failing[{ List::bought, "-1", 1 }] = status;
+        pullDown(all);
+        EXPECT_EQ(all.numberOfSections(), 0);
+        EXPECT_FALSE(all.nodata->isHidden());
+        EXPECT_EQ(all.nodata->titleLabel->text(), text);
+    }
+    EXPECT_FALSE(visibleToastText());
+
+    failing.clear();
+    pullDown(all);
+    EXPECT_EQ(all.numberOfSections(), 10);
+    EXPECT_TRUE(all.nodata->isHidden());
+}
+
+// Tests a tab without orders: its empty first page says "暂无订单信息".
+TEST_F(OrderListTableTests, EmptyTabSaysSo)
+{
+    auto centre = openOrderCentre();
+    auto& all = table(*centre->buy, 0);
+    EXPECT_EQ(all.numberOfSections(), 0);
+    EXPECT_FALSE(all.nodata->isHidden());
+    EXPECT_EQ(all.nodata->titleLabel->text(), "暂无订单信息");
+}
+
+// Tests message polling: the tab on show asks as it is shown and then every 4 seconds with the numbers of
+// its guarantee trades and marks exactly the orders named (A1 does not mark A12); a tab whose
+// orders get no messages never asks; nothing is asked while another screen covers the list.
+TEST_F(OrderListTableTests, ShownTabPollsForMessagesWhileOnScreen)
+{
+    tabs[{ List::bought, "-1" }] = { orderRow("A1"), orderRow("B1", { { "businessTypeName", "寄售交易" } }), orderRow("A12") };
+    tabs[{ List::bought, "0" }] = { orderRow("A1") };
+    unread = JSON::array({ JSON::object({ { "order", "A1" } }) });
+    auto centre = openOrderCentre();
+    // The first poll went out as the list appeared, before its rows had come.
+    advance(4);
+    auto asked = [this] { return server.requestsTo(messagesPath).size(); };
+    ASSERT_EQ(asked(), 1u);
+    EXPECT_EQ(server.requestsTo(messagesPath)[0].formValue("orderNo"), ",A1,A12");
+    auto& all = table(*centre->buy, 0);
+    EXPECT_EQ(all.messNumber, ",A1");
+    EXPECT_FALSE(cell(all, 0)->messageMark()->isHidden());
+    EXPECT_TRUE(cell(all, 1)->messageMark()->isHidden());
+    EXPECT_TRUE(cell(all, 2)->messageMark()->isHidden());
+    advance(4);
+    EXPECT_EQ(asked(), 2u);
+
+    tapMenu(*centre->buy->headerView, 1);
+    advance(8);
+    EXPECT_EQ(asked(), 2u);
+    tapMenu(*centre->buy->headerView, 0);
+    advance(0);
+    EXPECT_EQ(asked(), 3u);
+
+    centre->show(std::make_shared<UIViewController>(), nullptr);
+    pump();
+    advance(8);
+    EXPECT_EQ(asked(), 3u);
+    visibleNavigationController()->popViewControllerAnimated(false);
+    pump();
+    advance(0);
+    EXPECT_EQ(asked(), 4u);
+}
+
+// Tests that a tab without guarantee trades asks nothing and keeps the marks it had.
+TEST_F(OrderListTableTests, TabWithoutGuaranteeTradesAsksNothing)
+{
+    tabs[{ List::bought, "-1" }] = { orderRow("B1", { { "businessTypeName", "寄售交易" } }) };
+    auto centre = openOrderCentre();
+    auto& all = table(*centre->buy, 0);
+    all.messNumber = ",B1";
+    advance(8);
+    EXPECT_TRUE(server.requestsTo(messagesPath).empty());
+    EXPECT_EQ(all.messNumber, ",B1");
+}
+
+} // namespace
