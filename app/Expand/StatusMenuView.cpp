@@ -92,3 +92,16 @@ int StatusMenuView::selectedIndex() const
     auto last = lastButton.lock();
     return last ? last->tag() - firstTag : -1;
 }
+
+void StatusMenuView::placeAtTop(UIView& root)
+{
+    root.addSubview(sharedView());
+    makeConstraints(*this, [](ConstraintMaker& make) {
+        make.left.equalToSuperview();
+        make.right.equalToSuperview();
+        make.top.equalToSuperview();
+        make.height.equalTo(height);
+    });
+    if (auto first = buttons.empty() ? nullptr : buttons.front().lock())
+        select(first);
+}

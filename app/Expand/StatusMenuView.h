@@ -32,6 +32,8 @@ public:
     virtual void selectButton(int index);
     // The tab whose button is selected; -1 before any.
     int selectedIndex() const;
+    // Adds the menu along the top of `root`, 45 points high, with its first tab selected.
+    void placeAtTop(UIView& root);
 
     // Fills a menu with one button per title, side by side in equal widths over a hairline, each
     // sending buttonClick; the buttons go to `buttons`. Interface-file builders call it.

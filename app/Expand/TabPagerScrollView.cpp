@@ -56,3 +56,17 @@ void TabPagerScrollView::scrollViewDidEndDecelerating(UIScrollView&)
         return;
     selectSignal.onNext(static_cast<int>(contentOffset().x / width));
 }
+
+void TabPagerScrollView::placeUnder(UIView& root, const std::shared_ptr<UIView>& menu)
+{
+    root.addSubview(sharedView());
+    makeConstraints(*this, [&](ConstraintMaker& make) {
+        make.left.equalToSuperview();
+        make.right.equalToSuperview();
+        make.bottom.equalToSuperview();
+        if (menu)
+            make.top.equalTo(bottomOf(*menu));
+        else
+            make.top.equalToSuperview().offset(StatusMenuView::height);
+    });
+}

@@ -25,6 +25,8 @@ public:
     void didCreate() override;
     // Makes the content view, `pages` screens wide.
     void makeContentView(int pages);
+    // Adds the pager to `root` from under its tab menu (none: 45 points down) to the bottom.
+    void placeUnder(UIView& root, const std::shared_ptr<UIView>& menu);
     // Adds a view as the page at `index`, from `top` down to the content view's bottom.
     void addPage(const std::shared_ptr<UIView>& page, int index, CGFloat top = 0);
 

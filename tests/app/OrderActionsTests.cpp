@@ -6,6 +6,9 @@
 #include "app/Class/Buy/MMProductDetailViewModel.h"
 #include "app/Class/Buy/MMProductListViewController.h"
 #include "app/Class/Buy/MMProductListViewModel.h"
+#include "app/Class/Buy/Pay/MMPayViewController.h"
+#include "app/Class/Buy/Pay/MMPayViewModel.h"
+#include "app/Class/Buy/Pay/MMUPayViewController.h"
 #include "app/Class/Me/Chat/MMChatViewController.h"
 #include "app/Class/Me/Order/MMAccountOrderGetViewController.h"
 #include "app/Class/Me/Order/OrderList/OrderListViewModel.h"
@@ -21,6 +24,15 @@ protected:
     static constexpr const char* praisePath = "/api/Order/saveEvaluatePraise";
     static constexpr const char* reBuyPath = "/api/Order/reBuy";
     static constexpr const char* payoutPath = "/api/Order/delayOrderInfo";
+    static constexpr const char* payInfoPath = "/api/Order/getPayOrderInfo";
+
+    // Payment data of an order as the cashiers read it.
+    static JSON payInfo(bool pointsOnly)
+    {
+        return JSON::object({ { "orderNo", "A1" }, { "orderPrice", "12.50" }, { "userMoney", "30.00" },
+            { "userKZuan", "35" }, { "isValid", false }, { "isFinger", false }, { "defaultValidateWay", "2" },
+            { "isOnlyZuan", pointsOnly } });
+    }
 
     void SetUp() override
     {
@@ -55,6 +67,43 @@ protected:
     StubReply reBuyReply = StubReply::json(CanonicalReplies::okEnvelope(
         JSON::object({ { "configId", 7 }, { "minNumber", "1" }, { "scale", "2" } })));
 };
+
+// Tests paying from a row: the order's payment data (type "1", not the mall) picks the cashier;
+// leaving the points cashier unpaid keeps 立即支付; a payment the cashier reports takes it away in
+// the tab on show and in the other tab holding the order.
+TEST_F(OrderActionsTests, PayThroughTheCashier)
+{
+    const JSON unpaid = orderRow("A1", { { "ifShowRePay", true } });
+    tabs[{ List::bought, "-1" }] = { unpaid };
+    tabs[{ List::bought, "0" }] = { unpaid };
+    auto centre = openOrderCentre();
+    auto& list = *centre->buy;
+    tapMenu(*list.headerView, 1);
+
+    server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(payInfo(true))));
+    tapRowButton(table(list, 1), 0, 10001);
+    const auto asked = server.requestsTo(payInfoPath);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].formValue("orderNo"), "A1");
+    EXPECT_EQ(asked[0].formValue("type"), "1");
+    EXPECT_EQ(asked[0].formValue("isMall"), "0");
+    auto points = std::dynamic_pointer_cast<MMUPayViewController>(topScreen());
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->type, "1");
+    points->popBack();
+    pump();
+    EXPECT_TRUE(offers(table(list, 1), "A1", 10001));
+
+    server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(payInfo(false))));
+    tapRowButton(table(list, 1), 0, 10001);
+    auto cashier = std::dynamic_pointer_cast<MMPayViewController>(topScreen());
+    ASSERT_TRUE(cashier && cashier->callBack);
+    EXPECT_EQ(cashier->viewModel->type, "1");
+    cashier->callBack(true);
+    pump();
+    EXPECT_FALSE(offers(table(list, 1), "A1", 10001));
+    EXPECT_FALSE(offers(table(list, 0), "A1", 10001));
+}
 
 // Tests confirming receipt on tab 待确认: after the confirm window it tells the server, and the
 // order loses its receipt buttons there at once and in 全部 right after, without a reload.

@@ -112,12 +112,12 @@ TEST_F(OrderCentreTests, SearchHandsItsCriteriaToTheSearchedKind)
     EXPECT_EQ(titleOfCentre(), "点卡订单");
     ASSERT_TRUE(centre->isShowing(centre->card));
     const auto& card = *centre->card->viewModel;
-    EXPECT_EQ(card.commodityNo, "8001");
-    EXPECT_EQ(card.gameName, game);
-    EXPECT_EQ(card.gameArea, area);
-    EXPECT_EQ(card.gameService, server1);
-    EXPECT_TRUE(card.gameType.isNull());
-    EXPECT_EQ(card.isH, 1);
+    EXPECT_EQ(card.filter.commodityNo, "8001");
+    EXPECT_EQ(card.filter.gameName, game);
+    EXPECT_EQ(card.filter.gameArea, area);
+    EXPECT_EQ(card.filter.gameService, server1);
+    EXPECT_TRUE(card.filter.gameType.isNull());
+    EXPECT_EQ(card.filter.isH, 1);
     const auto loads = pageRequests(List::card, "-1");
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_EQ(loads[1].formValue("sequence"), "8001");
@@ -127,7 +127,7 @@ TEST_F(OrderCentreTests, SearchHandsItsCriteriaToTheSearchedKind)
     EXPECT_EQ(loads[1].formValue("isHistory"), "1");
 
     chooseKind("购买的订单");
-    EXPECT_TRUE(centre->buy->viewModel->commodityNo.empty());
+    EXPECT_TRUE(centre->buy->viewModel->filter.commodityNo.empty());
     EXPECT_EQ(pageRequests(List::bought, "-1").size(), 1u);
     ASSERT_TRUE(driver->tap(*centre->searchButton));
     pump();
@@ -158,7 +158,7 @@ TEST_F(OrderCentreTests, SearchReloadsTheTabOnShow)
 
     search(kindRow("1"), "P9", game);
     EXPECT_EQ(titleOfCentre(), "话费订单");
-    EXPECT_TRUE(centre->mobile->viewModel->gameName.isNull());
+    EXPECT_TRUE(centre->mobile->viewModel->filter.gameName.isNull());
     const auto phone = pageRequests(List::phone, "-1");
     ASSERT_EQ(phone.size(), 2u);
     EXPECT_EQ(phone[1].formValue("orderNo"), "P9");

@@ -55,7 +55,7 @@ TEST_F(OrderListTableTests, RequestCarriesTheFilter)
     for (const auto& [key, value] : expectedPlain)
         EXPECT_EQ(plain.formValue(key), value) << key;
 
-    auto& model = *centre->buy->viewModel;
+    auto& model = centre->buy->viewModel->filter;
     model.commodityNo = "A123";
     model.gameName = JSON::object({ { "id", 12 }, { "name", "剑影江湖" } });
     model.gameArea = JSON::object({ { "id", 3 }, { "name", "一区" } });

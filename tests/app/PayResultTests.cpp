@@ -11,7 +11,9 @@
 #include "app/Class/Me/Order/MMOrderDetailViewController.h"
 #include "app/Class/Me/Order/MMVideoOrderDetailViewController.h"
 #include "app/Class/Root/KSMMApp.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "tests/app/ConfirmWindowTestCase.h"
 #include "tests/support/CanonicalReplies.h"
@@ -135,15 +137,15 @@ TEST_F(PayResultTests, RedirectTable)
           }) },
         { 1, "1", "", "", is([](const auto& screen) {
               auto centre = std::dynamic_pointer_cast<MMMyOrderViewController>(screen);
-              return centre && centre->viewModel->orderKindTitle.empty();
+              return centre && centre->titleButton->titleLabel()->text() == "购买的订单" && centre->isShowing(centre->buy);
           }) },
         { 1, "3", "", "", is([](const auto& screen) {
               auto centre = std::dynamic_pointer_cast<MMMyOrderViewController>(screen);
-              return centre && centre->viewModel->orderKindTitle == "点卡订单";
+              return centre && centre->titleButton->titleLabel()->text() == "点卡订单" && centre->isShowing(centre->card);
           }) },
         { 1, "4", "", "", is([](const auto& screen) {
               auto centre = std::dynamic_pointer_cast<MMMyOrderViewController>(screen);
-              return centre && centre->viewModel->orderKindTitle == "话费订单";
+              return centre && centre->titleButton->titleLabel()->text() == "话费订单" && centre->isShowing(centre->mobile);
           }) },
     };
     for (const auto& testCase : cases) {

@@ -156,15 +156,16 @@ void MMMyOrderViewModel::applySearch()
 
 void MMMyOrderViewModel::handFilter(int kind, OrderListViewModel& list) const
 {
-    list.startTime = start;
-    list.endTime = end;
-    list.commodityNo = commodityNo;
-    list.isH = isH;
+    OrderFilter& filter = list.filter;
+    filter.startTime = start;
+    filter.endTime = end;
+    filter.commodityNo = commodityNo;
+    filter.isH = isH;
     if (kind == 1)
         return;
-    list.gameName = gameName;
-    list.gameArea = gameArea;
-    list.gameService = gameService;
+    filter.gameName = gameName;
+    filter.gameArea = gameArea;
+    filter.gameService = gameService;
     if (kind == 0)
-        list.gameType = gameType;
+        filter.gameType = gameType;
 }

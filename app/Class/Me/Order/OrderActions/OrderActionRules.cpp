@@ -36,45 +36,47 @@ GoodsListPreset goodsListPresetOfRow(const JSON& row)
     };
 }
 
+namespace {
+
+// The buttons every buyer's list shares: pay, receipt, praise, complaint and similar goods.
+std::map<int, OrderAction> buyerCodes(std::initializer_list<std::pair<const int, OrderAction>> more)
+{
+    std::map<int, OrderAction> codes {
+        { 10001, OrderAction::pay },
+        { 10002, OrderAction::confirmReceipt },
+        { 10003, OrderAction::reportNotReceived },
+        { 10004, OrderAction::praise },
+        { 10005, OrderAction::complain },
+        { 10006, OrderAction::similarGoods },
+    };
+    codes.insert(more);
+    return codes;
+}
+
+} // namespace
+
 const OrderActionRules& boughtOrderRules()
 {
-    static const OrderActionRules rules = listRules({
-                                                        { 10001, OrderAction::pay },
-                                                        { 10002, OrderAction::confirmReceipt },
-                                                        { 10003, OrderAction::reportNotReceived },
-                                                        { 10004, OrderAction::praise },
-                                                        { 10005, OrderAction::complain },
-                                                        { 10006, OrderAction::similarGoods },
-                                                        { 10007, OrderAction::extractAccount },
-                                                        { 10008, OrderAction::buyAgain },
-                                                    },
-        true);
+    static const OrderActionRules rules = listRules(
+        buyerCodes({ { 10007, OrderAction::extractAccount }, { 10008, OrderAction::buyAgain } }), true);
     return rules;
 }
 
 const OrderActionRules& rechargeOrderRules()
 {
-    static const OrderActionRules rules = listRules({
-                                                        { 10001, OrderAction::pay },
-                                                        { 10002, OrderAction::confirmReceipt },
-                                                        { 10003, OrderAction::reportNotReceived },
-                                                        { 10004, OrderAction::praise },
-                                                        { 10005, OrderAction::complain },
-                                                        { 10006, OrderAction::similarGoods },
-                                                        { 10007, OrderAction::buyAgain },
-                                                    },
-        false);
+    static const OrderActionRules rules = listRules(buyerCodes({ { 10007, OrderAction::buyAgain } }), false);
     return rules;
 }
 
 const OrderActionRules& soldOrderRules()
 {
-    static const OrderActionRules rules = listRules({
-                                                        { 10001, OrderAction::startDelivery },
-                                                        { 10002, OrderAction::praise },
-                                                        { 10003, OrderAction::complain },
-                                                        { 10004, OrderAction::payoutTime },
-                                                    },
+    static const OrderActionRules rules = listRules(
+        {
+            { 10001, OrderAction::startDelivery },
+            { 10002, OrderAction::praise },
+            { 10003, OrderAction::complain },
+            { 10004, OrderAction::payoutTime },
+        },
         true);
     return rules;
 }

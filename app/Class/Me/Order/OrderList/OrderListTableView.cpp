@@ -6,6 +6,7 @@
 #include "app/Class/Me/Order/OrderList/OrderRowCell.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Expand/MMNoDataView.h"
+#include "app/Expand/PagedListRefresh.h"
 #include "app/Expand/RefreshReload.h"
 #include "app/Expand/TableHelpers.h"
 #include "platform/dispatch/DispatchQueue.h"
@@ -49,15 +50,8 @@ void OrderListTableView::didCreate()
 
 void OrderListTableView::setupRefresh()
 {
-    std::weak_ptr<OrderListTableView> weakSelf = std::static_pointer_cast<OrderListTableView>(sharedView());
-    setRefreshHeader(RefreshHeader::create([weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->loadPage(self->pages_.beginReload());
-    }));
-    setRefreshFooter(RefreshFooter::create([weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->loadPage(self->pages_.beginNextPage());
-    }));
+    installPagedRefresh(*this, std::weak_ptr<OrderListTableView>(std::static_pointer_cast<OrderListTableView>(sharedView())),
+        &OrderListTableView::pages_, &OrderListTableView::loadPage);
 }
 
 void OrderListTableView::beginReload()
@@ -84,7 +78,7 @@ void OrderListTableView::pageDidLoad(PagedListLoader::Ticket ticket, const JSON&
 {
     if (!pages_.finish(ticket))
         return;
-    endRefreshing();
+    endPagedRefreshing(*this);
     const auto result = pages_.accept(ticket, data, reply["list"], static_cast<int>(reply["totalPage"].intValue()));
     // A later page that cannot join the rows held counts as failed: the rows stay.
     if (!result)
@@ -108,7 +102,7 @@ void OrderListTableView::pageLoadDidFail(PagedListLoader::Ticket ticket, const E
     if (!pages_.finish(ticket))
         return;
     pages_.fail(ticket);
-    endRefreshing();
+    endPagedRefreshing(*this);
     const auto serverStatusCode = serverStatus(error);
     // Without the server's answer (no connection, a reply that is no envelope) the list stays as it
     // was; a later page that failed keeps the rows loaded so far.
@@ -117,14 +111,6 @@ void OrderListTableView::pageLoadDidFail(PagedListLoader::Ticket ticket, const E
     data = JSON::null();
     reloadData();
     showNoData(*serverStatusCode == noOrdersStatus ? noOrdersText : pullToRetryText);
-}
-
-void OrderListTableView::endRefreshing()
-{
-    if (auto header = refreshHeader())
-        header->endRefreshing();
-    if (auto footer = refreshFooter())
-        footer->endRefreshing();
 }
 
 void OrderListTableView::showNoData(const std::string& title)

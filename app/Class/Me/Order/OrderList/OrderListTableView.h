@@ -89,7 +89,6 @@ private:
     void loadPage(PagedListLoader::Ticket ticket);
     void pageDidLoad(PagedListLoader::Ticket ticket, const JSON& reply);
     void pageLoadDidFail(PagedListLoader::Ticket ticket, const Error& error);
-    void endRefreshing();
     void showNoData(const std::string& title);
     void rowButtonTapped(int section, int code, const JSON& row) const;
 

@@ -10,11 +10,9 @@
 #include "app/Class/Me/Order/OrderList/OrderListViewModel.h"
 #include "app/Class/Me/Release/MMReleaseViewController.h"
 #include "app/Expand/AnchorNavigation.h"
-#include "app/Expand/MMMenuButton.h"
 #include "app/Expand/MMMetrics.h"
 #include "app/Expand/StatusMenuView.h"
 #include "platform/ui/InterfaceRegistry.h"
-#include "platform/ui/layout/ConstraintBuilder.h"
 
 OrderListViewController::OrderListViewController(const OrderListKind& listKind)
     : kind(listKind)
@@ -67,32 +65,12 @@ void OrderListViewController::popBack()
 void OrderListViewController::setupHeaderView()
 {
     headerView = InterfaceRegistry::shared().load(kind.menuInterface).last<StatusMenuView>();
-    if (!headerView)
-        return;
-    view()->addSubview(headerView);
-    makeConstraints(headerView, [](ConstraintMaker& make) {
-        make.left.equalToSuperview();
-        make.right.equalToSuperview();
-        make.top.equalToSuperview();
-        make.height.equalTo(StatusMenuView::height);
-    });
-    if (auto all = headerView->buttons.empty() ? nullptr : headerView->buttons.front().lock()) {
-        all->setEnabled(false);
-        headerView->lastButton = all;
-    }
+    if (headerView)
+        headerView->placeAtTop(*view());
 }
 
 void OrderListViewController::setupScrollView()
 {
     scrollView = UIView::make<OrderListScrollView>(kind);
-    view()->addSubview(scrollView);
-    makeConstraints(scrollView, [&](ConstraintMaker& make) {
-        make.left.equalToSuperview();
-        make.right.equalToSuperview();
-        make.bottom.equalToSuperview();
-        if (headerView)
-            make.top.equalTo(bottomOf(*headerView));
-        else
-            make.top.equalToSuperview().offset(StatusMenuView::height);
-    });
+    scrollView->placeUnder(*view(), headerView);
 }

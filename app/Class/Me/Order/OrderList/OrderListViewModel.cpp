@@ -25,7 +25,7 @@ void OrderListViewModel::setup()
         auto self = weakSelf.lock();
         if (!self)
             return std::nullopt;
-        return self->filterParams();
+        return self->filter;
     };
     pager.callBack = [weakSelf](const JSON& row) {
         if (auto self = weakSelf.lock())
@@ -42,11 +42,6 @@ void OrderListViewModel::setup()
             [](OrderListViewModel& model, const int& tab) { model.scrollToTab(tab); }));
     bag_.insert(pager.selectSignal.subscribeWeak(weakSelf,
         [](OrderListViewModel& model, const int& page) { model.swipeDidEnd(page); }));
-}
-
-OrderFilter OrderListViewModel::filterParams() const
-{
-    return { commodityNo, startTime, endTime, gameName, gameService, gameArea, gameType, isH };
 }
 
 bool OrderListViewModel::isTab(int tab) const

@@ -31,18 +31,10 @@ public:
     int showIndex = 0;
 
     // The order centre's filter, written by the centre, read by every request.
-    std::string commodityNo;
-    std::string startTime;
-    std::string endTime;
-    JSON gameName = JSON::null();
-    JSON gameService = JSON::null();
-    JSON gameArea = JSON::null();
-    JSON gameType = JSON::null();
-    int isH = 0;
+    OrderFilter filter;
 
     // Wires the page (`vc` with its menu and pager must exist); the tab of `index` loads at once.
     virtual void setup();
-    OrderFilter filterParams() const;
     // A tab chosen from code or by a swipe: the menu follows, the tab loads if it has not.
     void showTab(int tab);
     // A tab chosen in the menu: the pager moves there, the tab loads if it has not.

@@ -55,25 +55,23 @@ std::shared_ptr<UIViewController> screenForRow(const JSON& row)
 
 const OrderListKind& soldOrderKind()
 {
-    static const OrderListKind kind = [] {
-        OrderListKind made;
-        made.title = "出售的订单";
-        made.tabs = {
+    static const OrderListKind kind {
+        .title = "出售的订单",
+        .tabs = {
             { "-1", "全部", true },
             { "1", "待发货", true },
             { "11", "已发货", true },
             { "2", "已完成", false },
             { "-2", "已取消", false },
             { "10", "延时转款", true },
-        };
-        made.menuInterface = "MMSellHeaderViewMenu";
-        made.cellInterface = MMSellOrderTableViewCell::interfaceName;
-        made.endpoint = apiOrderOrderList;
-        made.pageParameters = pageParameters;
-        made.screenForRow = screenForRow;
-        made.actions = &soldOrderRules();
-        made.backGoesToAnchor = false;
-        return made;
-    }();
+        },
+        .menuInterface = "MMSellHeaderViewMenu",
+        .cellInterface = MMSellOrderTableViewCell::interfaceName,
+        .endpoint = apiOrderOrderList,
+        .pageParameters = pageParameters,
+        .screenForRow = screenForRow,
+        .actions = &soldOrderRules(),
+        .backGoesToAnchor = false,
+    };
     return kind;
 }

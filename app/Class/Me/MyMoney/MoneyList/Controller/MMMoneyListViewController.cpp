@@ -4,13 +4,11 @@
 #include "app/Class/Me/MyMoney/MoneyList/View/MMMoneyListHeaderViewMenu.h"
 #include "app/Class/Me/MyMoney/MoneyList/View/MMMoneyListScrollView.h"
 #include "app/Class/Me/MyMoney/MoneyList/View/MMMoneyListTableView.h"
-#include "app/Expand/MMMenuButton.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIBarButtonItem.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationItem.h"
-#include "platform/ui/layout/ConstraintBuilder.h"
 
 MMMoneyListViewController::MMMoneyListViewController()
     : viewModel(std::make_shared<MMMoneyListViewModel>())
@@ -47,34 +45,14 @@ void MMMoneyListViewController::viewWillAppear(bool animated)
 void MMMoneyListViewController::setupHeaderView()
 {
     headerView = InterfaceRegistry::shared().load(MMMoneyListHeaderViewMenu::interfaceName).last<MMMoneyListHeaderViewMenu>();
-    if (!headerView)
-        return;
-    view()->addSubview(headerView);
-    makeConstraints(headerView, [](ConstraintMaker& make) {
-        make.left.equalToSuperview();
-        make.right.equalToSuperview();
-        make.top.equalToSuperview();
-        make.height.equalTo(MMMoneyListHeaderViewMenu::height);
-    });
-    if (auto all = headerView->全部.lock()) {
-        all->setEnabled(false);
-        headerView->lastButton = all;
-    }
+    if (headerView)
+        headerView->placeAtTop(*view());
 }
 
 void MMMoneyListViewController::setupScrollView()
 {
     scrollView = UIView::make<MMMoneyListScrollView>();
-    view()->addSubview(scrollView);
-    makeConstraints(scrollView, [&](ConstraintMaker& make) {
-        make.left.equalToSuperview();
-        make.right.equalToSuperview();
-        make.bottom.equalToSuperview();
-        if (headerView)
-            make.top.equalTo(bottomOf(*headerView));
-        else
-            make.top.equalToSuperview().offset(MMMoneyListHeaderViewMenu::height);
-    });
+    scrollView->placeUnder(*view(), headerView);
 }
 
 void MMMoneyListViewController::setupRightButton()

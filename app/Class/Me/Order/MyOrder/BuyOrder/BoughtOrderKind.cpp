@@ -74,23 +74,21 @@ std::shared_ptr<UIViewController> screenForRow(const JSON& row)
 
 const OrderListKind& boughtOrderKind()
 {
-    static const OrderListKind kind = [] {
-        OrderListKind made;
-        made.tabs = {
+    static const OrderListKind kind {
+        .tabs = {
             { "-1", "全部", true },
             { "0", "待付款", false },
             { "1", "待发货", true },
             { "11", "待确认", true },
             { "2", "已完成", false },
             { "-2", "已取消", false },
-        };
-        made.menuInterface = "MMHeaderChooseMenuView";
-        made.cellInterface = MMBuyOrderTableViewCell::interfaceName;
-        made.endpoint = apiOrderOrderList;
-        made.pageParameters = pageParameters;
-        made.screenForRow = screenForRow;
-        made.actions = &boughtOrderRules();
-        return made;
-    }();
+        },
+        .menuInterface = "MMHeaderChooseMenuView",
+        .cellInterface = MMBuyOrderTableViewCell::interfaceName,
+        .endpoint = apiOrderOrderList,
+        .pageParameters = pageParameters,
+        .screenForRow = screenForRow,
+        .actions = &boughtOrderRules(),
+    };
     return kind;
 }

@@ -39,23 +39,21 @@ std::shared_ptr<UIViewController> screenForRow(const JSON& row)
 
 const OrderListKind& cardOrderKind()
 {
-    static const OrderListKind kind = [] {
-        OrderListKind made;
-        made.title = "点卡订单";
-        made.tabs = {
+    static const OrderListKind kind {
+        .title = "点卡订单",
+        .tabs = {
             { "-1", "全部" },
             { "2", "未付款" },
             { "0", "已付款" },
             { "1", "成功" },
             { "3", "失败" },
-        };
-        made.menuInterface = "MMCardOrderHeaderMenuView";
-        made.cellInterface = MMBuyOrderTableViewCell::interfaceName;
-        made.endpoint = apiCardGetCardOrderList;
-        made.pageParameters = pageParameters;
-        made.screenForRow = screenForRow;
-        made.actions = &rechargeOrderRules();
-        return made;
-    }();
+        },
+        .menuInterface = "MMCardOrderHeaderMenuView",
+        .cellInterface = MMBuyOrderTableViewCell::interfaceName,
+        .endpoint = apiCardGetCardOrderList,
+        .pageParameters = pageParameters,
+        .screenForRow = screenForRow,
+        .actions = &rechargeOrderRules(),
+    };
     return kind;
 }

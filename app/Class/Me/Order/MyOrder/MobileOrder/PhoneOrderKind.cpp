@@ -35,23 +35,21 @@ std::shared_ptr<UIViewController> screenForRow(const JSON& row)
 
 const OrderListKind& phoneOrderKind()
 {
-    static const OrderListKind kind = [] {
-        OrderListKind made;
-        made.title = "话费订单";
-        made.tabs = {
+    static const OrderListKind kind {
+        .title = "话费订单",
+        .tabs = {
             { "-1", "全部" },
             { "0", "未付款" },
             { "1", "已付款" },
             { "3", "成功" },
             { "4", "已取消" },
-        };
-        made.menuInterface = "MMMobileHeaderMenuView";
-        made.cellInterface = MMBuyOrderTableViewCell::interfaceName;
-        made.endpoint = apiCardGetPhoneOrderList;
-        made.pageParameters = pageParameters;
-        made.screenForRow = screenForRow;
-        made.actions = &rechargeOrderRules();
-        return made;
-    }();
+        },
+        .menuInterface = "MMMobileHeaderMenuView",
+        .cellInterface = MMBuyOrderTableViewCell::interfaceName,
+        .endpoint = apiCardGetPhoneOrderList,
+        .pageParameters = pageParameters,
+        .screenForRow = screenForRow,
+        .actions = &rechargeOrderRules(),
+    };
     return kind;
 }
