@@ -125,6 +125,10 @@ AppImageLoader& appImageLoader()
 
 void setAppImageLoader(std::shared_ptr<AppImageLoader> loader) { installedLoader() = std::move(loader); }
 
+std::uintmax_t appImageCacheBytes() { return appImageLoader().diskCacheBytes(); }
+
+void clearAppImageCache() { appImageLoader().removeAllCachedImages(); }
+
 std::shared_ptr<UIImage> placeholderImage() { return UIImage::named("placeholder"); }
 
 void setImageWithURL(UIImageView& imageView, const std::string& url, std::shared_ptr<UIImage> placeholder,

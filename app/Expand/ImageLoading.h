@@ -27,6 +27,11 @@ void setAppImageLoader(std::shared_ptr<AppImageLoader> loader);
 // The loader that the default is built from (decoder and HTTP client of the app).
 std::shared_ptr<AppImageLoader> makeAppImageLoader(const std::string& cacheDirectory);
 
+// The bytes the app's pictures take in the disk cache, and the emptying of both of its caches (the
+// settings' "清理缓存").
+std::uintmax_t appImageCacheBytes();
+void clearAppImageCache();
+
 // The app's image "placeholder".
 std::shared_ptr<UIImage> placeholderImage();
 

@@ -86,17 +86,21 @@ void ImageDiskCache::remove(const std::string& url) const
     g_unlink(pathForURL(url).c_str());
 }
 
-void ImageDiskCache::trim() const
+namespace {
+
+struct StoredPicture {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size;
+    std::filesystem::path path;
+};
+
+// The cache's own files in the folder, with their sizes and the bytes they take in all.
+std::vector<StoredPicture> storedPictures(const std::string& directory, std::uintmax_t& total)
 {
-    struct Stored {
-        std::filesystem::file_time_type written;
-        std::uintmax_t size;
-        std::filesystem::path path;
-    };
-    std::vector<Stored> files;
-    std::uintmax_t total = 0;
+    std::vector<StoredPicture> files;
+    total = 0;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(directory_, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
         if (!isCacheFileName(entry.path().filename().string()) || !entry.is_regular_file(error))
             continue;
         const auto size = entry.file_size(error);
@@ -106,9 +110,35 @@ void ImageDiskCache::trim() const
         files.push_back({ written, size, entry.path() });
         total += size;
     }
+    return files;
+}
+
+} // namespace
+
+std::uintmax_t ImageDiskCache::totalBytes() const
+{
+    std::uintmax_t total = 0;
+    storedPictures(directory_, total);
+    return total;
+}
+
+void ImageDiskCache::removeAll() const
+{
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (const auto& file : storedPictures(directory_, total))
+        std::filesystem::remove(file.path, error);
+}
+
+void ImageDiskCache::trim() const
+{
+    std::uintmax_t total = 0;
+    auto files = storedPictures(directory_, total);
+    std::error_code error;
     if (total <= maximumBytes_)
         return;
-    std::sort(files.begin(), files.end(), [](const Stored& a, const Stored& b) { return a.written < b.written; });
+    std::sort(files.begin(), files.end(),
+        [](const StoredPicture& a, const StoredPicture& b) { return a.written < b.written; });
     for (const auto& file : files) {
         if (total <= maximumBytes_)
             break;

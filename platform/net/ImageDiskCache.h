@@ -32,6 +32,10 @@ public:
     void remove(const std::string& url) const;
     // Deletes the oldest pictures until the folder holds at most maximumBytes.
     void trim() const;
+    // The bytes of all pictures stored now.
+    std::uintmax_t totalBytes() const;
+    // Deletes every picture stored (files that are not the cache's own stay).
+    void removeAll() const;
 
 private:
     std::string directory_;

@@ -71,6 +71,16 @@ public:
     // URLs being fetched right now.
     std::size_t loadsInFlight() const { return waiting_.size(); }
 
+    // The bytes the pictures kept on disk take.
+    std::uintmax_t diskCacheBytes() const { return fetcher_.diskCache().totalBytes(); }
+    // Forgets every picture kept in memory and on disk. Loads in flight still land (and keep what
+    // they fetched).
+    void removeAllCachedImages()
+    {
+        memoryCache_.removeAll();
+        fetcher_.diskCache().removeAll();
+    }
+
 private:
     struct Waiter {
         std::weak_ptr<Target> target;

@@ -46,6 +46,13 @@ public:
         }
     }
 
+    void removeAll()
+    {
+        entries_.clear();
+        index_.clear();
+        totalCost_ = 0;
+    }
+
     std::size_t size() const { return entries_.size(); }
     std::size_t totalCost() const { return totalCost_; }
 

@@ -263,4 +263,27 @@ TEST(ImageDiskCacheTest, OldestFilesGoFirst)
     RunLoop::resetForTesting();
 }
 
+// Tests that emptying the caches forgets the pictures in memory and on disk (the next ask fetches
+// again) and leaves files that are not the cache's own, and that the disk size counts its pictures.
+TEST_F(ImageLoaderTest, EmptyingTheCachesForgetsEveryPicture)
+{
+    server.route("/c.jpg", StubReply::raw("IMG-cc", "image/jpeg"));
+    server.route("/d.jpg", StubReply::raw("IMG-ddd", "image/jpeg"));
+    for (const char* path : { "/c.jpg", "/d.jpg" })
+        loader->setImage(std::make_shared<RecordingTarget>(), server.url(path), placeholder);
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(loader->diskCacheBytes(), 13u);
+    std::ofstream(cacheDirectory / "notes.txt") << "keep";
+
+    loader->removeAllCachedImages();
+    EXPECT_EQ(loader->diskCacheBytes(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(cacheDirectory / "notes.txt"));
+    auto target = std::make_shared<RecordingTarget>();
+    loader->setImage(target, server.url("/c.jpg"), placeholder);
+    EXPECT_EQ(target->shown, std::vector<std::string>({ "placeholder" }));
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(target->current(), "IMG-cc");
+    EXPECT_EQ(server.requests().size(), 3u);
+}
+
 } // namespace

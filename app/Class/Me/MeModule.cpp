@@ -1,5 +1,6 @@
 #include "app/Class/Me/MeModule.h"
 
+#include "app/Class/Me/FeedBack/KSMMFeedBackViewController.h"
 #include "app/Class/Me/Like/MMLikeViewController.h"
 #include "app/Class/Me/Me/MMMeBuyTableViewCell.h"
 #include "app/Class/Me/Me/MMMeSellTableViewCell.h"
@@ -8,6 +9,7 @@
 #include "app/Class/Me/Message/CateList/View/MMMessageTableViewCell.h"
 #include "app/Class/Me/Message/MMMessageListViewController.h"
 #include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"
+#include "app/Class/Me/Setting/MMSettingContentView.h"
 
 void registerMeModule()
 {
@@ -19,4 +21,6 @@ void registerMeModule()
     MMMessageTableViewCell::registerInterface();
     MMMessageListViewController::registerInterface();
     MMLikeViewController::registerInterface();
+    MMSettingContentView::registerInterface();
+    KSMMFeedBackViewController::registerInterface();
 }
