@@ -86,6 +86,8 @@ TEST_F(VerificationWindowTests, BothBoundStartsOnThePhone)
     EXPECT_TRUE(server.requestsTo(weChatCodePath).empty());
     EXPECT_FALSE(changeButton()->isSelected());
     EXPECT_EQ(changeButton()->titleForState(UIControlState::Normal), "微信");
+    EXPECT_LE(changeButton()->imageView()->frame().maxY(), changeButton()->titleLabel()->frame().minY())
+        << "the switch's image stands above its title";
     EXPECT_FALSE(sendButton()->isHidden());
     EXPECT_TRUE(weChatSendButton()->isHidden());
 

@@ -27,8 +27,11 @@ void MMValidView::configure()
         change->setBackgroundColor(UIColor::white());
     }
     refreshChannel();
-    if (change)
+    if (change) {
+        // The insets are measured on the button's laid-out image and title.
+        change->layoutIfNeeded();
         layoutImageAboveTitle(*change, switchImageSpacing);
+    }
 }
 
 void MMValidView::doneButtonClick()

@@ -41,6 +41,8 @@ std::shared_ptr<MMValidWindow> MMValidWindow::show(int wxtype, int phonetype, co
     window->isHiddenByValid = isHiddenByValid;
     window->validType = isDefaultPhone ? phoneChannel : weChatChannel;
     window->showChannelHint();
+    // The panel's buttons get their frames first: the channel switch is styled on its size.
+    window->layoutIfNeeded();
     if (window->valid) {
         window->valid->isBindPhone = isBindPhone;
         window->valid->isBindWX = isBindWX;
