@@ -18,5 +18,7 @@ public:
     // The parameter's value; "" when it was not sent.
     std::string parameter(std::string_view name) const;
     bool hasParameter(std::string_view name) const;
+    // The parameter as a whole decimal integer; none when absent or anything else.
+    std::optional<int> integerParameter(std::string_view name) const;
     std::string token() const { return parameter("token"); }
 };

@@ -32,6 +32,9 @@ DemoService::DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData d
 {
     // The sample records lie so many days back from the start of the run.
     sessions_.funds() = FundLedger::fromJSON(data_.file("funds"), Date::now());
+    for (const auto& [userId, records] : data_.file("usercenter")["users"].dictionaryValue())
+        for (const auto& number : records["favorites"].arrayValue())
+            sessions_.favorites().add(userId, number.stringValue());
 }
 
 DemoService::~DemoService()

@@ -30,5 +30,7 @@ HandlerTable HandlerTable::standard()
     addProductActionHandlers(table);
     addPageHandlers(table);
     addOrderPaymentHandlers(table);
+    addMeHandlers(table);
+    addMessageHandlers(table);
     return table;
 }

@@ -10,6 +10,7 @@
 #include "platform/foundation/JSON.h"
 #include "service/FundLedger.h"
 #include "service/ShoppingCarts.h"
+#include "service/UserCenterRecords.h"
 #include "service/UserFavorites.h"
 #include "service/VerificationCodes.h"
 
@@ -76,6 +77,10 @@ public:
     UserFavorites& favorites() { return favorites_; }
     const UserFavorites& favorites() const { return favorites_; }
 
+    // What the users changed of their messages, trade choices and feedback.
+    UserCenterRecords& userCenter() { return userCenter_; }
+    const UserCenterRecords& userCenter() const { return userCenter_; }
+
 private:
     std::map<std::string, DemoUser, std::less<>> users_;
     std::map<std::string, std::string, std::less<>> userByToken_;
@@ -83,6 +88,7 @@ private:
     FundLedger funds_;
     ShoppingCarts carts_;
     UserFavorites favorites_;
+    UserCenterRecords userCenter_;
     VerificationCodes codes_;
     std::uint64_t nextOrderNumber_ = 610000000001;
 };

@@ -21,6 +21,12 @@ bool UserFavorites::remove(std::string_view userId, std::string_view commodityNo
     return true;
 }
 
+void UserFavorites::removeAll(std::string_view userId)
+{
+    if (auto found = favorites_.find(userId); found != favorites_.end())
+        found->second.clear();
+}
+
 bool UserFavorites::contains(std::string_view userId, std::string_view commodityNo) const
 {
     auto found = favorites_.find(userId);

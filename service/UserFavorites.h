@@ -13,6 +13,8 @@ public:
     void add(std::string_view userId, std::string_view commodityNo);
     // Removes the number; false when it was not a favourite.
     bool remove(std::string_view userId, std::string_view commodityNo);
+    // Removes every favourite of the user.
+    void removeAll(std::string_view userId);
     bool contains(std::string_view userId, std::string_view commodityNo) const;
     std::vector<std::string> list(std::string_view userId) const;
 

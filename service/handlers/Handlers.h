@@ -19,3 +19,8 @@ void addProductDetailHandlers(HandlerTable& table);
 void addPageHandlers(HandlerTable& table);
 // Paying orders: the cashier's data, balance and outside payments, the status after a payment.
 void addOrderPaymentHandlers(HandlerTable& table);
+// The Me tab: order counters, advertisements, favourites lists, trade choices, online state and
+// feedback.
+void addMeHandlers(HandlerTable& table);
+// The user's messages and the order lookup their links use.
+void addMessageHandlers(HandlerTable& table);

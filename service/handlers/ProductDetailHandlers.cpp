@@ -2,8 +2,7 @@
 // marketplace checks them (a user for favourites and the cart, a listed good, the cart's limits).
 #include "service/handlers/Handlers.h"
 
-#include <charconv>
-
+#include "platform/foundation/Text.h"
 #include "service/HandlerTable.h"
 #include "service/handlers/GoodsCatalog.h"
 #include "service/handlers/ProductRecords.h"
@@ -12,6 +11,8 @@ namespace {
 
 // The favourite type of goods.
 constexpr const char* goodsFavoriteType = "1";
+// The removal type of all favourites.
+constexpr const char* allFavoritesType = "0";
 // The status of a cart change the server refuses; its data carries the current figures.
 constexpr int cartChangeRefused = -200006;
 
@@ -23,16 +24,6 @@ GoodsCatalog goodsCatalog(const ServiceContext& context)
 ServiceReply unknownGoods()
 {
     return ServiceReply::failure(ServiceStatus::notFound, "商品不存在");
-}
-
-std::optional<int> integerParameter(const ApiRequest& request, std::string_view name)
-{
-    const std::string text = request.parameter(name);
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 ServiceReply commodityInfo(const ApiRequest& request, ServiceContext& context)
@@ -50,19 +41,33 @@ ServiceReply commodityInfo(const ApiRequest& request, ServiceContext& context)
         productRecord(catalog, *listing, context.data.file("goods"), context.data.file("adverts")["pictures"], shopper));
 }
 
+// Adds one goods number, or several joined with ";" (the guest favourites a user brings along);
+// numbers of goods no longer listed are skipped.
 ServiceReply addFavorite(const ApiRequest& request, ServiceContext& context)
 {
-    const std::string number = request.parameter("CommodityNo");
-    if (!goodsCatalog(context).listing(number))
+    const GoodsCatalog catalog = goodsCatalog(context);
+    bool added = false;
+    for (const auto& number : Text::components(request.parameter("CommodityNo"), ";")) {
+        if (number.empty() || !catalog.listing(number))
+            continue;
+        context.sessions.favorites().add(*request.userId, number);
+        added = true;
+    }
+    if (!added)
         return unknownGoods();
-    context.sessions.favorites().add(*request.userId, number);
     return ServiceReply::success(JSON::null(), "收藏成功");
 }
 
+// Removes one favourite (type 1), or all of them (type 0, with an empty goods number).
 ServiceReply deleteFavorite(const ApiRequest& request, ServiceContext& context)
 {
     const std::string number = request.parameter("CommodityNo");
-    if (number.empty() || request.parameter("type") != goodsFavoriteType)
+    const std::string type = request.parameter("type");
+    if (type == allFavoritesType && request.hasParameter("CommodityNo") && number.empty()) {
+        context.sessions.favorites().removeAll(*request.userId);
+        return ServiceReply::success(JSON::null(), "清空成功");
+    }
+    if (number.empty() || type != goodsFavoriteType)
         return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: CommodityNo/type");
     if (!context.sessions.favorites().remove(*request.userId, number))
         return ServiceReply::failure(ServiceStatus::notFound, "该商品不在收藏中");
@@ -77,7 +82,7 @@ ServiceReply updateCommNumber(const ApiRequest& request, ServiceContext& context
     auto listing = goodsCatalog(context).listing(request.parameter("commodityno"));
     if (!listing)
         return unknownGoods();
-    const auto delta = integerParameter(request, "commoditynumber");
+    const auto delta = request.integerParameter("commoditynumber");
     const std::string serverId = request.parameter("serverid");
     if (!delta || *delta == 0 || serverId.empty())
         return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: serverid/commoditynumber");

@@ -104,6 +104,7 @@ InterfaceRegistry::Objects buildUserRow()
     });
     auto advertisement = UIButton::create();
     advertisement->setHidden(true);
+    advertisement->imageView()->setContentMode(UIViewContentMode::ScaleAspectFit);
     header->addSubview(advertisement);
     makeConstraints(advertisement, [&](ConstraintMaker& make) {
         make.right.equalToSuperview().offset(-15);
