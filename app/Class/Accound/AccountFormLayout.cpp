@@ -30,7 +30,8 @@ std::shared_ptr<NSLayoutConstraint> stackBelow(const std::shared_ptr<UIView>& vi
     return heightConstraint;
 }
 
-FieldButtonRow makeFieldButtonRow(const std::string& placeholder, std::shared_ptr<UIButton> button, CGFloat buttonWidth)
+FieldButtonRow makeFieldButtonRow(const std::string& placeholder, std::shared_ptr<UIButton> button, CGFloat buttonWidth,
+    CGFloat leading)
 {
     FieldButtonRow parts { UIView::create(), makeFormField(placeholder), std::move(button) };
     parts.row->setClipsToBounds(true);
@@ -42,7 +43,7 @@ FieldButtonRow makeFieldButtonRow(const std::string& placeholder, std::shared_pt
         make.size.equalTo(CGSize { buttonWidth, kFormButtonHeight });
     });
     makeConstraints(parts.field, [&](ConstraintMaker& make) {
-        make.left.equalToSuperview();
+        make.left.equalToSuperview().offset(leading);
         make.bottom.equalToSuperview();
         make.right.equalTo(leftOf(parts.button)).offset(-rowGap);
         make.height.equalTo(kFormButtonHeight);

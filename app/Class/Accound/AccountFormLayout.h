@@ -24,13 +24,15 @@ std::shared_ptr<NSLayoutConstraint> stackBelow(const std::shared_ptr<UIView>& vi
     const std::shared_ptr<UIView>& above, CGFloat spacing, CGFloat height);
 
 // A row of a field and a button `buttonWidth` wide on its right, both at the row's bottom and 45
-// high. The row clips its content, so it can collapse to no height.
+// high, the field `leading` points from the row's left (room for an icon). The row clips its
+// content, so it can collapse to no height.
 struct FieldButtonRow {
     std::shared_ptr<UIView> row;
     std::shared_ptr<UITextField> field;
     std::shared_ptr<UIButton> button;
 };
-FieldButtonRow makeFieldButtonRow(const std::string& placeholder, std::shared_ptr<UIButton> button, CGFloat buttonWidth);
+FieldButtonRow makeFieldButtonRow(const std::string& placeholder, std::shared_ptr<UIButton> button, CGFloat buttonWidth,
+    CGFloat leading = 0);
 
 // The QQ and WeChat sign-in buttons side by side near the bottom of `root`. The QQ button's offset
 // from the centre and the WeChat button's width are the constraints a screen sets to 0 to show

@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the login screen (its interface file and class name) and the screens it opens.
+// Registers the account screens: the login screen and the screens it opens (interface files and
+// class names).
 // Calling it again changes nothing.
 void registerAccountModule();

@@ -3,8 +3,6 @@
 #include "app/Class/Accound/AccountFormLayout.h"
 #include "app/Class/Accound/AccountFormStyle.h"
 #include "app/Class/Accound/MMLoginViewModel.h"
-#include "app/Class/Accound/MMLossUserNameViewController.h"
-#include "app/Class/Accound/Regist/Phone/Controller/MMPhoneRegistViewController.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Expand/MMColors.h"
 #include "platform/ui/InterfaceRegistry.h"
@@ -84,8 +82,6 @@ std::shared_ptr<MMLoginViewController> MMLoginViewController::create()
 void MMLoginViewController::registerInterface()
 {
     InterfaceRegistry::shared().registerOwnedInterface<MMLoginViewController>(interfaceName, buildLoginInterface);
-    MMPhoneRegistViewController::registerInterface();
-    MMLossUserNameViewController::registerInterface();
 }
 
 void MMLoginViewController::setupUI()

@@ -23,7 +23,7 @@ public:
 
     MMLoginViewController();
     static std::shared_ptr<MMLoginViewController> create();
-    // The screen's interface file and the screens it opens.
+    // The screen's interface file.
     static void registerInterface();
 
     // Called with KSMMApp's login state after the screen has popped itself: true after a login,
