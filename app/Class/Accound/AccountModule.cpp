@@ -6,6 +6,7 @@
 #include "app/Class/Accound/MMUpdateViewController.h"
 #include "app/Class/Accound/Protocol/MMProtocalViewController.h"
 #include "app/Class/Accound/Regist/Phone/Controller/MMPhoneRegistViewController.h"
+#include "app/Class/Accound/Regist/Three/Controller/MMThreeRegistViewController.h"
 #include "platform/ui/ClassRegistry.h"
 
 void registerAccountModule()
@@ -15,11 +16,13 @@ void registerAccountModule()
     MMLossUserNameViewController::registerInterface();
     MMLossPhoneVerViewController::registerInterface();
     MMUpdateViewController::registerInterface();
+    MMThreeRegistViewController::registerInterface();
     auto& classes = ClassRegistry::shared();
     classes.registerClass<MMLoginViewController>("MMLoginViewController");
     classes.registerClass<MMPhoneRegistViewController>("MMPhoneRegistViewController");
     classes.registerClass<MMLossUserNameViewController>("MMLossUserNameViewController");
     classes.registerClass<MMLossPhoneVerViewController>("MMLossPhoneVerViewController");
     classes.registerClass<MMUpdateViewController>("MMUpdateViewController");
+    classes.registerClass<MMThreeRegistViewController>("MMThreeRegistViewController");
     classes.registerClass<MMProtocalViewController>("MMProtocalViewController");
 }

@@ -4,6 +4,7 @@
 #include "app/Class/Accound/CodeImage.h"
 #include "app/Class/Accound/MMLoginViewController.h"
 #include "app/Class/Accound/MMLossUserNameViewController.h"
+#include "app/Class/Accound/Partner/PartnerSignIn.h"
 #include "app/Class/Accound/Regist/Phone/Controller/MMPhoneRegistViewController.h"
 #include "app/Class/Accound/Weakly.h"
 #include "app/Class/Alert/MMLoginAlertWindow.h"
@@ -24,7 +25,24 @@
 
 std::shared_ptr<MMLoginViewModel> MMLoginViewModel::create()
 {
-    return std::make_shared<MMLoginViewModel>();
+    auto model = std::make_shared<MMLoginViewModel>();
+    const std::weak_ptr<MMLoginViewModel> weakModel = model;
+    model->partnerSignIn = PartnerSignIn::create({
+        [weakModel]() -> std::shared_ptr<UIViewController> {
+            auto strong = weakModel.lock();
+            return strong ? strong->vc.lock() : nullptr;
+        },
+        [weakModel] {
+            auto strong = weakModel.lock();
+            if (auto screen = strong ? strong->vc.lock() : nullptr)
+                screen->finishWithLoginState();
+        },
+        [weakModel](const Error&, const std::string& message) {
+            if (auto strong = weakModel.lock())
+                strong->showMessage(message);
+        },
+    });
+    return model;
 }
 
 std::optional<std::string> MMLoginViewModel::inputProblem(const std::string& userName, const std::string& password,
@@ -219,10 +237,10 @@ void MMLoginViewModel::openLostPassword()
 
 void MMLoginViewModel::qqLogin()
 {
-    endEditing();
+    partnerSignIn->qqLogin();
 }
 
 void MMLoginViewModel::wechatLogin()
 {
-    endEditing();
+    partnerSignIn->wechatLogin();
 }

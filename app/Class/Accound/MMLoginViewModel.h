@@ -9,6 +9,7 @@
 #include "platform/rx/Variable.h"
 
 class MMLoginViewController;
+class PartnerSignIn;
 class UIView;
 
 // The state and the work of the login screen: the typed name, password and image code (bound
@@ -31,6 +32,8 @@ public:
     // Plain text, only ever sent encrypted.
     rx::Variable<std::string> password { std::string() };
     rx::Variable<std::string> verCode { std::string() };
+    // QQ and WeChat sign-in from this screen; made with the model.
+    std::shared_ptr<PartnerSignIn> partnerSignIn;
 
     // What stops a login before anything is sent, in the order the screen checks: the toast to
     // show, or none when the input may go.
@@ -49,8 +52,8 @@ public:
     void loginDidFail(const Error& error, const std::string& message);
     void openPhoneRegist();
     void openLostPassword();
-    // FIXME: QQ and WeChat sign-in are still to be built (the partner-login flows); the buttons
-    // only end editing until then.
+    // QQ and WeChat sign-in: a bound account signs in and leaves the screen as a password login
+    // does; a new one goes on to the sign-up screen.
     void qqLogin();
     void wechatLogin();
 

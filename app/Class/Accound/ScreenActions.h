@@ -6,8 +6,8 @@
 
 // Connects a control's touch-up-inside to an action of the screen that owns it, as an interface
 // file connects its buttons to their owner. The control holds the screen weakly.
-template <class Screen>
-void connectAction(const std::shared_ptr<UIControl>& control, const std::shared_ptr<Screen>& screen, void (Screen::*action)())
+template <class Screen, class Owner>
+void connectAction(const std::shared_ptr<UIControl>& control, const std::shared_ptr<Owner>& screen, void (Screen::*action)())
 {
     if (!control)
         return;

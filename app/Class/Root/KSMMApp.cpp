@@ -52,6 +52,13 @@ KSMMApp& KSMMApp::shared()
     return *session.instance;
 }
 
+KSMMApp* KSMMApp::existing()
+{
+    SharedSession& session = sharedSession();
+    std::lock_guard lock(session.mutex);
+    return session.instance.get();
+}
+
 void KSMMApp::resetSharedForTesting()
 {
     std::shared_ptr<KSMMApp> retired;

@@ -25,6 +25,9 @@
 class KSMMApp final : public WeChatResponseDelegate, public std::enable_shared_from_this<KSMMApp> {
 public:
     static KSMMApp& shared();
+    // The session when it has been made, else none (for code that must not make it, such as
+    // objects let go of after a test has dropped the session).
+    static KSMMApp* existing();
     // Tests: drops the instance; the next shared() makes a new one from what is stored.
     static void resetSharedForTesting();
 
@@ -65,7 +68,8 @@ public:
     bool isShowQQLogin = true;
     bool isShowWechatPay = true;
     bool isShowAliPay = true;
-    // Receives WeChat's login answers; stays set after a call.
+    // Receives WeChat's login answers; stays set after a call. The sign-in that sends a request
+    // puts its handler here and takes it out when it goes (app/Class/Accound/Partner).
     std::function<void(const SendAuthResp&)> WXAuthCallBack;
     // Receives the Alipay result dictionary that arrives by URL (missing when it carries none).
     std::function<void(const JSON& result)> AliPayCallBack;

@@ -1,7 +1,6 @@
 #include "app/Class/Accound/Regist/Phone/Controller/MMPhoneRegistViewController.h"
 
 #include "app/Class/Accound/AccountFormStyle.h"
-#include "app/Class/Accound/Protocol/MMProtocalViewController.h"
 #include "app/Class/Accound/Regist/Phone/Controller/MMPhoneRegistViewModel.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "platform/ui/UIButton.h"
@@ -9,7 +8,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 
 MMPhoneRegistViewController::MMPhoneRegistViewController()
-    : MMBaseViewController(std::string(interfaceName))
+    : RegistScreen(std::string(interfaceName))
     , viewModel(MMPhoneRegistViewModel::create())
 {
 }
@@ -17,23 +16,6 @@ MMPhoneRegistViewController::MMPhoneRegistViewController()
 std::shared_ptr<MMPhoneRegistViewController> MMPhoneRegistViewController::create()
 {
     return std::make_shared<MMPhoneRegistViewController>();
-}
-
-void MMPhoneRegistViewController::setupUI()
-{
-    setupRightButton();
-    setupTextFields();
-}
-
-void MMPhoneRegistViewController::setupRightButton()
-{
-    rightButton = installRightBarTextButton(*this, "登录");
-    const std::weak_ptr<MMPhoneRegistViewController> weakSelf
-        = std::static_pointer_cast<MMPhoneRegistViewController>(sharedController());
-    rightButton->addTarget(UIControlEvents::TouchUpInside, [weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->backLogin();
-    });
 }
 
 void MMPhoneRegistViewController::setupTextFields()
@@ -54,8 +36,7 @@ void MMPhoneRegistViewController::viewDidLoad()
 
 void MMPhoneRegistViewController::viewWillAppear(bool animated)
 {
-    MMBaseViewController::viewWillAppear(animated);
-    placeBelowNavigationBarBeforeSystem11();
+    RegistScreen::viewWillAppear(animated);
     if (KSMMApp::shared().isShowWechatLogin)
         return;
     if (auto button = wxbutton.lock())
@@ -64,19 +45,7 @@ void MMPhoneRegistViewController::viewWillAppear(bool animated)
         center->setConstant(0);
 }
 
-void MMPhoneRegistViewController::backLogin()
+RegistFormViewModel& MMPhoneRegistViewController::formModel() const
 {
-    viewModel->backLogin();
-}
-
-void MMPhoneRegistViewController::protocalClick()
-{
-    show(MMProtocalViewController::agreementPage(), nullptr);
-}
-
-void MMPhoneRegistViewController::touchesBegan(const UITouchSet& touches, const UIEvent* event)
-{
-    if (auto root = viewIfLoaded())
-        root->endEditing(true);
-    MMBaseViewController::touchesBegan(touches, event);
+    return *viewModel;
 }

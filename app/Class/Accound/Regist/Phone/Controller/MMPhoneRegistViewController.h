@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Expand/MMBaseViewController.h"
+#include "app/Class/Accound/Regist/RegistScreen.h"
 
 class MMPhoneRegistViewModel;
 class NSLayoutConstraint;
@@ -14,7 +14,7 @@ class UIView;
 // image code when the server asks for one; also QQ and WeChat sign-in and the user agreement.
 // Made from the interface file "MMPhoneRegistViewController" and pushed by the login screen, which
 // stays below it: the "登录" bar button and the end of a registration go back to it.
-class MMPhoneRegistViewController : public MMBaseViewController {
+class MMPhoneRegistViewController : public RegistScreen {
 public:
     static constexpr const char* interfaceName = "MMPhoneRegistViewController";
 
@@ -36,18 +36,11 @@ public:
     std::weak_ptr<UIButton> qqbutton;
     std::weak_ptr<UIButton> wxbutton;
     std::weak_ptr<NSLayoutConstraint> qqbuttonCenterX;
-    // The navigation bar's "登录".
-    std::shared_ptr<UIButton> rightButton;
 
-    virtual void setupTextFields();
-    virtual void setupRightButton();
-    // Back to the login screen below, when there is one.
-    virtual void backLogin();
-    // The agreement link: the user agreement page.
-    void protocalClick();
-
-    void setupUI() override;
+    void setupTextFields() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+
+protected:
+    RegistFormViewModel& formModel() const override;
 };

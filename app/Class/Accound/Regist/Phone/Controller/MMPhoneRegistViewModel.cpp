@@ -1,6 +1,8 @@
 #include "app/Class/Accound/Regist/Phone/Controller/MMPhoneRegistViewModel.h"
 
 #include "app/Class/Accound/AccountRequests.h"
+#include "app/Class/Accound/LoginFlowReturn.h"
+#include "app/Class/Accound/Partner/PartnerSignIn.h"
 #include "app/Class/Accound/Regist/Phone/Controller/MMPhoneRegistViewController.h"
 #include "app/Class/Accound/ScreenFeedback.h"
 #include "app/Class/Accound/Weakly.h"
@@ -14,9 +16,31 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITextField.h"
 
+namespace {
+
+constexpr std::int64_t statusPartnerContactService = -200020;
+
+} // namespace
+
 std::shared_ptr<MMPhoneRegistViewModel> MMPhoneRegistViewModel::create()
 {
-    return std::make_shared<MMPhoneRegistViewModel>();
+    auto model = std::make_shared<MMPhoneRegistViewModel>();
+    const std::weak_ptr<MMPhoneRegistViewModel> weakModel = model;
+    model->partnerSignIn = PartnerSignIn::create({
+        [weakModel]() -> std::shared_ptr<UIViewController> {
+            auto strong = weakModel.lock();
+            return strong ? strong->vc.lock() : nullptr;
+        },
+        [weakModel] {
+            if (auto strong = weakModel.lock())
+                strong->finishPartnerLogin();
+        },
+        [weakModel](const Error& error, const std::string& message) {
+            if (auto strong = weakModel.lock())
+                strong->partnerLoginDidFail(error, message);
+        },
+    });
+    return model;
 }
 
 std::shared_ptr<MMPhoneRegistViewModel> MMPhoneRegistViewModel::sharedModel()
@@ -59,10 +83,15 @@ void MMPhoneRegistViewModel::bind()
     bag_.insert(rx::combineLatest(userName, password, imageVerCode, phoneVerCode, isNeedLoginCode,
         &MMPhoneRegistViewModel::validateRegistInput)
                     .subscribeWeak(self, [](MMPhoneRegistViewModel& model, bool valid) { model.paintRegistButton(valid); }));
-    if (auto button = screen->registButton.lock())
-        bag_.insert(button->tap().subscribeWeak(self, [](MMPhoneRegistViewModel& model, const rx::Unit&) {
-            model.userReg();
-        }));
+    const auto bindTap = [&](const std::shared_ptr<UIButton>& button, auto action) {
+        if (button)
+            bag_.insert(button->tap().subscribeWeak(self, [action](MMPhoneRegistViewModel& model, const rx::Unit&) {
+                action(model);
+            }));
+    };
+    bindTap(screen->registButton.lock(), [](MMPhoneRegistViewModel& model) { model.userReg(); });
+    bindTap(screen->qqbutton.lock(), [](MMPhoneRegistViewModel& model) { model.partnerSignIn->qqLogin(); });
+    bindTap(screen->wxbutton.lock(), [](MMPhoneRegistViewModel& model) { model.partnerSignIn->wechatLogin(); });
     bindFormParts();
 }
 
@@ -102,4 +131,18 @@ void MMPhoneRegistViewModel::registDidSucceed()
 void MMPhoneRegistViewModel::successWindowDidEnd()
 {
     backLogin();
+}
+
+void MMPhoneRegistViewModel::finishPartnerLogin()
+{
+    auto screen = vc.lock();
+    finishLoginFlow(screen ? screen->navigationController() : nullptr, WithoutLoginScreen::stay);
+}
+
+void MMPhoneRegistViewModel::partnerLoginDidFail(const Error& error, const std::string& message)
+{
+    if (serverStatus(error) == statusPartnerContactService)
+        showContactAlert(message);
+    else
+        toastOn(vc.lock(), message);
 }
