@@ -222,7 +222,9 @@ TEST_F(SettingsTests, PasswordChangeOpensTheFlow)
     auto flow = std::dynamic_pointer_cast<MMLossUserNameViewController>(topScreen());
     ASSERT_NE(flow, nullptr);
     EXPECT_EQ(flow->title(), "修改登录密码");
-    EXPECT_TRUE(server.requests().empty());
+    // The flow's first screen asks for its image code and nothing else.
+    for (const auto& request : server.requests())
+        EXPECT_EQ(request.path, "/api/User/getImageCode");
 }
 
 // Tests the cache row: it shows the size of the picture cache, and clearing empties the memory
