@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr CGFloat arrowWidth = 10;
-constexpr CGFloat arrowHeight = 7;
-constexpr CGFloat arrowGap = 3;
-constexpr CGFloat sideMargin = 4;
+constexpr CGFloat arrowWidth = 8;
+constexpr CGFloat arrowHeight = 6;
+constexpr CGFloat arrowGap = 2;
+constexpr CGFloat sideMargin = 2;
 
 } // namespace
 

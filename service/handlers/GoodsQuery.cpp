@@ -86,10 +86,10 @@ bool GoodsQuery::matches(const JSON& good) const
 
 bool GoodsQuery::isPricedLike(const Decimal& price) const
 {
-    // Compared doubled, so that no division is needed: like/2 <= price <= 3*like/2.
+    // Compared doubled, so that no division is needed: like/2 <= price <= 2*like.
     const auto doubled = price.multipliedBy(2);
     const auto lowest = likePrice_->multipliedBy(1);
-    const auto highest = likePrice_->multipliedBy(3);
+    const auto highest = likePrice_->multipliedBy(4);
     return doubled && lowest && highest && price != *likePrice_ && !(*doubled < *lowest) && !(*highest < *doubled);
 }
 

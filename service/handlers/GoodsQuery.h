@@ -14,7 +14,7 @@
 // filter string ("sx": "12a3|5-15a7", a good must carry one of a group's values for every group),
 // the chosen services (a service's "item" sent as a key with a value) and the sort code ("o":
 // -1 default, 5 unit price, 2 price high first, 1 price low first, 0 newest first), and for the
-// similar goods the reference's price ("likePrice"): goods from half to one and a half times it,
+// similar goods the reference's price ("likePrice"): goods from half to twice its price,
 // those at exactly that price taken for the reference itself and left out. Pieces it cannot read
 // narrow nothing.
 class GoodsQuery {

@@ -66,7 +66,7 @@ TEST_F(ProductListScreenTest, BarTitlesAreWholeWithTheirArrows)
     server.route(listPath, StubReply::json(listReply(JSON::array(), 0)));
     auto list = openList(choice("-6", "游戏账号"));
     auto bar = list->filterView;
-    bar->serviceButton->titleLabel->setText("电信一区");
+    bar->serviceButton->titleLabel->setText("电信一区1服");
     pump();
     for (const auto& button : { bar->typeButton, bar->serviceButton, bar->priceButton, bar->flitButton }) {
         SCOPED_TRACE(titleOf(button));

@@ -283,7 +283,17 @@ TEST_F(SimilarGoodsTests, MenuFavouritesForAGuest)
     EXPECT_EQ(toast(), "请先登录");
     EXPECT_FALSE(std::dynamic_pointer_cast<MMLoginViewController>(topScreen()));
     advance(0.4);
-    EXPECT_TRUE(std::dynamic_pointer_cast<MMLoginViewController>(topScreen()));
+    auto login = std::dynamic_pointer_cast<MMLoginViewController>(topScreen());
+    ASSERT_TRUE(login);
+
+    // Logging in there adds the favourite on the server.
+    logIn();
+    ASSERT_TRUE(login->callBack);
+    login->callBack(true);
+    settleReplies();
+    const auto added = server.requestsTo(favoritePath);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].formValue("CommodityNo"), "CN0");
 }
 
 // Tests the picture browser from a row's picture: it opens at that row with the list's rows and

@@ -317,6 +317,20 @@ TEST_F(WebPageScreenTests, StatusMessageLeavesThePage)
     EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "root" }));
 }
 
+// Tests that a seller's goods link the page cannot stand for tells the user "商品编号无效" and
+// leaves the page 2 seconds later, loading nothing.
+TEST_F(WebPageScreenTests, InvalidGoodsNumberLeavesThePage)
+{
+    openPage();
+    const std::string signedPage = engine().request()->urlString();
+    follow(server.url("/sellerCommodity.aspx?app=2"));
+    EXPECT_EQ(visibleToastText(), "商品编号无效");
+    EXPECT_EQ(engine().request()->urlString(), signedPage);
+    EXPECT_TRUE(server.requestsTo("/sellerCommodity.aspx").empty());
+    advance(2.1);
+    EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "root" }));
+}
+
 // Tests that a page asking for a login empties the token and shows the login screen; a login
 // reloads the page signed with the new token.
 TEST_F(WebPageScreenTests, LoginRequestReloadsAfterLogin)
@@ -395,7 +409,7 @@ TEST_F(WebPageScreenTests, NativeAndForeignLinks)
     follow(server.url("/fundRecords.aspx"));
     EXPECT_NE(topAs<MMMyMoneyViewController>(), nullptr);
     visibleNavigationController()->popViewControllerAnimated(false);
-    follow(server.url("/sellerCommodity.aspx?app=1"));
+    follow(server.url("/sellerCommodity.aspx?app=2"));
     EXPECT_NE(topAs<MMReleaseViewController>(), nullptr);
     visibleNavigationController()->popViewControllerAnimated(false);
     follow(server.url("/apply/applyCertify.aspx"));

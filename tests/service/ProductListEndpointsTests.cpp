@@ -49,7 +49,7 @@ TEST_F(ProductListEndpointsTests, PagesThroughOneServer)
         EXPECT_TRUE(first["list"][0].contains(key)) << key;
 }
 
-// Tests the similar goods' narrowing: goods from half to one and a half times the reference's price,
+// Tests the similar goods' narrowing: goods from half to twice the reference's price,
 // never the reference itself (a good at exactly that price).
 TEST_F(ProductListEndpointsTests, SimilarGoodsArePricedLikeTheReferenceButAreNotIt)
 {
@@ -62,7 +62,7 @@ TEST_F(ProductListEndpointsTests, SimilarGoodsArePricedLikeTheReferenceButAreNot
         EXPECT_NE(row["commodityNo"], reference["commodityNo"]);
         EXPECT_NE(price, like);
         EXPECT_FALSE(*price.multipliedBy(2) < like) << row["price"].stringValue();
-        EXPECT_FALSE(*like.multipliedBy(3) < *price.multipliedBy(2)) << row["price"].stringValue();
+        EXPECT_FALSE(*like.multipliedBy(2) < price) << row["price"].stringValue();
     }
 }
 
