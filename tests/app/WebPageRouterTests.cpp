@@ -409,7 +409,7 @@ TEST_F(WebPageScreenTests, NativeAndForeignLinks)
     follow(server.url("/fundRecords.aspx"));
     EXPECT_NE(topAs<MMMyMoneyViewController>(), nullptr);
     visibleNavigationController()->popViewControllerAnimated(false);
-    follow(server.url("/sellerCommodity.aspx?app=2"));
+    follow(server.url("/sellerCommodity.aspx?app=1"));
     EXPECT_NE(topAs<MMReleaseViewController>(), nullptr);
     visibleNavigationController()->popViewControllerAnimated(false);
     follow(server.url("/apply/applyCertify.aspx"));
