@@ -159,6 +159,10 @@ void MMCarouselView::fill(std::vector<MMCarouselItem> items)
     images = std::move(padded);
     pageControl->setNumberOfPages(static_cast<int>(count));
     collectionView->reloadData();
+    // The first picture shows at once, under the first dot, not the copy of the last one in front.
+    defaultIndex = 1;
+    showsFirstPictureAfterLayout_ = true;
+    setNeedsLayout();
     if (!isRsume) {
         isRsume = true;
         if (timer)
@@ -224,6 +228,12 @@ void MMCarouselView::layoutSubviews()
     if (layout && layout->itemSize() != bounds().size)
         layout->setItemSize(bounds().size);
     UIView::layoutSubviews();
+    // The pages are as wide as the carousel only once it has a width.
+    if (showsFirstPictureAfterLayout_ && bounds().size.width > 0 && isEndless()) {
+        showsFirstPictureAfterLayout_ = false;
+        collectionView->layoutIfNeeded();
+        jumpToItem(defaultIndex, false);
+    }
 }
 
 int MMCarouselView::collectionViewNumberOfItemsInSection(UICollectionView&, int) { return entryCount(); }

@@ -99,4 +99,6 @@ private:
     bool isEndless() const { return entryCount() >= 4; }
 
     bool makesTimer_;
+    // A new list of two or more waits for the carousel's width to show its first picture.
+    bool showsFirstPictureAfterLayout_ = false;
 };

@@ -6,6 +6,15 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
+namespace {
+
+constexpr CGFloat arrowWidth = 8;
+constexpr CGFloat arrowHeight = 6;
+constexpr CGFloat arrowGap = 2;
+constexpr CGFloat sideMargin = 2;
+
+} // namespace
+
 MMImageButton::MMImageButton(const CGRect& frame)
     : UIControl(frame)
     , normalColor(kTextDarkColor())
@@ -24,25 +33,27 @@ void MMImageButton::addImageView()
 {
     imageView = UIImageView::create(CGRectZero);
     addSubview(imageView);
-    makeConstraints(*imageView, [&](ConstraintMaker& make) {
-        make.right.equalToSuperview().offset(-10);
-        make.centerY.equalToSuperview();
-        make.width.equalTo(10);
-        make.height.equalTo(7);
-    });
 }
 
 void MMImageButton::addTitleLabel()
 {
     titleLabel = UILabel::create(CGRectZero);
-    titleLabel->setFont(UIFont::systemFont(15));
+    titleLabel->setFont(UIFont::systemFont(14));
     titleLabel->setTextAlignment(NSTextAlignment::Center);
     addSubview(titleLabel);
+    // The title and the arrow behind it are centred together; the title takes all the width the
+    // arrow and the margins leave, and only a title longer than that is cut.
     makeConstraints(*titleLabel, [&](ConstraintMaker& make) {
         make.top.equalToSuperview();
         make.bottom.equalToSuperview();
-        make.left.equalToSuperview().offset(10);
-        make.right.equalTo(leftOf(*imageView)).offset(-5);
+        make.centerX.equalToSuperview().offset(-(arrowWidth + arrowGap) / 2);
+        make.left.greaterThanOrEqualToSuperview().offset(sideMargin);
+    });
+    makeConstraints(*imageView, [&](ConstraintMaker& make) {
+        make.left.equalTo(rightOf(*titleLabel)).offset(arrowGap);
+        make.centerY.equalToSuperview();
+        make.width.equalTo(arrowWidth);
+        make.height.equalTo(arrowHeight);
     });
 }
 

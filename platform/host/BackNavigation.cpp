@@ -34,6 +34,12 @@ bool BackNavigation::goBack()
     const auto navigation = visibleNavigationController();
     if (!navigation || navigation->viewControllers().size() < 2)
         return false;
+    // An overlay window in front (a menu, a picker, a picture viewer) belongs to the screen under
+    // it: going back would leave the overlay over a screen that is no longer there.
+    const auto windows = UIApplication::shared().windows();
+    const auto screenWindow = navigation->viewIfLoaded() ? navigation->viewIfLoaded()->window() : nullptr;
+    if (!windows.empty() && windows.back() != screenWindow)
+        return false;
     const auto gesture = navigation->interactivePopGestureRecognizer();
     if (!gesture || !gesture->isEnabled())
         return false;

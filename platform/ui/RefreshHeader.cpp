@@ -53,8 +53,7 @@ void RefreshHeader::stateDidChange(RefreshState previous)
     auto scroll = scrollView();
     if (!scroll || state() != RefreshState::Refreshing || scroll->isDragging())
         return;
-    // Begun by code at the top of the list: bring the strip into view, as a pull would have.
-    const CGPoint offset = scroll->contentOffset();
-    if (offset.y <= scroll->minimumContentOffset().y + height)
-        scroll->setContentOffset({offset.x, scroll->minimumContentOffset().y});
+    // Begun by code: go to the top of the list with the strip in view, as a pull would have left
+    // it, wherever the list was scrolled to; the refreshed rows then start in view.
+    scroll->setContentOffset({scroll->contentOffset().x, scroll->minimumContentOffset().y});
 }

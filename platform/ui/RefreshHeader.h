@@ -4,6 +4,7 @@
 
 // The pull-to-refresh strip above a scroll view's content. Pulling the content down further than
 // the strip's height and letting go begins refreshing; while refreshing, the strip stays in view.
+// Refreshing begun by code scrolls the list to its top first, with the strip in view.
 class RefreshHeader : public RefreshComponent {
 public:
     static std::shared_ptr<RefreshHeader> create(Action action = {});

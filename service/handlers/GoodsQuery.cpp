@@ -34,6 +34,8 @@ GoodsQuery::GoodsQuery(const ApiRequest& request, const JSON& services)
         low_ = Decimal::parse(price.substr(0, separator));
         high_ = Decimal::parse(price.substr(separator + 1));
     }
+    if (const std::string like = request.parameter("likePrice"); !like.empty())
+        likePrice_ = Decimal::parse(like);
     const std::string sx = request.parameter("sx");
     if (!sx.empty()) {
         for (const auto& piece : split(sx, '-')) {
@@ -58,6 +60,8 @@ bool GoodsQuery::matches(const JSON& good) const
     const Decimal price = priceOf(good);
     if ((low_ && price < *low_) || (high_ && price > *high_))
         return false;
+    if (likePrice_ && !isPricedLike(price))
+        return false;
     if (!tradeType_.empty() && good["tradeType"].stringValue() != tradeType_)
         return false;
     if (!key_.empty() && good["title"].stringValue().find(key_) == std::string::npos)
@@ -78,6 +82,15 @@ bool GoodsQuery::matches(const JSON& good) const
             return false;
     }
     return true;
+}
+
+bool GoodsQuery::isPricedLike(const Decimal& price) const
+{
+    // Compared doubled, so that no division is needed: like/2 <= price <= 2*like.
+    const auto doubled = price.multipliedBy(2);
+    const auto lowest = likePrice_->multipliedBy(1);
+    const auto highest = likePrice_->multipliedBy(4);
+    return doubled && lowest && highest && price != *likePrice_ && !(*doubled < *lowest) && !(*highest < *doubled);
 }
 
 void GoodsQuery::sort(std::vector<JSON>& goods) const

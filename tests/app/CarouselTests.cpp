@@ -92,9 +92,9 @@ TEST_F(CarouselTest, PadsAdvertRowsAndLoadsTheirPictures)
     ASSERT_TRUE(carousel->images);
     EXPECT_EQ(addressesOf(*carousel->images), (std::vector<std::string> { c, a, b, c, a }));
     EXPECT_EQ(carousel->pageControl->numberOfPages(), 3);
-    EXPECT_EQ(position(), (std::pair { 0, 0 }));
+    pump();
+    EXPECT_EQ(position(), (std::pair { 1, 0 })) << "the first picture, under the first dot";
 
-    advance(2);
     advance(2);
     ASSERT_EQ(position(), (std::pair { 2, 1 }));
     EXPECT_TRUE(waitUntil([&] { return shownAt(2) != nullptr; }));
@@ -102,20 +102,21 @@ TEST_F(CarouselTest, PadsAdvertRowsAndLoadsTheirPictures)
     EXPECT_EQ(server.requestsTo("/b.png").size(), 1u);
 }
 
-// Tests the endless forward loop on the clock: a step every 2 seconds, and from the last picture
-// a slide on to the first with the indicator back on page 0.
+// Tests the endless forward loop on the clock: the first picture at once, a step every 2 seconds,
+// and from the last picture a slide on to the first with the indicator back on page 0.
 TEST_F(CarouselTest, AdvancesEndlesslyOnTheClock)
 {
     carousel->setImages(pictures);
     advance(1.9);
-    EXPECT_EQ(position(), (std::pair { 0, 0 }));
-    const std::pair<int, int> steps[] = { { 1, 0 }, { 2, 1 }, { 3, 2 }, { 1, 0 }, { 2, 1 } };
+    EXPECT_EQ(position(), (std::pair { 1, 0 }));
+    EXPECT_EQ(shownAt(1), pictures[0]);
+    const std::pair<int, int> steps[] = { { 2, 1 }, { 3, 2 }, { 1, 0 }, { 2, 1 }, { 3, 2 } };
     for (const auto& expected : steps) {
         advance(2);
         EXPECT_EQ(position(), expected);
         EXPECT_EQ(carousel->defaultIndex, expected.first);
     }
-    EXPECT_EQ(shownAt(2), pictures[1]);
+    EXPECT_EQ(shownAt(3), pictures[2]);
 }
 
 // Tests that a single picture is shown still: no indicator pages, no advance.
@@ -134,7 +135,7 @@ TEST_F(CarouselTest, SinglePictureStaysStill)
 TEST_F(CarouselTest, ShorterListStopsTheAdvanceWithinItsItems)
 {
     carousel->setImages(pictures);
-    advance(6);
+    advance(4);
     ASSERT_EQ(position(), (std::pair { 3, 2 }));
 
     carousel->setImages(std::vector<std::shared_ptr<UIImage>> { pictures[2] });
@@ -148,8 +149,9 @@ TEST_F(CarouselTest, ShorterListStopsTheAdvanceWithinItsItems)
     EXPECT_EQ(carousel->collectionView->numberOfItemsInSection(0), 0);
 
     carousel->setImages({ pictures[0], pictures[1] });
-    EXPECT_EQ(position(), (std::pair { 0, 0 }));
-    const std::pair<int, int> steps[] = { { 1, 0 }, { 2, 1 }, { 1, 0 } };
+    pump();
+    EXPECT_EQ(position(), (std::pair { 1, 0 }));
+    const std::pair<int, int> steps[] = { { 2, 1 }, { 1, 0 }, { 2, 1 } };
     for (const auto& expected : steps) {
         advance(2);
         EXPECT_EQ(position(), expected);
@@ -161,7 +163,7 @@ TEST_F(CarouselTest, ShorterListStopsTheAdvanceWithinItsItems)
 TEST_F(CarouselTest, SwipingBackWrapsAndRestartsTheTimer)
 {
     carousel->setImages(pictures);
-    advance(2);
+    pump();
     ASSERT_EQ(position(), (std::pair { 1, 0 }));
 
     ASSERT_TRUE(driver->swipe(*carousel, UISwipeGestureRecognizerDirectionRight));
@@ -178,7 +180,7 @@ TEST_F(CarouselTest, HoldingTheStripPausesTheAdvance)
     carousel->setImages(pictures);
     carousel->scrollViewWillBeginDragging(*carousel->collectionView);
     advance(10);
-    EXPECT_EQ(position(), (std::pair { 0, 0 }));
+    EXPECT_EQ(position(), (std::pair { 1, 0 }));
 }
 
 // Tests that a tap reports the indicator's page, not the strip's item number.
@@ -187,7 +189,7 @@ TEST_F(CarouselTest, TapReportsThePage)
     auto recorder = std::make_shared<TapRecorder>();
     carousel->delegate = recorder;
     carousel->setImages(pictures);
-    advance(4);
+    advance(2);
     ASSERT_EQ(position(), (std::pair { 2, 1 }));
     ASSERT_TRUE(driver->tap(*carousel));
     advance(2);
@@ -214,18 +216,19 @@ TEST_F(CarouselTest, PlainCarouselHasNoTimer)
     plain->setImages(pictures);
     EXPECT_FALSE(plain->timer);
     advance(10);
-    EXPECT_EQ(plain->collectionView->contentOffset().x, 0);
+    EXPECT_EQ(plain->collectionView->contentOffset().x, width) << "the first picture, still";
     EXPECT_EQ(plain->pageControl->numberOfPages(), 3);
 }
 
-// Tests that the first step lands on a whole page even when the carousel was not laid out before it.
+// Tests that the first step lands on a whole page, the second picture, even when the carousel was
+// not laid out before it.
 TEST_F(CarouselTest, FirstStepBeforeAnyLayoutLandsOnAPage)
 {
     auto fresh = MMCarouselView::createFromInterface({ 0, 200, width, 150 });
     window->addSubview(fresh);
     fresh->setImages(pictures);
     advance(2);
-    EXPECT_EQ(fresh->collectionView->contentOffset().x, width);
-    EXPECT_EQ(fresh->pageControl->currentPage(), 0);
-    EXPECT_EQ(fresh->defaultIndex, 1);
+    EXPECT_EQ(fresh->collectionView->contentOffset().x, 2 * width);
+    EXPECT_EQ(fresh->pageControl->currentPage(), 1);
+    EXPECT_EQ(fresh->defaultIndex, 2);
 }

@@ -12,6 +12,7 @@
 #include "platform/dispatch/RunLoop.h"
 #include "platform/ui/UIButton.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/QueuedSteps.h"
 
 // The headless app with a key window, for code that waits in a confirm window. The user's answers
 // are queued as steps: each time a waiting window has nothing left to do, the next step is played
@@ -23,7 +24,12 @@ protected:
         AppHarness::SetUp();
         registerAlertModule();
         driver->makeKeyWindow();
-        RunLoop::setIdleInNestedRunHandler([this] { return playNextStep(); });
+        RunLoop::setIdleInNestedRunHandler([this] { return playNextStep(steps, "a confirm window"); });
+    }
+    void TearDown() override
+    {
+        expectEveryStepPlayed(steps);
+        AppHarness::TearDown();
     }
 
     void then(std::function<void()> step) { steps.push_back(std::move(step)); }
@@ -58,19 +64,6 @@ protected:
         };
     }
 
-    std::deque<std::function<void()>> steps;
+    QueuedSteps steps;
     std::vector<std::string> log;
-
-private:
-    bool playNextStep()
-    {
-        if (steps.empty()) {
-            ADD_FAILURE() << "a confirm window is waiting for an answer the test did not give";
-            return false;
-        }
-        auto step = std::move(steps.front());
-        steps.pop_front();
-        step();
-        return true;
-    }
 };

@@ -153,9 +153,16 @@ TEST(MMImageButtonTests, SelectionAppliesTheLook)
     EXPECT_EQ(toggle->imageView->image(), arrowUp);
     EXPECT_EQ(toggle->titleLabel->textColor(), kTextDarkColor());
 
+    // The title and the arrow 2 points behind it are centred together, the title shown whole.
+    toggle->titleLabel->setText("默认排序");
     toggle->layoutIfNeeded();
-    EXPECT_EQ(toggle->imageView->frame(), (CGRect{ 70, 16.5, 10, 7 }));
-    EXPECT_EQ(toggle->titleLabel->frame(), (CGRect{ 10, 0, 55, 40 }));
+    const CGRect title = toggle->titleLabel->frame();
+    const CGRect arrow = toggle->imageView->frame();
+    EXPECT_GE(title.size.width + 0.01, toggle->titleLabel->intrinsicContentSize().width);
+    EXPECT_EQ(arrow.size, (CGSize{ 8, 6 }));
+    EXPECT_NEAR(arrow.origin.x, title.maxX() + 2, 0.01);
+    EXPECT_NEAR(arrow.midY(), 20, 0.01);
+    EXPECT_NEAR((title.origin.x + arrow.maxX()) / 2, 45, 0.5);
 }
 
 // Tests that a disabled menu button is underlined in its disabled title colour and an enabled one

@@ -13,6 +13,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/QueuedSteps.h"
 
 namespace {
 
@@ -45,7 +46,12 @@ protected:
         AppHarness::SetUp();
         registerAlertWindowInterfaces();
         driver->makeKeyWindow();
-        RunLoop::setIdleInNestedRunHandler([this] { return playNextStep(); });
+        RunLoop::setIdleInNestedRunHandler([this] { return playNextStep(steps, "a menu"); });
+    }
+    void TearDown() override
+    {
+        expectEveryStepPlayed(steps);
+        AppHarness::TearDown();
     }
 
     void then(std::function<void()> step) { steps.push_back(std::move(step)); }
@@ -85,22 +91,9 @@ protected:
 
     std::vector<std::string> menuEvents() const { return sdks->log->callsStartingWith("analytics.event"); }
 
-    std::deque<std::function<void()>> steps;
+    QueuedSteps steps;
     std::vector<MenuAnswer> answers;
     std::vector<std::string> log;
-
-private:
-    bool playNextStep()
-    {
-        if (steps.empty()) {
-            ADD_FAILURE() << "a menu is waiting for a step the test did not give";
-            return false;
-        }
-        auto step = std::move(steps.front());
-        steps.pop_front();
-        step();
-        return true;
-    }
 };
 
 } // namespace

@@ -15,7 +15,13 @@ void ProductActionsTestCase::SetUp()
     registerAccountModule();
     registerProductActionsModule();
     MMLoginAlertView::registerInterface();
-    RunLoop::setIdleInNestedRunHandler([this] { return playNextStep(); });
+    RunLoop::setIdleInNestedRunHandler([this] { return playNextStep(steps, "a window"); });
+}
+
+void ProductActionsTestCase::TearDown()
+{
+    expectEveryStepPlayed(steps);
+    GoodsBrowsingTestCase::TearDown();
 }
 
 JSON ProductActionsTestCase::goodsRow(int index, const std::string& images)
@@ -64,14 +70,3 @@ bool ProductActionsTestCase::logged(const std::string& event)
     return std::find(events.begin(), events.end(), event) != events.end();
 }
 
-bool ProductActionsTestCase::playNextStep()
-{
-    if (steps.empty()) {
-        ADD_FAILURE() << "a window is waiting for an answer the test did not give";
-        return false;
-    }
-    auto step = std::move(steps.front());
-    steps.pop_front();
-    step();
-    return true;
-}

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/JSON.h"
 #include "tests/app/GoodsBrowsingTestCase.h"
+#include "tests/support/QueuedSteps.h"
 
 // The headless app for the goods lists' row actions: the modules of the login screen, the product
 // menu, the image browsers and similar goods registered, canonical goods rows and product records,
@@ -22,6 +23,7 @@ protected:
     static constexpr const char* retailPath = "/api/Commodity/getRetailTop";
 
     void SetUp() override;
+    void TearDown() override;
 
     // A goods row numbered "CN<index>", priced index.00, with every menu flag on.
     static JSON goodsRow(int index, const std::string& images = "//img.example/p.png");
@@ -36,8 +38,5 @@ protected:
     std::string toast() const { return visibleToastText().value_or(""); }
     bool logged(const std::string& event);
 
-    std::deque<std::function<void()>> steps;
-
-private:
-    bool playNextStep();
+    QueuedSteps steps;
 };

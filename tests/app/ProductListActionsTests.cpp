@@ -137,6 +137,58 @@ TEST_F(ProductListActionsTests, AdvertsFillTheHeaderAndTheFloatingBox)
     }
 }
 
+// Tests the retail rows' failure: with nothing else on show the list offers "加载失败,点击重试"
+// (which retries nothing itself); a failed goods page then offers "获取失败,点击重试", whose retry
+// asks for the retail rows and the goods again.
+TEST_F(ProductListActionsTests, RetailFailureAndTheRetryReloadingTheRetailRows)
+{
+    routeFailure(retailPath, "零售不可用");
+    routeData(goodsListPath, JSON::object({ { "list", JSON::array() }, { "totalPage", 0 } }));
+    auto list = openList();
+    auto empty = list->viewModel->nodataView;
+    // The retail rows asked for again once the empty page is in, as the screen does on appearing.
+    list->viewModel->loadRetailTop();
+    ASSERT_TRUE(waitUntil([&] { return empty->titleLabel->text() == "加载失败,点击重试"; }));
+    EXPECT_FALSE(empty->isHidden());
+    EXPECT_FALSE(empty->callBack);
+
+    routeFailure(goodsListPath, "服务器忙");
+    list->viewModel->reloadList();
+    ASSERT_TRUE(waitUntil([&] { return empty->titleLabel->text() == "获取失败,点击重试"; }));
+    const auto retailBefore = requestCount(retailPath);
+    const auto goodsBefore = requestCount(goodsListPath);
+    routeData(retailPath, JSON::object({ { "list", JSON::object({ { "datas", JSON::array({ retailRow() }) } }) } }));
+    routeData(goodsListPath, JSON::object({ { "list", goodsRows(3) }, { "totalPage", 1 } }));
+    empty->reload();
+    settleReplies();
+    EXPECT_EQ(requestCount(retailPath), retailBefore + 1);
+    EXPECT_EQ(requestCount(goodsListPath), goodsBefore + 1);
+    EXPECT_TRUE(empty->isHidden());
+    EXPECT_EQ(list->tableView->shops.value().count(), 1u);
+}
+
+// Tests that a long press opens the menu on goods rows only: a retail row, a section header or the
+// empty space below the rows opens nothing (no menu waits for an answer).
+TEST_F(ProductListActionsTests, LongPressesOutsideTheGoodsRowsOpenNothing)
+{
+    routeData(goodsListPath, JSON::object({ { "list", goodsRows(1) }, { "totalPage", 1 } }));
+    auto list = openList();
+    auto table = list->tableView;
+    pump();
+    auto retail = table->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    ASSERT_TRUE(retail);
+    driver->longPress(*retail, 1.0);
+    const CGRect header = table->rectForHeaderInSection(1);
+    const CGRect lastRow = table->rectForRowAtIndexPath(IndexPath::forRow(0, 1));
+    for (const CGPoint point : { CGPoint { header.midX(), header.midY() }, CGPoint { lastRow.midX(), lastRow.maxY() + 60 } }) {
+        const CGPoint onScreen = table->convertPointToScreen(point);
+        driver->longPress(onScreen, 1.0);
+    }
+    pump();
+    EXPECT_FALSE(driver->find<MMProductMenuWindow>());
+    EXPECT_EQ(topScreen(), list);
+}
+
 // Tests the retail offers: the request names the game, area, server and goods type, the rows reach
 // the table, and a tap on one opens the retail order form after a login.
 TEST_F(ProductListActionsTests, RetailOffersOpenTheirOrderFormAfterLogin)

@@ -59,6 +59,28 @@ TEST_F(ProductListScreenTest, OpensWithItsBarsAndEmptyState)
     EXPECT_EQ(unnamed->searchBar->placeholder(), "查找商品");
 }
 
+// Tests that the bar's titles are shown whole with their arrow beside them, inside their button,
+// and that the navigation bar's menu button shows its picture.
+TEST_F(ProductListScreenTest, BarTitlesAreWholeWithTheirArrows)
+{
+    server.route(listPath, StubReply::json(listReply(JSON::array(), 0)));
+    auto list = openList(choice("-6", "游戏账号"));
+    auto bar = list->filterView;
+    bar->serviceButton->titleLabel->setText("电信一区1服");
+    pump();
+    for (const auto& button : { bar->typeButton, bar->serviceButton, bar->priceButton, bar->flitButton }) {
+        SCOPED_TRACE(titleOf(button));
+        const CGRect title = button->titleLabel->frame();
+        const CGRect arrow = button->imageView->frame();
+        EXPECT_GE(title.size.width + 0.01, button->titleLabel->intrinsicContentSize().width) << "the title is cut";
+        EXPECT_GE(title.origin.x, 0);
+        EXPECT_GE(arrow.origin.x, title.origin.x + title.size.width);
+        EXPECT_LE(arrow.origin.x + arrow.size.width, button->bounds().size.width);
+        EXPECT_TRUE(button->imageView->image()) << "no arrow";
+    }
+    EXPECT_TRUE(list->rightButton->imageForState(UIControlState::Normal));
+}
+
 // Tests the table's sections and heights for goods and for game accounts: retail rows only for
 // goods, the goods header 35 high, goods rows 75 or 85 high by their tags, account rows 155 high
 // and no header; the small heights are 0.1, never 0.

@@ -54,27 +54,27 @@ TEST_F(RequestTests, EnvelopeTable)
         { "HTTP 500 with status 0 succeeds", RequestMethod::post,
             StubReply::json(object(R"({"status":0,"data":[1]})"), 500), true, object("[1]"), 0, "请求成功" },
         { "status as text fails with its msg", RequestMethod::post,
-            StubReply::json(object(R"({"status":"0","msg":"稍后"})")), false, JSON(), kErrorCodeStatus, "稍后" },
+            StubReply::json(object(R"({"status":"0","msg":"稍后"})")), false, JSON(), 12190, "稍后" },
         { "another status with a numeric msg", RequestMethod::post,
-            StubReply::json(object(R"({"status":3,"msg":7})")), false, JSON(), kErrorCodeStatus, "请求失败，未知错误" },
+            StubReply::json(object(R"({"status":3,"msg":7})")), false, JSON(), 12190, "请求失败，未知错误" },
         { "a fractional status near 0 is no success", RequestMethod::post,
-            StubReply::json(object(R"({"status":0.8,"msg":"处理中"})")), false, JSON(), kErrorCodeStatus, "处理中" },
+            StubReply::json(object(R"({"status":0.8,"msg":"处理中"})")), false, JSON(), 12190, "处理中" },
         { "a negative fractional status is no success", RequestMethod::get,
-            StubReply::json(object(R"({"status":-0.9})")), false, JSON(), kErrorCodeStatus, "请求失败，未知错误" },
-        { "an empty object", RequestMethod::get, StubReply::json(JSON::object()), false, JSON(), kErrorCodeStatus,
+            StubReply::json(object(R"({"status":-0.9})")), false, JSON(), 12190, "请求失败，未知错误" },
+        { "an empty object", RequestMethod::get, StubReply::json(JSON::object()), false, JSON(), 12190,
             "请求失败，未知错误" },
         { "no status but a msg text", RequestMethod::post, StubReply::json(object(R"({"msg":"无权限"})")), false, JSON(),
-            kErrorCodeStatus, "无权限" },
+            12190, "无权限" },
         { "an array body", RequestMethod::post, StubReply::json(object("[1,2]")), false, JSON(),
-            kErrorCodeReplyNotObject, "请求异常，稍后再试" },
+            12193, "请求异常，稍后再试" },
         { "a bare text body", RequestMethod::get, StubReply::raw("\"ok\"", "application/json"), false, JSON(),
-            kErrorCodeReplyNotObject, "请求异常，稍后再试" },
+            12193, "请求异常，稍后再试" },
         { "a null body", RequestMethod::post, StubReply::raw("null", "application/json"), false, JSON(),
-            kErrorCodeReplyNotObject, "请求异常，稍后再试" },
+            12193, "请求异常，稍后再试" },
         { "an HTML error page", RequestMethod::post,
             StubReply::raw("<html><body>502 Bad Gateway</body></html>", "text/html", 502), false, JSON(),
-            kErrorCodeTransport, "请求失败，稍后再试" },
-        { "a dropped connection", RequestMethod::get, StubReply::dropped(), false, JSON(), kErrorCodeTransport,
+            12191, "请求失败，稍后再试" },
+        { "a dropped connection", RequestMethod::get, StubReply::dropped(), false, JSON(), 12191,
             "请求失败，稍后再试" },
     };
     for (const EnvelopeCase& testCase : cases) {
@@ -94,7 +94,7 @@ TEST_F(RequestTests, EnvelopeTable)
             EXPECT_EQ(outcome.data.type(), testCase.data.type());
         } else {
             ASSERT_TRUE(outcome.error);
-            EXPECT_EQ(outcome.error->domain(), kErrorDomain);
+            EXPECT_EQ(outcome.error->domain(), "ksmm_app");
             EXPECT_EQ(outcome.error->code(), testCase.errorCode);
         }
     }
@@ -126,7 +126,7 @@ TEST_F(RequestTests, RefusedConnectionIsATransportFailure)
     pumpBriefly();
     ASSERT_EQ(outcomes.size(), 1u);
     ASSERT_TRUE(outcomes[0].error);
-    EXPECT_EQ(outcomes[0].error->code(), kErrorCodeTransport);
+    EXPECT_EQ(outcomes[0].error->code(), 12191);
     EXPECT_EQ(outcomes[0].message, "请求失败，稍后再试");
 }
 

@@ -19,6 +19,7 @@
 #include "app/Class/Buy/MMTagsCollectionViewCell.h"
 #include "app/Class/Buy/MMTagsListView.h"
 #include "app/Expand/GuestFavorites.h"
+#include "app/Expand/ImageLoading.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
@@ -106,6 +107,11 @@ TEST_F(SimilarGoodsTests, OpeningListsGoodsLikeTheReference)
     EXPECT_EQ(screen->prouctView->titleLabel.lock()->text(), "商品7");
     EXPECT_EQ(screen->prouctView->areaLabel.lock()->text(), "电信一区/一区1服");
     EXPECT_EQ(screen->prouctView->priceLabel.lock()->text(), "¥7.00");
+    EXPECT_EQ(screen->prouctView->imageButton.lock()->imageForState(UIControlState::Normal), placeholderImage())
+        << "the placeholder shows while the picture loads";
+    screen->prouctView->setModel(goodsRow(8, ""));
+    EXPECT_EQ(screen->prouctView->imageButton.lock()->imageForState(UIControlState::Normal), placeholderImage())
+        << "a row without a picture keeps the placeholder";
     EXPECT_EQ(server.requestsTo(commodityInfoPath).at(0).formValue("commodityNo"), "CN7");
 
     const auto request = listRequests().at(0);
@@ -277,7 +283,17 @@ TEST_F(SimilarGoodsTests, MenuFavouritesForAGuest)
     EXPECT_EQ(toast(), "请先登录");
     EXPECT_FALSE(std::dynamic_pointer_cast<MMLoginViewController>(topScreen()));
     advance(0.4);
-    EXPECT_TRUE(std::dynamic_pointer_cast<MMLoginViewController>(topScreen()));
+    auto login = std::dynamic_pointer_cast<MMLoginViewController>(topScreen());
+    ASSERT_TRUE(login);
+
+    // Logging in there adds the favourite on the server.
+    logIn();
+    ASSERT_TRUE(login->callBack);
+    login->callBack(true);
+    settleReplies();
+    const auto added = server.requestsTo(favoritePath);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].formValue("CommodityNo"), "CN0");
 }
 
 // Tests the picture browser from a row's picture: it opens at that row with the list's rows and

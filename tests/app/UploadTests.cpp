@@ -112,23 +112,24 @@ TEST_F(UploadTests, ReplyTable)
 
     outcome = uploadAndWait(StubReply::dropped());
     ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->code(), kErrorCodeReplyNotObject);
+    EXPECT_EQ(outcome.error->domain(), "ksmm_app");
+    EXPECT_EQ(outcome.error->code(), 12193);
     EXPECT_EQ(outcome.message, "上传异常");
 
     outcome = uploadAndWait(StubReply::raw("<html>413</html>", "text/html", 413));
     ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->code(), kErrorCodeReplyNotObject);
+    EXPECT_EQ(outcome.error->code(), 12193);
     EXPECT_EQ(outcome.message, "上传异常");
 
     outcome = uploadAndWait(StubReply::json(*JSON::parse(R"({"status":2,"msg":"图片过大"})")));
     ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->code(), kErrorCodeStatus);
+    EXPECT_EQ(outcome.error->code(), 12190);
     EXPECT_EQ(outcome.error->userInfo()["msg"].stringValue(), "图片过大");
     EXPECT_EQ(outcome.message, "图片过大");
 
     outcome = uploadAndWait(StubReply::json(*JSON::parse(R"({"status":"0"})")));
     ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->code(), kErrorCodeStatus);
+    EXPECT_EQ(outcome.error->code(), 12190);
     EXPECT_EQ(outcome.message, "上传失败，未知错误");
 }
 

@@ -46,6 +46,10 @@ TEST(WebPageRouterTests, RuleTable)
         // Hosts that only look like own hosts, and other schemes.
         { "http://web.test.evil.example/app/x.aspx", Action::refuse },
         { "http://web.testing/app/x.aspx", Action::refuse },
+        { "http://evilweb.test/app/x.aspx", Action::refuse },
+        { "http://www.web.test/app/x.aspx", Action::refuse },
+        { "https://fakeuc.test/", Action::refuse },
+        { "http://evilchat.test:8080/chat", Action::refuse },
         { "http://web.test@evil.example/app/x.aspx", Action::refuse },
         { "http://evil.example/?next=http://web.test", Action::refuse },
         { "http://chat.test:9090/chat", Action::refuse },
@@ -57,6 +61,7 @@ TEST(WebPageRouterTests, RuleTable)
         { "https://HELP.test/faq.html", Action::openExternally },
         { "http://helpdesk.evil.example/", Action::refuse },
         { "http://help.test.evil.example/", Action::refuse },
+        { "http://evilhelp.test/faq.html", Action::refuse },
         { "https://web.test/Protocol/terms.html", Action::openExternally },
         { "ftp://web.test/protocol/terms", Action::refuse },
         // Native links, on any host, paths in any case.
@@ -309,6 +314,20 @@ TEST_F(WebPageScreenTests, StatusMessageLeavesThePage)
     advance(1.9);
     EXPECT_EQ(topScreen(), page);
     advance(0.2);
+    EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "root" }));
+}
+
+// Tests that a seller's goods link the page cannot stand for tells the user "商品编号无效" and
+// leaves the page 2 seconds later, loading nothing.
+TEST_F(WebPageScreenTests, InvalidGoodsNumberLeavesThePage)
+{
+    openPage();
+    const std::string signedPage = engine().request()->urlString();
+    follow(server.url("/sellerCommodity.aspx?app=2"));
+    EXPECT_EQ(visibleToastText(), "商品编号无效");
+    EXPECT_EQ(engine().request()->urlString(), signedPage);
+    EXPECT_TRUE(server.requestsTo("/sellerCommodity.aspx").empty());
+    advance(2.1);
     EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "root" }));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/DispatchSourceTimer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <chrono>
@@ -116,6 +117,32 @@ TEST_F(RunLoopTest, StopTakesEffectAfterCurrentCallout)
     RunLoop::runUntilIdle();
 
     EXPECT_EQ(log, (std::vector<std::string> { "rest of callout", "run returned", "queued behind" }));
+}
+
+// Tests that a callout that stops its run and then spins the main loop itself (a driver's pump, a
+// wait for a reply) runs none of the queued blocks or due timers there: blocks must not run inside
+// a stopped run. They wait for the enclosing loop, after the stopped run has returned.
+TEST_F(RunLoopTest, CalloutSpinningTheLoopAfterItsStopRunsNoBlocks)
+{
+    failWhenIdle();
+    DispatchQueue::main().asyncAfter(1.0, [&] { log.push_back("due timer"); });
+    DispatchQueue::main().async([&] {
+        stopCurrentRun();
+        DispatchQueue::main().async([&] { log.push_back("queued block"); });
+        clock->advance(1.0);
+        RunLoop::runUntilIdle();
+        RunLoop::runUntil([] { return false; }, 0.05);
+        log.push_back("callout ends");
+    });
+
+    CFRunLoopRun();
+    log.push_back("run returned");
+    RunLoop::runUntilIdle();
+
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 2), (std::vector<std::string> { "callout ends", "run returned" }));
+    std::sort(log.begin() + 2, log.end());
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 2, log.end()), (std::vector<std::string> { "due timer", "queued block" }));
 }
 
 // Tests that a window closed by a callout may open another one in the same callout: the new run

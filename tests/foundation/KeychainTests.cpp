@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -48,8 +49,13 @@ protected:
             keychain_ = Keychain::withFile(folder_.path() / "keychain.json");
             break;
         case Store::secretService:
-            if (!SecretServiceKeychainBackend::isServiceRunning())
+            if (!SecretServiceKeychainBackend::isServiceRunning()) {
+                // scripts/test runs these on a bus of their own with a keyring daemon: there a
+                // missing service is a failure, not a reason to skip.
+                if (std::getenv("KSMM_REQUIRE_SECRET_SERVICE"))
+                    FAIL() << "no Secret Service on the session bus";
                 GTEST_SKIP() << "no Secret Service on the session bus";
+            }
             keychain_ = std::make_shared<Keychain>(std::make_unique<SecretServiceKeychainBackend>());
             break;
         }

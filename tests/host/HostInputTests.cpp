@@ -121,6 +121,29 @@ TEST_F(HostInputTests, BackActionPopsWhereTheSwipeWould)
     EXPECT_EQ(navigation->topViewController(), root);
 }
 
+// Tests that while an overlay window is up (a menu, a picker, a picture viewer) the back action
+// leaves the screen under it alone, and goes back once the overlay is gone.
+TEST_F(HostInputTests, BackLeavesTheScreenUnderAnOverlay)
+{
+    auto root = UIViewController::create();
+    auto navigation = UINavigationController::create(root);
+    window->setRootViewController(navigation);
+    navigation->pushViewController(UIViewController::create(), false);
+    driver.layout();
+    auto overlay = UIWindow::create();
+    overlay->setWindowLevel(UIWindowLevelAlert);
+    overlay->setHidden(false);
+    EXPECT_FALSE(input.key(HostKey::Escape));
+    EXPECT_FALSE(input.goBack());
+    driver.pump();
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+
+    overlay->setHidden(true);
+    EXPECT_TRUE(input.goBack());
+    driver.pump();
+    EXPECT_EQ(navigation->topViewController(), root);
+}
+
 // Tests that the input method's composition shows as marked text and its commit replaces it, and
 // that editing keys edit the focused field.
 TEST_F(HostInputTests, InputMethodAndEditingKeys)

@@ -49,6 +49,23 @@ TEST_F(ProductListEndpointsTests, PagesThroughOneServer)
         EXPECT_TRUE(first["list"][0].contains(key)) << key;
 }
 
+// Tests the similar goods' narrowing: goods from half to twice the reference's price,
+// never the reference itself (a good at exactly that price).
+TEST_F(ProductListEndpointsTests, SimilarGoodsArePricedLikeTheReferenceButAreNotIt)
+{
+    const JSON reference = listPage({ { "p", "1" } })["list"][3];
+    const Decimal like = *Decimal::parse(reference["price"].stringValue());
+    const JSON similar = listPage({ { "p", "1" }, { "likePrice", reference["price"].stringValue() }, { "ps", "100" } });
+    ASSERT_GT(similar["list"].count(), 0u);
+    for (const auto& row : similar["list"].arrayValue()) {
+        const Decimal price = *Decimal::parse(row["price"].stringValue());
+        EXPECT_NE(row["commodityNo"], reference["commodityNo"]);
+        EXPECT_NE(price, like);
+        EXPECT_FALSE(*price.multipliedBy(2) < like) << row["price"].stringValue();
+        EXPECT_FALSE(*like.multipliedBy(2) < price) << row["price"].stringValue();
+    }
+}
+
 // Tests that the sort codes order the goods by price, both ways, and by unit price.
 TEST_F(ProductListEndpointsTests, SortsByPrice)
 {

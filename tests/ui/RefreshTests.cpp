@@ -68,6 +68,19 @@ TEST_F(RefreshTests, HeaderShowsWhileRefreshing)
     EXPECT_EQ(table->contentOffset().y, 0);
 }
 
+// Tests that a header begun by code in a list scrolled far down brings the list back to its top with
+// the strip in view, so the refreshed rows start in view.
+TEST_F(RefreshTests, HeaderBegunByCodeGoesToTheTop)
+{
+    auto table = makeRefreshingTable();
+    table->setContentOffset({0, 1500});
+    driver.layout();
+    header->beginRefreshing();
+    EXPECT_EQ(table->contentOffset().y, -RefreshHeader::height);
+    header->endRefreshing();
+    EXPECT_EQ(table->contentOffset().y, 0);
+}
+
 // Tests that pulling the list down far enough refreshes, and a short pull does not.
 TEST_F(RefreshTests, PullingDownRefreshes)
 {

@@ -4,6 +4,7 @@
 #include "tests/web/WebViewTestCase.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -60,13 +61,22 @@ protected:
     }
 };
 
+// A loaded library stays for the rest of the process: what a start loads is seen in a fresh one.
+using WebKitLoadingDeathTest = WebKitWebViewTests;
+
 // Tests that WebKit is loaded by the first page, not at start: linking it would cost every start
-// far more than opening the window does.
-TEST_F(WebKitWebViewTests, WebKitIsLoadedByTheFirstPageOnly)
+// far more than opening the window does. Checked in a process of its own, so that whatever ran
+// before in this one makes no difference.
+TEST_F(WebKitLoadingDeathTest, WebKitIsLoadedByTheFirstPageOnly)
 {
-    EXPECT_FALSE(webKitIsMapped());
-    loadPage("/first", "<html><body>first</body></html>");
-    EXPECT_TRUE(webKitIsMapped());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool mappedAtStart = webKitIsMapped();
+            loadPage("/first", "<html><body>first</body></html>");
+            std::exit(!mappedAtStart && webKitIsMapped() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Tests that the real engine offers the initial load and a clicked link to the delegate, and that a

@@ -16,6 +16,7 @@
 class MMNoDataView;
 class MMProductListAlertWindow;
 class MMProductListAreaAlertWindow;
+class MMProductListFliterAlertWindow;
 class MMProductListViewController;
 class UIView;
 
@@ -58,6 +59,8 @@ public:
     // The open list picker (sort menu, goods types) and area picker, until they answer.
     std::shared_ptr<MMProductListAlertWindow> alert;
     std::shared_ptr<MMProductListAreaAlertWindow> areaAlert;
+    // The filter sheet, for a list that shows it; this list filters through its filter screen.
+    std::shared_ptr<MMProductListFliterAlertWindow> fliterAlert;
     // Adverts, retail rows, row actions and pickers: the installed handler once bindScreen ran.
     std::shared_ptr<MMProductListActions> actions = std::make_shared<MMProductListActions>();
 

@@ -98,9 +98,16 @@ void MMProductSimilarView::setModel(const JSON& row)
         label->setText(row["gameAreaServer"].stringValue());
     if (auto label = priceLabel.lock())
         label->setText("¥" + row["price"].stringValue());
+    auto button = imageButton.lock();
+    if (!button)
+        return;
+    // The placeholder shows until the picture arrives, and stays for a row without one.
     const std::string address = row["images"].stringValue();
     const std::string url = pictureURL(address);
-    auto button = imageButton.lock();
-    if (button && !address.empty() && URL::fromString(url))
+    if (!address.empty() && URL::fromString(url)) {
         setImageWithURL(*button, url, UIControlState::Normal, placeholderImage());
+    } else {
+        cancelImageLoad(*button, UIControlState::Normal);
+        button->setImage(placeholderImage(), UIControlState::Normal);
+    }
 }

@@ -5,6 +5,7 @@
 #include "app/Class/Buy/MMProductFliterInputCollectionViewCell.h"
 #include "app/Class/Buy/MMProductFliterViewController.h"
 #include "app/Class/Buy/MMProductListFliterAlertView.h"
+#include "app/Class/Buy/MMProductListImageCollectionViewCell.h"
 #include "app/Class/Buy/MMProductShopTableViewCell.h"
 #include "app/Class/Buy/MMProductTableViewCell.h"
 
@@ -17,4 +18,5 @@ void registerProductListModule()
     MMProductFliterCollectionViewCell::registerInterface();
     MMProductFliterInputCollectionViewCell::registerInterface();
     MMProductListFliterAlertView::registerInterface();
+    MMProductListImageCollectionViewCell::registerInterface();
 }
