@@ -4,13 +4,12 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIViewController.h"
 
-void setNavigationBarHairlineHidden(UIViewController& screen, bool hidden)
+std::shared_ptr<UIView> navigationBarHairline(UIViewController& screen)
 {
     auto navigation = screen.navigationController();
     auto bar = navigation ? navigation->navigationBar() : nullptr;
     if (!bar || bar->subviews().empty())
-        return;
+        return nullptr;
     const auto& background = bar->subviews().front();
-    if (!background->subviews().empty())
-        background->subviews().front()->setHidden(hidden);
+    return background->subviews().empty() ? nullptr : background->subviews().front();
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UINavigationBar.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UINavigationItem.h"
@@ -114,6 +115,28 @@ TEST_F(CartTests, RowsLookAsTheirEntryAndSectionSay)
         cartScreen->viewModel->loadCart();
         settleReplies();
     }
+}
+
+// Tests the navigation bar's hairline: hidden while the cart shows, back when it is left by a
+// push or a pop.
+TEST_F(CartTests, HairlineIsHiddenWhileTheCartShows)
+{
+    openCart();
+    auto navigation = cartScreen->navigationController();
+    auto bar = navigation->navigationBar();
+    ASSERT_FALSE(bar->subviews().empty());
+    ASSERT_FALSE(bar->subviews().front()->subviews().empty());
+    auto hairline = bar->subviews().front()->subviews().front();
+    EXPECT_TRUE(hairline->isHidden());
+    tap(bars().buyButton);
+    ASSERT_NE(topScreen(), cartScreen);
+    EXPECT_FALSE(hairline->isHidden());
+    navigation->popViewControllerAnimated(false);
+    settleReplies();
+    EXPECT_TRUE(hairline->isHidden());
+    navigation->popViewControllerAnimated(false);
+    settleReplies();
+    EXPECT_FALSE(hairline->isHidden());
 }
 
 // Tests selecting: select-all from either bar empties a full selection and fills an empty one;

@@ -49,13 +49,16 @@ void MMCarViewController::viewWillAppear(bool animated)
 {
     MMBaseViewController::viewWillAppear(animated);
     viewModel->loadCart();
-    setNavigationBarHairlineHidden(*this, true);
+    hairline_ = navigationBarHairline(*this);
+    if (auto hairline = hairline_.lock())
+        hairline->setHidden(true);
 }
 
 void MMCarViewController::viewWillDisappear(bool animated)
 {
     MMBaseViewController::viewWillDisappear(animated);
-    setNavigationBarHairlineHidden(*this, false);
+    if (auto hairline = hairline_.lock())
+        hairline->setHidden(false);
 }
 
 void MMCarViewController::buttonClick()

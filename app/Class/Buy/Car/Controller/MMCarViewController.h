@@ -41,4 +41,8 @@ public:
     virtual void setupFooterViews();
     virtual void setupHeaderView();
     virtual void setupRightButton();
+
+private:
+    // The navigation bar's hairline, hidden while the cart shows.
+    std::weak_ptr<UIView> hairline_;
 };
