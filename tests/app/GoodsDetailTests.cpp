@@ -9,7 +9,7 @@
 #include "app/Class/Alert/MMProductImageListWindow.h"
 #include "app/Class/Alert/MMProductXYView.h"
 #include "app/Class/Alert/MMProductXYWindow.h"
-#include "app/Class/Buy/MMCarViewController.h"
+#include "app/Class/Buy/Car/Controller/MMCarViewController.h"
 #include "app/Class/Buy/MMProductDetailContentView.h"
 #include "app/Class/Buy/MMProductDetailFooterView.h"
 #include "app/Class/Buy/MMProductDetailScrollView.h"

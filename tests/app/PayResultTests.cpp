@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/Class/Buy/MMCarViewController.h"
+#include "app/Class/Buy/Car/Controller/MMCarViewController.h"
 #include "app/Class/Buy/Pay/KSMMPayResultViewController.h"
 #include "app/Class/Me/Chat/MMChatViewController.h"
 #include "app/Class/Me/Order/MMAccountDetailCenterViewController.h"

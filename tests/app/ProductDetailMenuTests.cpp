@@ -7,7 +7,7 @@
 #include "app/Class/Alert/MMRightMenuTableViewCell.h"
 #include "app/Class/Buy/BuyModule.h"
 #include "app/Class/Buy/MMAccountDetailViewController.h"
-#include "app/Class/Buy/MMCarViewController.h"
+#include "app/Class/Buy/Car/Controller/MMCarViewController.h"
 #include "app/Class/Buy/MMProductDetailViewController.h"
 #include "app/Class/Root/MMTabBarViewController.h"
 #include "platform/ui/UILabel.h"

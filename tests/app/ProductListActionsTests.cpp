@@ -10,7 +10,7 @@
 #include "app/Class/Alert/MMProductMenuViewController.h"
 #include "app/Class/Alert/MMProductMenuWindow.h"
 #include "app/Class/Buy/MMAccountDetailViewController.h"
-#include "app/Class/Buy/MMCarViewController.h"
+#include "app/Class/Buy/Car/Controller/MMCarViewController.h"
 #include "app/Class/Buy/MMProductDetailViewController.h"
 #include "app/Class/Buy/MMProductListFilterView.h"
 #include "app/Class/Buy/MMProductListImageViewController.h"

@@ -19,8 +19,10 @@ void updateCommNumber(const CartChange& change, CartChanged changed, CartChangeF
             if (!failed)
                 return;
             const JSON reply = error.userInfo();
-            const bool refused = reply["status"].optionalInt() == kCartChangeRefusedStatus && reply.contains("data");
-            failed(message, refused ? reply["data"] : JSON::missing());
+            CartChangeFailure failure { message, serverStatus(error) };
+            if (failure.status == kCartChangeRefusedStatus && reply.contains("data"))
+                failure.refusedData = reply["data"];
+            failed(failure);
         });
 }
 

@@ -23,9 +23,18 @@ struct CartChange {
     int number = 1;
 };
 
+// Why a change failed.
+struct CartChangeFailure {
+    std::string message;
+    // The service's integer status; none for a failure without a reply object (no connection, a
+    // body that is no JSON object) or with a status that is no number.
+    std::optional<std::int64_t> status;
+    // The data of a refused change (status -200006 with data), else JSON missing.
+    JSON refusedData = JSON::missing();
+};
+
 using CartChanged = std::function<void(const JSON& data, const std::string& message)>;
-// `refusedData` is the data of a refused change (status -200006 with data), else JSON missing.
-using CartChangeFailed = std::function<void(const std::string& message, const JSON& refusedData)>;
+using CartChangeFailed = std::function<void(const CartChangeFailure& failure)>;
 
 void updateCommNumber(const CartChange& change, CartChanged changed, CartChangeFailed failed);
 

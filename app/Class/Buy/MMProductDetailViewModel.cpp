@@ -145,7 +145,7 @@ void MMProductDetailViewModel::addToCart()
     };
     updateCommNumber({ record["serverId"].stringValue(), record["commodityNo"].stringValue(), 1 },
         [answer](const JSON& data, const std::string& message) { answer(message, data); },
-        [answer](const std::string& message, const JSON& refusedData) { answer(message, refusedData); });
+        [answer](const CartChangeFailure& failure) { answer(failure.message, failure.refusedData); });
 }
 
 void MMProductDetailViewModel::showAreaWindow()

@@ -3,7 +3,7 @@
 #include "app/Class/Accound/LoginGate.h"
 #include "app/Class/Alert/MMProductListAlertWindow.h"
 #include "app/Class/Alert/MMProductListAreaAlertWindow.h"
-#include "app/Class/Buy/MMCarViewController.h"
+#include "app/Class/Buy/Car/Controller/MMCarViewController.h"
 #include "app/Class/Buy/MMProductListFilterView.h"
 #include "app/Class/Buy/MMProductListViewController.h"
 #include "app/Class/Buy/MMProductListViewModel.h"

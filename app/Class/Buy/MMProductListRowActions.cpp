@@ -268,7 +268,7 @@ void MMProductListRowActions::addToCart(int index)
     };
     updateCommNumber({ model->gameService.value()["id"].stringValue(), rowAt(index)["commodityNo"].stringValue(), 1 },
         [answer](const JSON&, const std::string&) { answer("添加成功"); },
-        [answer](const std::string& message, const JSON&) { answer(message); });
+        [answer](const CartChangeFailure& failure) { answer(failure.message); });
 }
 
 void MMProductListRowActions::buyProduct(int index)

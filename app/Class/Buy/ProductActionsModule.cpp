@@ -5,7 +5,7 @@
 #include "app/Class/Alert/MMProductMenuWindow.h"
 #include "app/Class/Alert/MMProductXYWindow.h"
 #include "app/Class/Buy/MMAccountDetailViewController.h"
-#include "app/Class/Buy/MMCarViewController.h"
+#include "app/Class/Buy/Car/Controller/MMCarViewController.h"
 #include "app/Class/Buy/MMProductDetailViewController.h"
 #include "app/Class/Buy/MMProductListRowActions.h"
 #include "app/Class/Buy/MMProductListWindow.h"

@@ -3,7 +3,7 @@
 #include "app/Class/Accound/LoginGate.h"
 #include "app/Class/Alert/MMProductImageListWindow.h"
 #include "app/Class/Alert/MMProductXYWindow.h"
-#include "app/Class/Buy/MMCarViewController.h"
+#include "app/Class/Buy/Car/Controller/MMCarViewController.h"
 #include "app/Class/Buy/ProductDetailScreen.h"
 #include "app/Class/Buy/ProductRightMenu.h"
 #include "app/Class/Buy/ProductRowNavigation.h"

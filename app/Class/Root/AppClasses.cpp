@@ -4,6 +4,7 @@
 #include "app/Class/Alert/AlertWindowInterfaces.h"
 #include "app/Class/Alert/MoneyList/MoneyListWindows.h"
 #include "app/Class/Accound/AccountModule.h"
+#include "app/Class/Buy/Car/CartModule.h"
 #include "app/Class/Buy/MMBuyOptionsViewController.h"
 #include "app/Class/Buy/Pay/PaymentModule.h"
 #include "app/Class/Buy/ProductActionsModule.h"
@@ -40,6 +41,8 @@ void registerAppClasses()
     registerFundRecordsModule();
     // The goods lists' row actions, image browsers and similar goods.
     registerProductActionsModule();
+    // The cart's bars, rows and quantity window.
+    registerCartModule();
     // The in-app web page and the screens its links open.
     registerWebPageModule();
     // The cashiers and the payment result.

@@ -2,7 +2,7 @@
 
 #include "app/Class/Alert/CustomerServiceOffer.h"
 #include "app/Class/Buy/MMBuyOptionsViewController.h"
-#include "app/Class/Buy/MMCarViewController.h"
+#include "app/Class/Buy/Car/Controller/MMCarViewController.h"
 #include "app/Class/Buy/MMProductDetailViewController.h"
 #include "app/Class/Buy/MMProductListViewController.h"
 #include "app/Class/Buy/Pay/PaymentSteps.h"

@@ -1,6 +1,6 @@
 #include "app/Class/Me/Order/OrderList/OrderListViewController.h"
 
-#include "app/Class/Buy/MMCarViewController.h"
+#include "app/Class/Buy/Car/Controller/MMCarViewController.h"
 #include "app/Class/Buy/MMProductDetailViewController.h"
 #include "app/Class/Buy/MMProductListViewController.h"
 #include "app/Class/Me/Me/MMMeViewController.h"
