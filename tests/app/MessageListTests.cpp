@@ -16,6 +16,8 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/web/URLRequest.h"
+#include "platform/web/UIWebView.h"
 #include "tests/app/MeTestCase.h"
 #include "tests/support/CanonicalReplies.h"
 
@@ -204,8 +206,21 @@ TEST_F(MessageListTests, LinksLeadToOrdersAccountsAndPages)
         auto page = std::dynamic_pointer_cast<MMSellH5ViewController>(topScreen());
         ASSERT_NE(page, nullptr) << link;
         EXPECT_EQ(page->path, path);
+        // These hosts are not the app's own: the page opens without the session's token or device.
+        const std::string loaded = MMSellH5ViewController::signedAddress(page->path);
+        EXPECT_EQ(loaded.find("token="), std::string::npos) << loaded;
+        EXPECT_EQ(loaded.find("deviceId="), std::string::npos) << loaded;
         visibleNavigationController()->popToViewController(list, false);
     }
+    // A link to the app's own host opens signed.
+    model.openLink(message(1, server.url("/app/notice.aspx")));
+    auto own = std::dynamic_pointer_cast<MMSellH5ViewController>(topScreen());
+    ASSERT_NE(own, nullptr);
+    pump();
+    const auto ownRequest = own->webView.lock()->request();
+    ASSERT_TRUE(ownRequest);
+    EXPECT_NE(ownRequest->urlString().find("token=token-demo"), std::string::npos);
+    visibleNavigationController()->popToViewController(list, false);
     EXPECT_EQ(server.requestsTo(orderInfoPath).size(), 1u);
 }
 
