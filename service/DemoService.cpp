@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "service/HandlerTable.h"
+#include "service/OrderBook.h"
 #include "service/PictureRenderer.h"
 #include "service/Placeholders.h"
 #include "service/RequestReader.h"
@@ -30,8 +31,10 @@ DemoService::DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData d
     , pages_(std::move(pages))
     , sessions_(SessionStore::fromJSON(data_.file("users")))
 {
-    // The sample records lie so many days back from the start of the run.
-    sessions_.funds() = FundLedger::fromJSON(data_.file("funds"), Date::now());
+    // The sample records and orders lie so many days back from the start of the run.
+    const Date now = Date::now();
+    sessions_.funds() = FundLedger::fromJSON(data_.file("funds"), now);
+    OrderBook::loadSamples(sessions_, data_.file("orders"), now);
     for (const auto& [userId, records] : data_.file("usercenter")["users"].dictionaryValue())
         for (const auto& number : records["favorites"].arrayValue())
             sessions_.favorites().add(userId, number.stringValue());

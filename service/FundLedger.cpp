@@ -2,21 +2,11 @@
 
 #include <algorithm>
 
+#include "service/SampleTime.h"
+
 namespace {
 
 constexpr double secondsPerDay = 24 * 60 * 60;
-
-// The moment `daysAgo` days before `now` at the time of day "HH:mm:ss".
-std::optional<Date> momentOf(const Date& now, int daysAgo, const std::string& time)
-{
-    const auto clock = Date::parse("1970-01-01 " + time, "yyyy-MM-dd HH:mm:ss");
-    const auto midnight = Date::parse("1970-01-01", "yyyy-MM-dd");
-    if (!clock || !midnight)
-        return std::nullopt;
-    const double intoDay = clock->timeIntervalSince1970() - midnight->timeIntervalSince1970();
-    const Date day = now.addingTimeInterval(-daysAgo * secondsPerDay).startOfDay();
-    return day.addingTimeInterval(intoDay);
-}
 
 } // namespace
 
@@ -34,7 +24,7 @@ FundLedger FundLedger::fromJSON(const JSON& rows, const Date& now)
         record.accountType = row["accountType"].stringValue();
         record.sign = row["moneyOperateStr"].stringValue();
         const auto money = Decimal::parse(row["money"].stringValue());
-        const auto time = momentOf(now, static_cast<int>(row["daysAgo"].intValue()), row["time"].stringValue());
+        const auto time = sampleMoment(now, static_cast<int>(row["daysAgo"].intValue()), row["time"].stringValue());
         if (record.userId.empty() || !isKind(record.accountType) || (record.sign != "+" && record.sign != "-") || !money
             || !time)
             continue;
@@ -61,7 +51,7 @@ std::vector<FundRecord> FundLedger::records(std::string_view userId, std::string
     const Date from = range.firstDay.startOfDay();
     // The start of the day after the last one.
     const Date until = range.lastDay.startOfDay().addingTimeInterval(1.5 * secondsPerDay).startOfDay();
-    const Date archiveBefore = now.addingMonths(-6).startOfDay();
+    const Date archiveBefore = now.addingMonths(-kArchiveMonths).startOfDay();
     std::vector<FundRecord> found;
     for (const auto& record : records_) {
         if (record.userId != userId || (accountType != "-1" && record.accountType != accountType))

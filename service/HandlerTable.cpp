@@ -32,5 +32,7 @@ HandlerTable HandlerTable::standard()
     addOrderPaymentHandlers(table);
     addMeHandlers(table);
     addMessageHandlers(table);
+    addOrderListHandlers(table);
+    addOrderActionHandlers(table);
     return table;
 }

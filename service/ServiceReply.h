@@ -26,6 +26,8 @@ constexpr int orderUnpaid = 3004;
 constexpr int wrongCode = 3005;
 constexpr int notVerified = 3006;
 constexpr int checkPassedOrderUnpaid = -500005;
+// The order is not in the state the action belongs to (no receipt to confirm, praised already).
+constexpr int orderStateChanged = 3007;
 } // namespace ServiceStatus
 
 // What the service answers: an envelope {status, msg, data} for the API, or a page or a picture.

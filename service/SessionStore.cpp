@@ -128,3 +128,18 @@ bool SessionStore::updateOrder(std::string_view orderNo, JSON order)
     found->second = std::move(order);
     return true;
 }
+
+void SessionStore::insertOrder(JSON order)
+{
+    std::string orderNo = order["orderNo"].stringValue();
+    orders_[orderNo] = std::move(order);
+}
+
+std::vector<JSON> SessionStore::ordersWhere(const std::function<bool(const JSON&)>& keep) const
+{
+    std::vector<JSON> found;
+    for (const auto& [orderNo, order] : orders_)
+        if (keep(order))
+            found.push_back(order);
+    return found;
+}

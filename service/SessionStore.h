@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/Decimal.h"
 #include "platform/foundation/JSON.h"
@@ -63,6 +65,10 @@ public:
     std::optional<JSON> order(std::string_view orderNo) const;
     // Replaces a kept order (false when there is none of that number).
     bool updateOrder(std::string_view orderNo, JSON order);
+    // Keeps an order under the number it carries (the sample orders).
+    void insertOrder(JSON order);
+    // The kept orders for which `keep` holds, in number order.
+    std::vector<JSON> ordersWhere(const std::function<bool(const JSON&)>& keep) const;
 
     // The verification codes sent to the users.
     VerificationCodes& codes() { return codes_; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "service/HandlerTable.h"
+#include "service/RequestChecks.h"
 
 namespace {
 
@@ -51,17 +52,6 @@ RangeCheck requestedRange(const ApiRequest& request, const Date& now)
     return { range, "" };
 }
 
-// Decimal digits only, from `smallest` to `largest`.
-std::optional<int> wholeNumber(const std::string& text, int smallest, int largest)
-{
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int value = std::stoi(text);
-    if (value < smallest || value > largest)
-        return std::nullopt;
-    return value;
-}
-
 ServiceReply recordList(const ApiRequest& request, ServiceContext& context)
 {
     const std::string accountType = request.parameter("accountType");
@@ -76,14 +66,11 @@ ServiceReply recordList(const ApiRequest& request, ServiceContext& context)
     if (!check.range)
         return ServiceReply::failure(ServiceStatus::missingParameter, check.message);
 
-    const auto records = context.sessions.funds().records(request.userId.value_or(""), accountType, *check.range, now);
-    const std::size_t size = static_cast<std::size_t>(*pageSize);
-    const std::size_t first = static_cast<std::size_t>(*pageIndex - 1) * size;
-    JSON list = JSON::array();
-    for (std::size_t index = first; index < records.size() && index < first + size; ++index)
-        list.append(FundLedger::recordJSON(records[index]));
-    const auto totalPage = static_cast<std::int64_t>((records.size() + size - 1) / size);
-    return ServiceReply::success(JSON::object({ { "totalPage", totalPage }, { "list", list } }));
+    std::vector<JSON> rows;
+    for (const auto& record : context.sessions.funds().records(request.userId.value_or(""), accountType, *check.range, now))
+        rows.push_back(FundLedger::recordJSON(record));
+    const Page page = pageOf(rows, *pageIndex, *pageSize);
+    return ServiceReply::success(JSON::object({ { "totalPage", page.totalPage }, { "list", page.list } }));
 }
 
 ServiceReply summary(const ApiRequest& request, ServiceContext& context)

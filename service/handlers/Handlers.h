@@ -24,3 +24,7 @@ void addOrderPaymentHandlers(HandlerTable& table);
 void addMeHandlers(HandlerTable& table);
 // The user's messages and the order lookup their links use.
 void addMessageHandlers(HandlerTable& table);
+// The order lists: bought, sold, phone and card orders, unread messages, the search's games.
+void addOrderListHandlers(HandlerTable& table);
+// The order lists' buttons: receipt, not received, praise, buying again, delayed payout.
+void addOrderActionHandlers(HandlerTable& table);

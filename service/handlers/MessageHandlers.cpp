@@ -94,7 +94,7 @@ ServiceReply latestMessage(const ApiRequest& request, ServiceContext& context)
     return ServiceReply::success(false);
 }
 
-// An order placed in this run, or one of the sample orders the messages link to.
+// An order of the store: one placed in this run or a sample order (the messages link to some).
 ServiceReply orderInfo(const ApiRequest& request, ServiceContext& context)
 {
     const std::string orderNo = request.parameter("orderNo");
@@ -102,9 +102,6 @@ ServiceReply orderInfo(const ApiRequest& request, ServiceContext& context)
         return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: orderNo");
     if (auto order = context.sessions.order(orderNo))
         return ServiceReply::success(*order);
-    for (const auto& order : context.data.file("usercenter")["orders"].arrayValue())
-        if (order["orderNo"].stringValue() == orderNo)
-            return ServiceReply::success(order);
     return ServiceReply::failure(ServiceStatus::notFound, "订单不存在");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "service/HandlerTable.h"
+#include "service/OrderBook.h"
 #include "service/OrderPayment.h"
 #include "service/handlers/GoodsCatalog.h"
 
@@ -91,6 +92,8 @@ ServiceReply submitOrder(const ApiRequest& request, ServiceContext& context)
         { "quantity", *count }, { "orderPrice", price->formatted(2) }, { "gameId", listing->place.game["id"].stringValue() },
         { "businessType", isAccount ? "5" : "1" }, { "roleName", request.parameter("roleName") }, { "type", "1" },
         { "status", OrderPayment::awaitingPayment } });
+    // What the order lists show of it.
+    OrderBook::describeGoods(order, *listing);
     std::string orderNo = context.sessions.addOrder(*request.userId, std::move(order));
     // The app takes the order from this navigation to its cashier; "order" is the order type.
     return ServiceReply::success(

@@ -2,12 +2,16 @@
 
 #include <filesystem>
 
+#include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
+#include "app/Class/Alert/PayValid/Vaild/MMValidWindow.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Class/Root/Request.h"
 #include "app/Expand/RSAEncryptor.h"
 #include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Settings.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UITabBarButton.h"
 
 namespace {
@@ -42,6 +46,37 @@ void EndToEndTestCase::startService()
     ASSERT_EQ(loaded.settings->value("apiBaseURL"), service->baseURL());
     Settings::setShared(*loaded.settings);
     EndpointTable::resetForTesting();
+}
+
+void EndToEndTestCase::startServiceAsDemoUser()
+{
+    ASSERT_NO_FATAL_FAILURE(startService());
+    const auto token = logIn("demo", "demo123");
+    ASSERT_TRUE(token && !token->empty());
+    KSMMApp::shared().token.setValue(*token);
+    KSMMApp::shared().userName.setValue("demo");
+}
+
+std::shared_ptr<MMValidWindow> EndToEndTestCase::waitForCodeWindow()
+{
+    std::shared_ptr<MMValidWindow> window;
+    waitUntil([&] {
+        for (const auto& shown : UIApplication::shared().windows())
+            if ((window = std::dynamic_pointer_cast<MMValidWindow>(shown)) && !window->isHidden())
+                return true;
+        return false;
+    }, replyTimeout);
+    return window;
+}
+
+void EndToEndTestCase::typeOnKeypad(MMValidWindow& window, const std::string& code)
+{
+    driver->layout();
+    for (const char digit : code) {
+        const int tag = digit == '0' ? MMValidView::zeroKeyTag : MMValidView::firstDigitKeyTag + (digit - '1');
+        auto key = std::dynamic_pointer_cast<UIButton>(window.valid->viewWithTag(tag));
+        ASSERT_TRUE(key && driver->tap(*key)) << "key " << digit;
+    }
 }
 
 std::optional<std::string> EndToEndTestCase::logIn(const std::string& userId, const std::string& password)

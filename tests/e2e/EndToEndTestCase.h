@@ -9,6 +9,7 @@
 #include "tests/foundation/TemporaryFolder.h"
 #include "tests/support/AppHarness.h"
 
+class MMValidWindow;
 class UITabBarButton;
 
 // The headless app against the real demo service: every test starts the service program on a copy
@@ -26,6 +27,14 @@ protected:
     void replaceSampleData(const std::string& name, const JSON& content);
     // Starts the service on the copied data and points the app's settings at it.
     void startService();
+
+    // Starts the service and logs the demo user in as the app would be: its token and name set.
+    void startServiceAsDemoUser();
+
+    // The verification-code window once it is up (none after the reply timeout).
+    std::shared_ptr<MMValidWindow> waitForCodeWindow();
+    // Types the code on the window's keypad, as the user does.
+    void typeOnKeypad(MMValidWindow& window, const std::string& code);
 
     // Logs in through the service's login endpoint with the password encrypted by the service's
     // public key, as the login screen sends it; the token issued, or none.

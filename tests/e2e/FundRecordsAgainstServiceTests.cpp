@@ -25,10 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(EndToEndTestCase::SetUp());
-        ASSERT_NO_FATAL_FAILURE(startService());
-        const auto token = logIn("demo", "demo123");
-        ASSERT_TRUE(token && !token->empty());
-        KSMMApp::shared().token.setValue(*token);
+        ASSERT_NO_FATAL_FAILURE(startServiceAsDemoUser());
         auto origin = std::make_shared<UIViewController>();
         showScreen(origin);
         screen = std::make_shared<MMMoneyListViewController>();

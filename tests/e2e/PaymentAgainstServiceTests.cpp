@@ -44,27 +44,6 @@ protected:
         waitUntil([&] { return (screen = std::dynamic_pointer_cast<Screen>(topScreen())) != nullptr; }, replyTimeout);
         return screen;
     }
-    std::shared_ptr<MMValidWindow> waitForCodeWindow()
-    {
-        std::shared_ptr<MMValidWindow> window;
-        waitUntil([&] {
-            for (const auto& shown : UIApplication::shared().windows())
-                if ((window = std::dynamic_pointer_cast<MMValidWindow>(shown)) && !window->isHidden())
-                    return true;
-            return false;
-        }, replyTimeout);
-        return window;
-    }
-    // Types the code on the window's keypad, as the user does.
-    void typeOnKeypad(MMValidWindow& window, const std::string& code)
-    {
-        driver->layout();
-        for (const char digit : code) {
-            const int tag = digit == '0' ? MMValidView::zeroKeyTag : MMValidView::firstDigitKeyTag + (digit - '1');
-            auto key = std::dynamic_pointer_cast<UIButton>(window.valid->viewWithTag(tag));
-            ASSERT_TRUE(key && driver->tap(*key)) << "key " << digit;
-        }
-    }
 };
 
 // Tests buying from the balance against the demo service: the order page creates the order, the
@@ -73,11 +52,7 @@ protected:
 // its detail; the user's balance went down by the price.
 TEST_F(PaymentAgainstServiceTests, OrderFromTheOrderPagePaidFromTheBalance)
 {
-    ASSERT_NO_FATAL_FAILURE(startService());
-    const auto token = logIn("demo", "demo123");
-    ASSERT_TRUE(token && !token->empty());
-    KSMMApp::shared().token.setValue(*token);
-    KSMMApp::shared().userName.setValue("demo");
+    ASSERT_NO_FATAL_FAILURE(startServiceAsDemoUser());
     auto origin = std::make_shared<UIViewController>();
     origin->setTitle("商品详情");
     auto shownScreens = std::make_shared<ShownScreens>();

@@ -31,10 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(EndToEndTestCase::SetUp());
-        ASSERT_NO_FATAL_FAILURE(startService());
-        const auto token = logIn("demo", "demo123");
-        ASSERT_TRUE(token && !token->empty());
-        KSMMApp::shared().token.setValue(*token);
+        ASSERT_NO_FATAL_FAILURE(startServiceAsDemoUser());
         origin = std::make_shared<UIViewController>();
         origin->setTitle("我要买");
         showScreen(origin);

@@ -1,0 +1,152 @@
+// Controller /api/Order, what the order lists' buttons ask: confirming receipt (the seller is paid),
+// reporting goods not received, praising the trade, buying a guarantee trade's goods again, and
+// when a delayed payout reaches the seller. Each acts only on an order of the user, on its side of
+// the trade, in the state the action belongs to.
+#include "service/handlers/Handlers.h"
+
+#include "service/HandlerTable.h"
+#include "service/OrderBook.h"
+#include "service/OrderPayment.h"
+#include "service/handlers/GoodsCatalog.h"
+
+namespace {
+
+// A refused re-buy whose goods are still listed: the app opens their order form instead.
+constexpr int orderAgainOnTheForm = 1;
+
+enum class Side { buyer, seller, either };
+
+struct Found {
+    std::optional<JSON> order;
+    std::optional<ServiceReply> refusal;
+};
+
+// The goods order named by "orderNo", when it is the user's on that side.
+Found goodsOrderOf(const ApiRequest& request, ServiceContext& context, Side side)
+{
+    const std::string orderNo = request.parameter("orderNo");
+    if (orderNo.empty())
+        return { std::nullopt, ServiceReply::failure(ServiceStatus::missingParameter, "缺少订单编号") };
+    const auto order = context.sessions.order(orderNo);
+    const std::string userId = request.userId.value_or("");
+    const bool buyer = order && (*order)["userId"].stringValue() == userId;
+    const bool seller = order && (*order)["sellerId"].stringValue() == userId;
+    const bool onSide = side == Side::buyer ? buyer : side == Side::seller ? seller : buyer || seller;
+    if (!order || (*order)["type"].stringValue() != OrderBook::goodsOrder || !onSide)
+        return { std::nullopt, ServiceReply::failure(ServiceStatus::notFound, "订单不存在") };
+    return { order, std::nullopt };
+}
+
+ServiceReply notNow(const std::string& message)
+{
+    return ServiceReply::failure(ServiceStatus::orderStateChanged, message);
+}
+
+// The buyer confirms the goods arrived: the order is completed and its price goes to the seller.
+ServiceReply receiveCompleted(const ApiRequest& request, ServiceContext& context)
+{
+    if (!request.hasParameter("checkCode"))
+        return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: checkCode");
+    auto found = goodsOrderOf(request, context, Side::buyer);
+    if (!found.order)
+        return *found.refusal;
+    JSON order = *found.order;
+    if (OrderBook::listStatus(order) != "11")
+        return notNow("订单当前状态不能确认收货");
+    order.set("progress", "2");
+    order.set("unreadMessages", false);
+    context.sessions.updateOrder(order["orderNo"].stringValue(), order);
+    if (DemoUser* seller = context.sessions.user(order["sellerId"].stringValue())) {
+        const Decimal price = OrderPayment::priceOf(order);
+        seller->money = seller->money.adding(price).value_or(seller->money);
+        seller->totalMoney = seller->totalMoney.adding(price).value_or(seller->totalMoney);
+        FundRecord record;
+        record.userId = seller->userId;
+        record.accountType = "3";
+        record.typeName = "出售商品";
+        record.statusName = "交易成功";
+        record.sign = "+";
+        record.money = price;
+        record.colorStatus = 1;
+        record.orderNo = order["orderNo"].stringValue();
+        record.time = Date::now();
+        context.sessions.funds().add(record);
+    }
+    return ServiceReply::success(JSON::null(), "确认收货成功");
+}
+
+// The buyer says the goods did not arrive: customer service takes the order over.
+ServiceReply receiveFailed(const ApiRequest& request, ServiceContext& context)
+{
+    auto found = goodsOrderOf(request, context, Side::buyer);
+    if (!found.order)
+        return *found.refusal;
+    JSON order = *found.order;
+    if (OrderBook::listStatus(order) != "11" || order["notReceived"].boolValue())
+        return notNow("订单当前状态不能申请");
+    order.set("notReceived", true);
+    context.sessions.updateOrder(order["orderNo"].stringValue(), order);
+    return ServiceReply::success(JSON::null(), "已转客服处理");
+}
+
+// Either side praises a completed trade, once.
+ServiceReply praise(const ApiRequest& request, ServiceContext& context)
+{
+    auto found = goodsOrderOf(request, context, Side::either);
+    if (!found.order)
+        return *found.refusal;
+    JSON order = *found.order;
+    const char* key = order["userId"].stringValue() == request.userId.value_or("") ? "buyerPraised" : "sellerPraised";
+    if (OrderBook::listStatus(order) != "2" || order[key].boolValue())
+        return notNow("该订单不能评价");
+    order.set(key, true);
+    context.sessions.updateOrder(order["orderNo"].stringValue(), order);
+    return ServiceReply::success(JSON::null(), "评价成功");
+}
+
+// Buying a bought guarantee trade's goods again: a retail offer answers with its configuration;
+// goods still listed are ordered again on their order form (status 1); others are gone.
+ServiceReply reBuy(const ApiRequest& request, ServiceContext& context)
+{
+    const std::string commodityNo = request.parameter("commodityNo");
+    if (commodityNo.empty())
+        return ServiceReply::failure(ServiceStatus::missingParameter, "缺少商品编号");
+    const std::string userId = request.userId.value_or("");
+    const auto bought = OrderBook::ordersWhere(context.sessions, [&](const JSON& order) {
+        return order["userId"].stringValue() == userId && order["commodityNo"].stringValue() == commodityNo;
+    });
+    if (bought.empty())
+        return ServiceReply::failure(ServiceStatus::notFound, "订单不存在");
+    const JSON retail = bought.front()["retailConfig"];
+    if (retail.isObject())
+        return ServiceReply::success(JSON::object({ { "configId", retail["configId"].stringValue() },
+            { "minNumber", retail["minNumber"].stringValue() }, { "scale", retail["scale"].stringValue() } }));
+    if (GoodsCatalog(context.data.file("games"), context.data.file("goods")).listing(commodityNo))
+        return ServiceReply::failure(orderAgainOnTheForm, "请重新下单");
+    return ServiceReply::failure(ServiceStatus::notFound, "商品已下架");
+}
+
+// When a delayed payout of a sold order reaches the seller, and where.
+ServiceReply delayedPayout(const ApiRequest& request, ServiceContext& context)
+{
+    auto found = goodsOrderOf(request, context, Side::seller);
+    if (!found.order)
+        return *found.refusal;
+    const JSON& order = *found.order;
+    if (!order["delayedPayout"].boolValue())
+        return notNow("该订单没有延时转款");
+    return ServiceReply::success(
+        JSON::object({ { "paytime", order["payoutTime"].stringValue() }, { "accountType", "余额账户" } }));
+}
+
+} // namespace
+
+void addOrderActionHandlers(HandlerTable& table)
+{
+    using Access = HandlerTable::Access;
+    table.add("/api/Order/ReceiveCompleted", Access::user, receiveCompleted);
+    table.add("/api/Order/ReceiveFailed", Access::user, receiveFailed);
+    table.add("/api/Order/saveEvaluatePraise", Access::user, praise);
+    table.add("/api/Order/reBuy", Access::user, reBuy);
+    table.add("/api/Order/delayOrderInfo", Access::user, delayedPayout);
+}
