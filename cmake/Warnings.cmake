@@ -2,11 +2,9 @@
 function(ksmm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
-  # A local that hides another local or a parameter: GCC names the check -Wshadow=local, clang
-  # has it in -Wshadow.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(${target} PRIVATE -Wshadow)
-  else()
+  # A local that hides another local or a parameter. Clang has no check of locals alone (its
+  # -Wshadow also counts members), so GCC's build, which every change runs, keeps this one.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wshadow=local)
   endif()
   # GCC 12 reports false -Wrestrict overlaps in std::string concatenation at -O2 and above

@@ -3,6 +3,9 @@
 #include <glib.h>
 
 #include "platform/foundation/Text.h"
+#include "platform/foundation/UTF8Decoder.h"
+
+#include <vector>
 
 // Two compiled forms: the pattern as given, and the pattern anchored at both ends for whole-text
 // matches (anchoring only the start would accept "a" of "ab" for the pattern "a|ab").
@@ -65,13 +68,43 @@ private:
     bool matched_ = false;
 };
 
-std::optional<std::string> fetchGroup(GMatchInfo* info, const std::string& text, int group)
+// The text as matched, and where each of its offsets lies in the text as given: matches are
+// handed back as pieces of the caller's text, even where a broken byte was matched as U+FFFD.
+struct Subject {
+    std::string_view original;
+    std::string matched;
+    std::vector<std::size_t> originOf;
+
+    explicit Subject(std::string_view text)
+        : original(text)
+    {
+        if (Text::isValidUTF8(text)) {
+            matched = std::string(text);
+            return;
+        }
+        UTF8Decoder decoder(text);
+        while (!decoder.atEnd()) {
+            const auto codePoint = decoder.next();
+            const std::string piece = codePoint.valid ? std::string(text.substr(codePoint.offset, codePoint.length)) : Text::validUTF8(text.substr(codePoint.offset, 1));
+            for (std::size_t index = 0; index < piece.size(); ++index)
+                originOf.push_back(codePoint.offset);
+            matched += piece;
+        }
+        originOf.push_back(text.size());
+    }
+
+    std::size_t origin(std::size_t offset) const { return originOf.empty() ? offset : originOf[offset]; }
+};
+
+std::optional<std::string> fetchGroup(GMatchInfo* info, const Subject& subject, int group)
 {
     gint start = -1;
     gint end = -1;
     if (!g_match_info_fetch_pos(info, group, &start, &end) || start < 0 || end < start)
         return std::nullopt;
-    return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    const std::size_t from = subject.origin(static_cast<std::size_t>(start));
+    const std::size_t to = subject.origin(static_cast<std::size_t>(end));
+    return std::string(subject.original.substr(from, to - from));
 }
 
 } // namespace
@@ -115,8 +148,8 @@ bool Regex::matchesWhole(std::string_view text) const
 
 std::optional<std::string> Regex::firstCapture(std::string_view text, int group) const
 {
-    std::string subject = matchableText(text);
-    MatchScope match(compiled_->anywhere, subject);
+    const Subject subject(text);
+    MatchScope match(compiled_->anywhere, subject.matched);
     if (!match.matched())
         return std::nullopt;
     return fetchGroup(match.info(), subject, group);
@@ -124,9 +157,9 @@ std::optional<std::string> Regex::firstCapture(std::string_view text, int group)
 
 std::vector<std::string> Regex::allMatches(std::string_view text) const
 {
-    std::string subject = matchableText(text);
+    const Subject subject(text);
     std::vector<std::string> matches;
-    for (MatchScope match(compiled_->anywhere, subject); match.matched(); match.next()) {
+    for (MatchScope match(compiled_->anywhere, subject.matched); match.matched(); match.next()) {
         if (auto whole = fetchGroup(match.info(), subject, 0))
             matches.push_back(std::move(*whole));
     }

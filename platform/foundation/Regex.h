@@ -7,7 +7,8 @@
 #include <vector>
 
 // A compiled regular expression (Perl-compatible syntax, UTF-8 aware, on GLib's GRegex).
-// Texts that are not valid UTF-8 are matched after their invalid bytes are replaced by U+FFFD.
+// Texts that are not valid UTF-8 are matched after their invalid bytes are replaced by U+FFFD;
+// matches and captures are still the caller's own bytes (a U+FFFD matched stands for the byte).
 class Regex {
 public:
     enum class Options { None, CaseInsensitive };

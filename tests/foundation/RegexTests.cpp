@@ -69,6 +69,9 @@ TEST(RegexTest, OddPatternsAreRefusedOrEscaped)
     auto escaped = Regex::create(Regex::escape(name) + "=([^&]*)");
     ASSERT_TRUE(escaped.has_value());
     EXPECT_EQ(escaped->firstCapture("x=1&i\xff" "d=7"), "7");
+    // Matches are pieces of the text as given, broken bytes included.
+    EXPECT_EQ(Regex::create("w.x")->allMatches("aw\x9d" "x"), (std::vector<std::string> { "w\x9d" "x" }));
+    EXPECT_EQ(Regex::firstCapture("(w.)x", "\xffw\x9d" "x"), "w\x9d");
     auto withNul = Regex::create(Regex::escape(std::string("a\0b", 3)));
     ASSERT_TRUE(withNul.has_value());
     EXPECT_TRUE(withNul->search(std::string("xa\0bx", 5)));

@@ -174,4 +174,34 @@ TEST_F(LayoutConstraintTest, FittingSizeMeasuresWithoutMovingViews)
     EXPECT_EQ(title->frame(), CGRectZero);
 }
 
+
+// Tests that a frame the solver had to refuse comes back once it fits again: a cell going from
+// 44 to 30 (too short for its badge's required constraints) and then to 100 puts the badge, tied
+// to its bottom, at the bottom again, and the refusal is reported.
+TEST_F(LayoutConstraintTest, RefusedFrameComesBackWhenItFitsAgain)
+{
+    auto cell = addView(root, { 0, 0, 375, 44 });
+    auto badge = addView(cell);
+    makeConstraints(badge, [&](ConstraintMaker& make) {
+        make.right.equalToSuperview().offset(-10);
+        make.bottom.equalToSuperview().offset(-7);
+        make.size.equalTo(CGSize { 20, 30 });
+        make.top.greaterThanOrEqualTo(topOf(cell));
+    });
+    const auto layOut = [&](CGFloat height) {
+        cell->setFrame({ 0, 0, 375, height });
+        root->setNeedsLayout();
+        root->layoutIfNeeded();
+    };
+    layOut(44);
+    EXPECT_EQ(badge->frame(), CGRect(345, 7, 20, 30));
+    layOut(30);
+    EXPECT_FALSE(LayoutDiagnostics::messages().empty());
+    layOut(100);
+    EXPECT_EQ(cell->frame(), CGRect(0, 0, 375, 100));
+    EXPECT_EQ(badge->frame(), CGRect(345, 63, 20, 30));
+    layOut(44);
+    EXPECT_EQ(badge->frame(), CGRect(345, 7, 20, 30));
+}
+
 }

@@ -23,8 +23,15 @@ bool LayoutViewRecord::setPins(SimplexSolver& solver, const UIView* superview, s
             if (pins_[index].expression().constant() == constant)
                 continue;
             changed = true;
-            if (!solver.setConstant(pins_[index], constant))
-                LayoutDiagnostics::record("a view's frame contradicts required constraints; breaking its frame");
+            if (solver.hasConstraint(pins_[index])) {
+                if (!solver.setConstant(pins_[index], constant))
+                    LayoutDiagnostics::record("a view's frame contradicts required constraints; breaking its frame");
+                continue;
+            }
+            // Refused earlier: the frame as it is now goes in again when it fits (else it stays
+            // out, already reported, until it fits).
+            pins_[index] = SolverConstraint(std::move(pins[index].expression), Relation::equal, pins[index].priority);
+            solver.addConstraint(pins_[index]);
         }
         return changed;
     }
@@ -83,6 +90,22 @@ bool LayoutViewRecord::sync(SimplexSolver& solver, std::optional<SolverConstrain
         slot.reset();
     }
     return true;
+}
+
+bool LayoutViewRecord::restoreDropped(SimplexSolver& solver)
+{
+    bool restored = false;
+    for (const auto& pin : pins_) {
+        if (!solver.hasConstraint(pin))
+            restored |= solver.addConstraint(pin);
+    }
+    for (const auto& axis : intrinsic_) {
+        for (const auto* slot : { &axis.hugging, &axis.compression }) {
+            if (*slot && !solver.hasConstraint(**slot))
+                restored |= solver.addConstraint(**slot);
+        }
+    }
+    return restored;
 }
 
 void LayoutViewRecord::removeFrom(SimplexSolver& solver) const

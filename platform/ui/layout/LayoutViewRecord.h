@@ -42,6 +42,9 @@ public:
     // Hugging (size ≤ intrinsic) and compression resistance (size ≥ intrinsic) per axis, at the
     // view's priorities; a negative size means none. Returns whether the solver changed.
     bool setIntrinsicSize(SimplexSolver& solver, CGSize size, const UIView& view);
+    // Puts back the pins and intrinsic-size constraints the solver dropped (refused, or dropped
+    // while it recovered from a conflict) that fit now. Returns whether any came back.
+    bool restoreDropped(SimplexSolver& solver);
     void removeFrom(SimplexSolver& solver) const;
 
     unsigned seenInPass = 0;

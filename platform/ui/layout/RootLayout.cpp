@@ -83,8 +83,10 @@ void RootLayout::update(bool shouldApplyFrames)
         refreshConstraint(candidate);
     noteDropped();
     // A constraint broken while others were still changing may fit now that they all have.
-    if (changed_)
+    if (changed_) {
         retryBroken();
+        noteDropped();
+    }
     reportBroken();
     solver_.updateVariables();
     if (shouldApplyFrames)
@@ -303,10 +305,17 @@ void RootLayout::sweep()
 void RootLayout::noteDropped()
 {
     for (const auto& dropped : solver_.takeDroppedConstraints()) {
+        bool ofAConstraint = false;
         for (auto& [address, record] : constraints_) {
-            if (record.solverConstraint && *record.solverConstraint == dropped)
+            if (record.solverConstraint && *record.solverConstraint == dropped) {
                 record.solverConstraint.reset();
+                ofAConstraint = true;
+            }
         }
+        // A constraint's own breakage is reported by reportBroken; a frame or an intrinsic size
+        // dropped this way is said here, and comes back in retryBroken when it fits.
+        if (!ofAConstraint)
+            LayoutDiagnostics::record("a view's frame or intrinsic size was dropped while resolving a conflict; it comes back when it fits");
     }
 }
 
@@ -324,6 +333,9 @@ void RootLayout::reportBroken()
 
 void RootLayout::retryBroken()
 {
+    // Frames and intrinsic sizes first: they win over the constraints that contradicted them.
+    for (auto& [address, view] : views_)
+        view.restoreDropped(solver_);
     for (auto& [address, record] : constraints_) {
         auto constraint = record.constraint.lock();
         if (record.solverConstraint || !constraint || record.seenInPass != pass_)

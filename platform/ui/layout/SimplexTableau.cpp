@@ -164,8 +164,10 @@ bool SimplexTableau::dualOptimize()
     while (!infeasibleRows_.empty()) {
         if (++iterations > iterationLimit())
             return false;
-        SolverSymbol leaving = infeasibleRows_.back();
-        infeasibleRows_.pop_back();
+        // Bland's rule against cycling: of the rows waiting, the one of the lowest symbol leaves.
+        auto lowest = std::min_element(infeasibleRows_.begin(), infeasibleRows_.end());
+        SolverSymbol leaving = *lowest;
+        infeasibleRows_.erase(lowest);
         auto row = rows_.find(leaving);
         if (row == rows_.end() || nearZero(row->second.constant()) || row->second.constant() >= 0)
             continue;
@@ -215,7 +217,9 @@ SimplexTableau::Rows::iterator SimplexTableau::leavingRow(SolverSymbol entering)
         if (coefficient >= 0)
             continue;
         double ratio = -candidate->second.constant() / coefficient;
-        if (best == rows_.end() || ratio < bestRatio) {
+        // Ties go to the lowest symbol (Bland's rule), so degenerate pivots cannot cycle.
+        const bool tie = best != rows_.end() && nearZero(ratio - bestRatio);
+        if (best == rows_.end() || (!tie && ratio < bestRatio) || (tie && candidate->first < best->first)) {
             best = candidate;
             bestRatio = ratio;
         }
@@ -265,7 +269,9 @@ SolverSymbol SimplexTableau::dualEnteringSymbol(const SolverRow& row) const
         if (symbol.isDummy() || coefficient <= 0)
             continue;
         SymbolicWeight ratio = objective_.coefficientFor(symbol).scaled(1.0 / coefficient);
-        if (!bestRatio || ratio < *bestRatio) {
+        // Ties go to the lowest symbol (Bland's rule), so the dual pivots cannot cycle either.
+        const bool tie = bestRatio && !(ratio < *bestRatio) && !(*bestRatio < ratio);
+        if (!bestRatio || ratio < *bestRatio || (tie && symbol < entering)) {
             entering = symbol;
             bestRatio = std::move(ratio);
         }

@@ -114,7 +114,7 @@ void MMSettingViewModel::bindState()
         { &sellDB, form->sellDBButton }, { &sellJS, form->sellJSButton }, { &sellZH, form->sellAccountButton },
     };
     for (const auto& [relay, option] : options)
-        bag_.insert(relay->subscribe([option](bool on) { showOption(option, on); }));
+        bag_.insert(relay->subscribe([option = option](bool on) { showOption(option, on); }));
     bag_.insert(getProduct.subscribe([product = form->fhButton](bool on) {
         if (auto button = product.lock())
             button->setSelected(on);
