@@ -25,3 +25,19 @@ void ChatTokenCookie::setCookieToken(const std::string& token)
 {
     HTTPCookieStorage::shared().setCookie(cookieFor(token));
 }
+
+void ChatTokenCookie::tokenDidChange(const std::string& token)
+{
+    auto& storage = HTTPCookieStorage::shared();
+    for (const auto& cookie : storage.cookies()) {
+        if (cookie.name != cookieName)
+            continue;
+        if (token.empty()) {
+            storage.deleteCookie(cookie);
+        } else {
+            auto updated = cookie;
+            updated.value = token;
+            storage.setCookie(updated);
+        }
+    }
+}

@@ -18,6 +18,10 @@ public:
     // scripts read it, so it is not hidden from them.
     static void setCookieToken(const std::string& token);
 
+    // The session's token changed: a token cookie stored earlier follows it (a logout, an empty
+    // token, removes it), so no page keeps the old token. Without a stored cookie nothing happens.
+    static void tokenDidChange(const std::string& token);
+
     // The cookie setCookieToken stores; no domain (and so never stored) when the chat host's base
     // is not a web address.
     static HTTPCookie cookieFor(const std::string& token);

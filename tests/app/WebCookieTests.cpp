@@ -26,6 +26,20 @@ void useChatBase(const std::string& base)
     Settings::setShared(settings);
 }
 
+// Tests that a stored token cookie follows the session: a new token replaces its value and a
+// logout removes it, so no page gets the old token; without a stored cookie none is made.
+TEST_F(WebCookieTests, CookieFollowsTheSessionToken)
+{
+    logIn("first");
+    EXPECT_TRUE(tokenCookies().empty());
+    ChatTokenCookie::setCookieToken("first");
+    logIn("second");
+    ASSERT_EQ(tokenCookies().size(), 1u);
+    EXPECT_EQ(tokenCookies()[0].value, "second");
+    KSMMApp::shared().logout();
+    EXPECT_TRUE(tokenCookies().empty());
+}
+
 // Tests that the token cookie goes to the chat host alone, for the run of the process, and that a
 // new token replaces the earlier cookie.
 TEST_F(WebCookieTests, CookieForTheChatHost)

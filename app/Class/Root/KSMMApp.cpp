@@ -5,6 +5,7 @@
 #include "app/Class/Root/Endpoints.h"
 #include "app/Class/Root/Request.h"
 #include "app/Class/Root/URLHelpers.h"
+#include "app/Expand/ChatTokenCookie.h"
 #include "app/Expand/KeychainHelpers.h"
 #include "app/Expand/MoneyText.h"
 #include "app/Expand/PushAliases.h"
@@ -153,7 +154,10 @@ void KSMMApp::bindSessionObservers()
         self, [](KSMMApp& app, const std::string& userId) { app.userIdDidChange(userId); }));
     // Changes only: the value restored at start is what the keychain holds (or could not be read,
     // and must then stay as it is).
-    bag.insert(token.skip(1).subscribeWeak(self, [](KSMMApp&, const std::string& value) { storeToken(value); }));
+    bag.insert(token.skip(1).subscribeWeak(self, [](KSMMApp&, const std::string& value) {
+        storeToken(value);
+        ChatTokenCookie::tokenDidChange(value);
+    }));
     bag.insert(userName.subscribeWeak(
         self, [](KSMMApp&, const std::string& userId) { saveStringDefault(userId, kUserIdDefaultsKey); }));
 }
