@@ -99,7 +99,8 @@ bool DemoService::listen(unsigned port, std::string& error)
 JSON DemoService::appSettings(const JSON& settingsTemplate) const
 {
     const Placeholders::Values values { { "{{base}}", baseURL_ }, { "{{helpBase}}", helpBaseURL_ }, { "{{clientId}}", config_.clientId() },
-        { "{{requestSigningKey}}", config_.requestSigningKey() }, { "{{rsaPublicKey}}", keyPair_.publicKeyBase64() } };
+        { "{{requestSigningKey}}", config_.requestSigningKey() }, { "{{rsaPublicKey}}", keyPair_.publicKeyBase64() },
+        { "{{wechatAppId}}", config_.wechatAppId() }, { "{{wechatAppSecret}}", config_.wechatAppSecret() } };
     JSON settings = JSON::object();
     for (const auto& [key, value] : settingsTemplate.dictionaryValue())
         settings.set(key, Placeholders::filled(value.stringValue(), values));
@@ -118,6 +119,6 @@ void DemoService::handle(SoupServer*, SoupServerMessage* message, const char*, G
     if (auto* refused = std::get_if<ServiceReply>(&request))
         return RequestReader::send(message, *refused);
     ServiceContext context { service->config_, service->keyPair_, service->data_, service->pages_, service->sessions_,
-        service->baseURL_ };
+        service->baseURL_, service->helpBaseURL_ };
     RequestReader::send(message, service->router_->reply(std::get<ApiRequest>(std::move(request)), context));
 }

@@ -36,9 +36,10 @@ public:
     const DemoKeyPair& keyPair() const { return keyPair_; }
 
     // The app's settings for this service: the template's members with "{{base}}", "{{helpBase}}",
-    // "{{clientId}}", "{{requestSigningKey}}" and "{{rsaPublicKey}}" filled in. The help pages' base
-    // names this service by another host ("localhost"), since the app opens every page of the
-    // help host in the system browser and all the others inside itself.
+    // "{{clientId}}", "{{requestSigningKey}}", "{{rsaPublicKey}}", "{{wechatAppId}}" and
+    // "{{wechatAppSecret}}" filled in. The help pages' base names this service by another host
+    // ("localhost"), since the app opens every page of the help host in the system browser and all
+    // the others inside itself.
     JSON appSettings(const JSON& settingsTemplate) const;
 
 private:

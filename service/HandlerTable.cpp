@@ -34,5 +34,8 @@ HandlerTable HandlerTable::standard()
     addMessageHandlers(table);
     addOrderListHandlers(table);
     addOrderActionHandlers(table);
+    addRegistrationHandlers(table);
+    addPasswordHandlers(table);
+    addWeChatHostHandlers(table);
     return table;
 }

@@ -17,7 +17,10 @@ std::optional<ServiceConfig> ServiceConfig::fromJSON(const JSON& object)
     auto signingKey = object["requestSigningKey"].optionalString();
     if (!clientId || !signingKey || clientId->empty() || signingKey->empty())
         return std::nullopt;
-    return ServiceConfig(*clientId, *signingKey);
+    ServiceConfig config(*clientId, *signingKey);
+    config.wechatAppId_ = object["wechatAppId"].stringValue();
+    config.wechatAppSecret_ = object["wechatAppSecret"].stringValue();
+    return config;
 }
 
 std::optional<ServiceConfig> ServiceConfig::fromFile(const std::filesystem::path& file)
@@ -32,6 +35,12 @@ std::optional<ServiceConfig> ServiceConfig::fromFile(const std::filesystem::path
 std::string ServiceConfig::signatureFor(std::string_view token) const
 {
     return Digest::hexString(Digest::md5(clientId_ + requestSigningKey_ + std::string(token)));
+}
+
+bool ServiceConfig::acceptsWeChatSecret(std::string_view secret) const
+{
+    return !wechatAppSecret_.empty() && secret.size() == wechatAppSecret_.size()
+        && CRYPTO_memcmp(secret.data(), wechatAppSecret_.data(), secret.size()) == 0;
 }
 
 bool ServiceConfig::acceptsSignature(std::string_view appId, std::string_view signature, std::string_view token) const

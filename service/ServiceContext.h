@@ -18,4 +18,6 @@ struct ServiceContext {
     SessionStore& sessions;
     // "http://127.0.0.1:PORT": every host of the demo.
     std::string baseURL;
+    // "http://localhost:PORT": the help pages' host, which the app opens in the system browser.
+    std::string helpBaseURL;
 };

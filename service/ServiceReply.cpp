@@ -35,6 +35,11 @@ ServiceReply ServiceReply::failure(int status, std::string message, JSON data)
     return make(200, jsonType, envelope.dump());
 }
 
+ServiceReply ServiceReply::json(const JSON& body)
+{
+    return make(200, jsonType, body.dump());
+}
+
 ServiceReply ServiceReply::html(std::string page, unsigned httpStatus)
 {
     return make(httpStatus, "text/html; charset=utf-8", std::move(page));

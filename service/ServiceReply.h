@@ -40,6 +40,8 @@ public:
     // A failure envelope that also carries data (a refusal that says what the state is).
     static ServiceReply failure(int status, std::string message, JSON data);
     static ServiceReply html(std::string page, unsigned httpStatus = 200);
+    // A plain JSON body without the envelope (the WeChat host's replies).
+    static ServiceReply json(const JSON& body);
     static ServiceReply png(std::string bytes);
 
     unsigned httpStatus = 200;

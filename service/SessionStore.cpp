@@ -62,11 +62,51 @@ SessionStore::LoginResult SessionStore::login(std::string_view userId, std::stri
         return { LoginOutcome::wrongPassword, {} };
     if (found->second.locked)
         return { LoginOutcome::locked, {} };
-    std::string token = newToken();
+    std::string token = issueToken(found->first);
     if (token.empty())
         return { LoginOutcome::wrongPassword, {} };
-    userByToken_[token] = found->first;
     return { LoginOutcome::loggedIn, token };
+}
+
+std::string SessionStore::issueToken(std::string_view userId)
+{
+    std::string token = newToken();
+    if (!token.empty())
+        userByToken_[token] = std::string(userId);
+    return token;
+}
+
+const DemoUser* SessionStore::userWithMobile(std::string_view mobile) const
+{
+    if (const DemoUser* byId = user(mobile))
+        return byId;
+    for (const auto& [userId, candidate] : users_) {
+        if (candidate.mobile == mobile)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+bool SessionStore::addUser(DemoUser newUser)
+{
+    if (newUser.userId.empty() || users_.contains(newUser.userId))
+        return false;
+    const std::string userId = newUser.userId;
+    users_.emplace(userId, std::move(newUser));
+    return true;
+}
+
+void SessionStore::bindPartner(std::string_view type, std::string_view openId, std::string_view userId)
+{
+    partnerUsers_[std::string(type) + ":" + std::string(openId)] = std::string(userId);
+}
+
+std::optional<std::string> SessionStore::partnerUser(std::string_view type, std::string_view openId) const
+{
+    auto found = partnerUsers_.find(std::string(type) + ":" + std::string(openId));
+    if (found == partnerUsers_.end())
+        return std::nullopt;
+    return found->second;
 }
 
 std::optional<std::string> SessionStore::userForToken(std::string_view token) const

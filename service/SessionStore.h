@@ -10,11 +10,13 @@
 
 #include "platform/foundation/Decimal.h"
 #include "platform/foundation/JSON.h"
+#include "service/AccountChecks.h"
 #include "service/FundLedger.h"
 #include "service/ShoppingCarts.h"
 #include "service/UserCenterRecords.h"
 #include "service/UserFavorites.h"
 #include "service/VerificationCodes.h"
+#include "service/WeChatGrants.h"
 
 // A user of the demo, as the sample data describes it and as the session changes it.
 struct DemoUser {
@@ -56,6 +58,17 @@ public:
 
     const DemoUser* user(std::string_view userId) const;
     DemoUser* user(std::string_view userId);
+    // The user whose id or bound phone is the number: it is taken for a new registration.
+    const DemoUser* userWithMobile(std::string_view mobile) const;
+    // A new user who stays for the run; false when the id is taken.
+    bool addUser(DemoUser user);
+    // A new token for the user, as a login issues it, for sign-ins without a password (a partner
+    // login, a sign-up, a new password); "" when no random bytes could be had.
+    std::string issueToken(std::string_view userId);
+
+    // The QQ ("qq") or WeChat ("wx") accounts bound to users.
+    void bindPartner(std::string_view type, std::string_view openId, std::string_view userId);
+    std::optional<std::string> partnerUser(std::string_view type, std::string_view openId) const;
     // The user information reply: the keys the app's session reads.
     JSON userInformation(const DemoUser& user) const;
 
@@ -72,6 +85,10 @@ public:
 
     // The verification codes sent to the users.
     VerificationCodes& codes() { return codes_; }
+    // The image codes shown and the password flow's passed checks.
+    AccountChecks& accountChecks() { return accountChecks_; }
+    // What the demo's WeChat host granted.
+    WeChatGrants& weChatGrants() { return weChatGrants_; }
 
     // The users' fund records; what changes a balance adds one.
     FundLedger& funds() { return funds_; }
@@ -96,5 +113,8 @@ private:
     UserFavorites favorites_;
     UserCenterRecords userCenter_;
     VerificationCodes codes_;
+    AccountChecks accountChecks_;
+    WeChatGrants weChatGrants_;
+    std::map<std::string, std::string, std::less<>> partnerUsers_;
     std::uint64_t nextOrderNumber_ = 610000000001;
 };

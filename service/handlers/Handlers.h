@@ -28,3 +28,9 @@ void addMessageHandlers(HandlerTable& table);
 void addOrderListHandlers(HandlerTable& table);
 // The order lists' buttons: receipt, not received, praise, buying again, delayed payout.
 void addOrderActionHandlers(HandlerTable& table);
+// Registration and the partner (QQ, WeChat) login.
+void addRegistrationHandlers(HandlerTable& table);
+// The password flow's checks and new password, and the fingerprint-payment switch.
+void addPasswordHandlers(HandlerTable& table);
+// The WeChat open platform's API host, which the demo plays too.
+void addWeChatHostHandlers(HandlerTable& table);

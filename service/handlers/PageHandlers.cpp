@@ -123,6 +123,10 @@ void addPageHandlers(HandlerTable& table)
     // Addresses the app takes over itself; a browser that follows them sees a short notice.
     table.addPage("/newpay.aspx", Access::open, notice("收银台", "请在App内完成支付"));
     table.addPage("/login", Access::open, notice("登录", "请在App内登录"));
+    // The user agreement of the static-page host, linking to the help host.
+    table.addPage("/protocol/userProtocol.htm", Access::open, [](const ApiRequest&, ServiceContext& context) {
+        return page(context, "agreement", { { "helpBase", context.helpBaseURL } });
+    });
     table.addPage("/app/appMsgTip", Access::open, notice("提示", "请在App内查看"));
 
     table.add("/app/submitOrder", Access::user, submitOrder);

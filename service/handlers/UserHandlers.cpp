@@ -1,5 +1,6 @@
-// Controller /api/User: the password login and its image code, and the verification codes sent to
-// a signed-in user's bound phone or WeChat.
+// Controller /api/User: the password login and the image codes, and the verification codes: to a
+// number being registered, to a user's bound phone or WeChat for a forgotten password, and to the
+// signed-in user's for everything else.
 #include "service/handlers/Handlers.h"
 
 #include "platform/foundation/Base64.h"
@@ -7,6 +8,7 @@
 #include "service/OrderPayment.h"
 #include "service/PictureRenderer.h"
 #include "service/ServiceLog.h"
+#include "service/handlers/AccountRules.h"
 
 namespace {
 
@@ -16,12 +18,18 @@ ServiceReply needCodeForLogin(const ApiRequest&, ServiceContext&)
     return ServiceReply::success(JSON::object({ { "needImage", false }, { "codeImage", "" } }));
 }
 
-ServiceReply imageCode(const ApiRequest&, ServiceContext&)
+// A new image code for the asking device, drawn as a picture (and written to the log, as the
+// other codes are).
+ServiceReply imageCode(const ApiRequest& request, ServiceContext& context)
 {
-    auto picture = PictureRenderer::renderPNG(
-        JSON::object({ { "width", 100 }, { "height", 40 }, { "color", "#5B7BD5" }, { "text", "8341" } }));
+    const std::string deviceId = request.parameter("deviceId");
+    const std::string code = context.sessions.accountChecks().issueImageCode(deviceId);
+    auto picture = code.empty() ? std::nullopt
+                                : PictureRenderer::renderPNG(JSON::object(
+                                      { { "width", 100 }, { "height", 40 }, { "color", "#5B7BD5" }, { "text", code } }));
     if (!picture)
         return ServiceReply::failure(ServiceStatus::notFound, "验证码生成失败");
+    ServiceLog::line("图形验证码 " + code + "（设备 " + deviceId + "）");
     return ServiceReply::success(JSON::object({ { "codeImage", Base64::encode(*picture) } }));
 }
 
@@ -43,14 +51,31 @@ ServiceReply userLogin(const ApiRequest& request, ServiceContext& context)
 }
 
 // The code types sent to a signed-in user's bound phone or WeChat: payout accounts, listing
-// changes, payments from the balance or points, fingerprint payment.
+// changes, a password change, payments from the balance or points, fingerprint payment.
 bool isSignedInCodeType(int codeType)
 {
-    return codeType == 6 || codeType == 8 || codeType == 54 || codeType == 55;
+    return codeType == 6 || codeType == 8 || codeType == AccountRules::changePassword || codeType == 54
+        || codeType == AccountRules::fingerprintOn;
 }
 
-// Sends a code for a purpose on a channel of the user the request names, who must be the caller:
-// the server finds the bound phone or WeChat from the user id. The code goes to the service's log
+// The code of a registration, sent by SMS to the number being registered, which no user may have.
+ServiceReply sendRegistrationCode(ServiceContext& context, int channel, const std::string& phone)
+{
+    if (channel != AccountRules::smsChannel || !AccountRules::isMobileNumber(phone))
+        return ServiceReply::failure(ServiceStatus::missingParameter, "手机号格式不正确");
+    if (context.sessions.userWithMobile(phone))
+        return ServiceReply::failure(AccountRules::statusAlreadyRegistered, "该手机号已注册，请直接登录");
+    const std::string code
+        = context.sessions.codes().issue({ phone, AccountRules::registration, AccountRules::smsChannel, "" });
+    if (code.empty())
+        return ServiceReply::failure(ServiceStatus::malformedRequest, "验证码发送失败,请稍后再试");
+    const std::string shown = OrderPayment::maskedPhone(phone);
+    ServiceLog::line("验证码 " + code + " 已发送到手机 " + shown + "（注册 " + phone + "）");
+    return ServiceReply::success(JSON::null(), "验证码已发送至" + shown);
+}
+
+// Sends a code for a purpose on a channel of the user the request names, who must be the caller
+// (but for a forgotten password): the server finds the bound phone or WeChat from the user id. The code goes to the service's log
 // (where a phone would get it), never into a reply.
 ServiceReply sendCode(const ApiRequest& request, ServiceContext& context, int channel, const std::string& userId,
     const std::string& codeTypeText)
@@ -59,13 +84,20 @@ ServiceReply sendCode(const ApiRequest& request, ServiceContext& context, int ch
             && codeTypeText.find_first_not_of("0123456789") == std::string::npos
         ? std::stoi(codeTypeText)
         : -1;
-    if (!isSignedInCodeType(codeType))
+    if (codeType == AccountRules::registration)
+        return sendRegistrationCode(context, channel, userId);
+    // A forgotten password's code goes to the named user's own phone or WeChat, signed in or not.
+    const bool recovery = codeType == AccountRules::recoverPassword;
+    if (!recovery && !isSignedInCodeType(codeType))
         return ServiceReply::failure(ServiceStatus::missingParameter, "不支持的验证码类型");
-    if (!request.userId)
+    if (!recovery && !request.userId)
         return ServiceReply::failure(ServiceStatus::loginRequired, "请先登录");
-    if (userId != *request.userId)
+    if (!recovery && userId != *request.userId)
         return ServiceReply::failure(ServiceStatus::missingParameter, "用户与登录账号不符");
-    const DemoUser& user = *context.sessions.user(*request.userId);
+    const DemoUser* named = context.sessions.user(userId);
+    if (!named)
+        return ServiceReply::failure(ServiceStatus::notFound, "用户不存在");
+    const DemoUser& user = *named;
     const std::string orderNo = request.parameter("orderNo");
     if (codeType == 54) {
         const auto order = context.sessions.order(orderNo);
@@ -91,7 +123,9 @@ ServiceReply sendPhoneCode(const ApiRequest& request, ServiceContext& context)
 
 ServiceReply sendWechatCode(const ApiRequest& request, ServiceContext& context)
 {
-    return sendCode(request, context, 2, request.parameter("UserId"), request.parameter("type"));
+    // The verification window names the user "UserId", the password flow "userId".
+    const std::string userId = request.hasParameter("UserId") ? request.parameter("UserId") : request.parameter("userId");
+    return sendCode(request, context, 2, userId, request.parameter("type"));
 }
 
 } // namespace

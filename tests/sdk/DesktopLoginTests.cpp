@@ -75,6 +75,27 @@ TEST_F(DesktopLoginTest, WeChatLoginFallsBackToTheRequestsDelegate)
     EXPECT_TRUE(session->answers.empty());
 }
 
+// Tests that the codes of two approved WeChat logins name the same account in their first 16
+// digits and differ after them, so the WeChat host can recognise a returning user.
+TEST_F(DesktopLoginTest, WeChatCodesNameTheSameAccount)
+{
+    prompt->approves = true;
+    WeChatSDK::shared().registerApp("wx0123456789abcdef");
+    std::vector<std::string> codes;
+    for (int login = 0; login < 2; ++login) {
+        session->answers.clear();
+        WeChatSDK::shared().sendAuthReq({ "snsapi_userinfo", "1234" }, std::make_shared<WeChatAnswers>());
+        runUntil([&] { return !session->answers.empty(); });
+        const SendAuthResp* answer = loginAnswer(session->answers);
+        ASSERT_NE(answer, nullptr);
+        codes.push_back(answer->code);
+    }
+    ASSERT_EQ(codes[0].size(), 48u);
+    EXPECT_EQ(codes[0].find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(codes[0].substr(0, 16), codes[1].substr(0, 16));
+    EXPECT_NE(codes[0], codes[1]);
+}
+
 // Tests that an approved QQ login gives the session an open id that stays the same across logins
 // and a fresh access token, and that the user information then carries a nickname and picture text.
 TEST_F(DesktopLoginTest, ApprovedQQLoginFillsTheSessionAndUserInformation)

@@ -3,6 +3,7 @@
 #include "app/Class/Accound/MMLoginViewController.h"
 #include "app/Class/Accound/MMLossPhoneVerViewController.h"
 #include "app/Class/Accound/MMLossUserNameViewController.h"
+#include "app/Class/Accound/MMTouchIdViewController.h"
 #include "app/Class/Accound/MMUpdateViewController.h"
 #include "app/Class/Accound/Protocol/MMProtocalViewController.h"
 #include "app/Class/Accound/Regist/Phone/Controller/MMPhoneRegistViewController.h"
@@ -17,6 +18,7 @@ void registerAccountModule()
     MMLossPhoneVerViewController::registerInterface();
     MMUpdateViewController::registerInterface();
     MMThreeRegistViewController::registerInterface();
+    MMTouchIdViewController::registerInterface();
     auto& classes = ClassRegistry::shared();
     classes.registerClass<MMLoginViewController>("MMLoginViewController");
     classes.registerClass<MMPhoneRegistViewController>("MMPhoneRegistViewController");
@@ -25,4 +27,5 @@ void registerAccountModule()
     classes.registerClass<MMUpdateViewController>("MMUpdateViewController");
     classes.registerClass<MMThreeRegistViewController>("MMThreeRegistViewController");
     classes.registerClass<MMProtocalViewController>("MMProtocalViewController");
+    classes.registerClass<MMTouchIdViewController>("MMTouchIdViewController");
 }

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include <glib.h>
-
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/foundation/Digest.h"
 #include "platform/sdk/desktop/DesktopQQSDK.h"
 #include "platform/sdk/desktop/ServiceTicket.h"
 
@@ -22,7 +19,7 @@ std::string uppercased(std::string text)
 // recognise a returning partner login.
 std::string openIdOfThisUser(const std::string& appId)
 {
-    return uppercased(Digest::hexString(Digest::md5("qq:" + appId + ":" + g_get_user_name())));
+    return uppercased(ServiceTicket::accountOfThisUser("qq", appId));
 }
 
 } // namespace

@@ -25,8 +25,9 @@ void DesktopWeChatSDK::returnAnswer(
 {
     auto answer = std::make_shared<SendAuthResp>();
     answer->state = request.state;
+    // The code names the desktop user's WeChat account, then this login.
     if (approved)
-        answer->code = ServiceTicket::make();
+        answer->code = ServiceTicket::accountOfThisUser("wx", appId_).substr(0, accountPartLength) + ServiceTicket::make();
     else
         answer->errCode = WeChatErrorUserCancel;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/sdk/WeChatSDK.h"
@@ -11,9 +12,14 @@
 // the answer returns as the WeChat app's does, through a URL "<app id>://oauth?code=...&state=..."
 // offered to the app, whose delegate gets a SendAuthResp: error 0 and a one-time code when
 // approved, WeChatErrorUserCancel when refused or when no dialog can be shown.
+//
+// A code is 48 lower-case hexadecimal digits: 16 that name the desktop user's WeChat account (the
+// same at every login) and 32 new ones. The demo service's WeChat host gives one open id per
+// account part, so the same user signing in again is the same WeChat account.
 class DesktopWeChatSDK final : public WeChatSDK, public std::enable_shared_from_this<DesktopWeChatSDK> {
 public:
     static constexpr const char* loginHost = "oauth";
+    static constexpr std::size_t accountPartLength = 16;
 
     DesktopWeChatSDK(std::shared_ptr<DesktopPrompt> prompt, OpenURLInApp openURLInApp);
 

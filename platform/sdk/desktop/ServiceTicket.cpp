@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include "platform/foundation/Digest.h"
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/URL.h"
@@ -12,6 +13,11 @@ std::string ServiceTicket::make()
     std::string ticket = Text::replacingOccurrences(uuid, "-", "");
     g_free(uuid);
     return ticket;
+}
+
+std::string ServiceTicket::accountOfThisUser(const std::string& service, const std::string& appId)
+{
+    return Digest::hexString(Digest::md5(service + ":" + appId + ":" + g_get_user_name()));
 }
 
 std::string ServiceTicket::returnURL(

@@ -10,6 +10,10 @@ public:
     // A fresh random token (32 lower-case hexadecimal digits) that names one pending answer, so
     // that only URLs a stand-in made itself can complete anything.
     static std::string make();
+    // The account the desktop user has at an outside service (32 lower-case hexadecimal digits),
+    // the same every time for this user and app, so that the marketplace can recognise a
+    // returning partner login. The desktop's own account name is not sent anywhere.
+    static std::string accountOfThisUser(const std::string& service, const std::string& appId);
     // "scheme://host?name=value&..." with the values percent-encoded.
     static std::string returnURL(const std::string& scheme, const std::string& host,
         const std::vector<std::pair<std::string, std::string>>& query);
