@@ -1,0 +1,10 @@
+#include "app/Class/Me/MyMoney/WalletModule.h"
+
+#include "app/Class/Me/MyMoney/MMMyMoneyHeaderView.h"
+#include "app/Class/Me/MyMoney/MMMyMoneyTableViewCell.h"
+
+void registerWalletModule()
+{
+    MMMyMoneyHeaderView::registerInterface();
+    MMMyMoneyTableViewCell::registerInterface();
+}
