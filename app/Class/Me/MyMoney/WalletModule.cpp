@@ -1,5 +1,6 @@
 #include "app/Class/Me/MyMoney/WalletModule.h"
 
+#include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyHeaderView.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyTableViewCell.h"
 
@@ -7,4 +8,5 @@ void registerWalletModule()
 {
     MMMyMoneyHeaderView::registerInterface();
     MMMyMoneyTableViewCell::registerInterface();
+    KSMMRechargeViewController::registerInterface();
 }
