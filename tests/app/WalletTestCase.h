@@ -2,10 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/Class/Me/MyMoney/KSMMUserIInfoChooseBankView.h"
+#include "app/Class/Me/MyMoney/KSMMUserInfoChooseBankTableView.h"
+#include "app/Class/Me/MyMoney/KSMMUserInfoChooseBankTableViewCell.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyViewController.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITextField.h"
@@ -19,12 +24,51 @@ protected:
     static constexpr const char* bindInfoPath = "/api/UserCenter/GetMobileWeChat";
     static constexpr const char* fingerprintPath = "/api/UserCenter/IsFingerprintValidate";
     static constexpr const char* depositsPath = "/api/UserCenter/userYaJinList";
+    static constexpr const char* bankListPath = "/api/UserCenter/GetBankList";
 
     void SetUp() override
     {
         MeTestCase::SetUp();
         logIn();
         KSMMApp::shared().userName.setValue("demo");
+        routeData(bankListPath, banks());
+    }
+
+    static JSON bank(const std::string& key, const std::string& name)
+    {
+        return JSON::object({ { "key", key }, { "value", name } });
+    }
+    static JSON banks()
+    {
+        return JSON::array({ bank("1", "中国工商银行"), bank("2", "中国农业银行"), bank("3", "中国银行") });
+    }
+
+    // The bank chooser on screen, its list loaded.
+    std::shared_ptr<KSMMUserIInfoChooseBankView> bankChooser()
+    {
+        settle();
+        driver->layout();
+        return driver->find<KSMMUserIInfoChooseBankView>();
+    }
+    // The names of the chooser's banks, the ticked one marked with "✓".
+    std::vector<std::string> chooserRows(KSMMUserIInfoChooseBankView& chooser)
+    {
+        std::vector<std::string> rows;
+        auto& list = *chooser.tableView;
+        for (int row = 0; row < list.numberOfRowsInSection(0); ++row) {
+            auto cell = std::dynamic_pointer_cast<KSMMUserInfoChooseBankTableViewCell>(
+                list.cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+            rows.push_back(cell ? cell->titleLabel->text() + (cell->mimageView->isHidden() ? "" : " ✓") : "?");
+        }
+        return rows;
+    }
+    // Picks a bank in the open chooser as the user does.
+    void chooseBank(int row)
+    {
+        auto chooser = bankChooser();
+        ASSERT_TRUE(chooser);
+        ASSERT_TRUE(tapRow(*chooser->tableView, row));
+        pump();
     }
 
     // The first screen, shown in its navigation controller.

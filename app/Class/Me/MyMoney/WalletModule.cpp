@@ -3,10 +3,12 @@
 #include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyHeaderView.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyTableViewCell.h"
+#include "app/Class/Me/MyMoney/MMWDDetailViewController.h"
 
 void registerWalletModule()
 {
     MMMyMoneyHeaderView::registerInterface();
     MMMyMoneyTableViewCell::registerInterface();
     KSMMRechargeViewController::registerInterface();
+    MMWDDetailViewController::registerInterface();
 }
