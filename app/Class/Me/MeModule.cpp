@@ -8,7 +8,6 @@
 #include "app/Class/Me/Me/MMMeUserInfoTableViewCell.h"
 #include "app/Class/Me/Message/CateList/View/MMMessageTableViewCell.h"
 #include "app/Class/Me/Message/MMMessageListViewController.h"
-#include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"
 #include "app/Class/Me/Setting/MMSettingContentView.h"
 
 void registerMeModule()
@@ -17,7 +16,6 @@ void registerMeModule()
     MMMeBuyTableViewCell::registerInterface();
     MMMeSellTableViewCell::registerInterface();
     MMMeTableViewCell::registerInterface();
-    KSMMRechargeViewController::registerInterface();
     MMMessageTableViewCell::registerInterface();
     MMMessageListViewController::registerInterface();
     MMLikeViewController::registerInterface();

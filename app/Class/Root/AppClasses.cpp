@@ -13,6 +13,7 @@
 #include "app/Class/Me/Me/MMMeViewController.h"
 #include "app/Class/Me/MeModule.h"
 #include "app/Class/Me/MyMoney/MoneyList/FundRecordsModule.h"
+#include "app/Class/Me/MyMoney/WalletModule.h"
 #include "app/Class/Me/Order/OrdersModule.h"
 #include "app/Class/Root/AppDelegate.h"
 #include "app/Class/Sell/MMSellOptionsViewController.h"
@@ -39,6 +40,8 @@ void registerAppClasses()
     registerAccountModule();
     // The fund records screen's menu, headers and rows.
     registerFundRecordsModule();
+    // The wallet, the top-up, the withdrawal and the payout accounts.
+    registerWalletModule();
     // The goods lists' row actions, image browsers and similar goods.
     registerProductActionsModule();
     // The cart's bars, rows and quantity window.

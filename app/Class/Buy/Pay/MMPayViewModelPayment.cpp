@@ -5,6 +5,7 @@
 #include "app/Class/Alert/CustomerServiceOffer.h"
 #include "app/Class/Alert/PayValid/Vaild/MMValidWindow.h"
 #include "app/Class/Buy/Pay/MMPayViewController.h"
+#include "app/Class/Buy/Pay/PaymentResults.h"
 #include "app/Class/Buy/Pay/PaymentSteps.h"
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Root/Endpoints.h"
@@ -162,16 +163,19 @@ void MMPayViewModel::handleAlipayResult(const JSON& result)
     // paid once.
     if (isPay)
         return;
-    if (!result.isObject()) {
-        showMessage("支付宝异常");
-        return;
-    }
-    const auto status = result[AlipaySDK::resultStatusKey].optionalString();
-    if (status == AlipaySDK::statusPaid) {
+    switch (alipayOutcome(result)) {
+    case AlipayOutcome::paid:
         isPay = true;
         showPayResult();
-    } else if (status == AlipaySDK::statusFailed || status == AlipaySDK::statusNetworkError) {
+        break;
+    case AlipayOutcome::failed:
         showMessage("支付失败");
+        break;
+    case AlipayOutcome::noResult:
+        showMessage("支付宝异常");
+        break;
+    case AlipayOutcome::silent:
+        break;
     }
 }
 
@@ -186,7 +190,7 @@ void MMPayViewModel::handleAggregatedPaymentResult(const JSON& result)
 {
     if (isPay)
         return;
-    if (result[AggregatedPaymentSDK::stateKey].optionalInt() == AggregatedPaymentSDK::statePaid) {
+    if (aggregatedPaymentSucceeded(result)) {
         isPay = true;
         showPayResult();
     }

@@ -9,4 +9,7 @@ public:
         : MMPlaceholderViewController("我发布的商品")
     {
     }
+
+    // Opened from the wallet's deposit alert: the listings that hold a deposit.
+    bool isFilter = false;
 };

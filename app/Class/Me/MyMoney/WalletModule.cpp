@@ -1,0 +1,14 @@
+#include "app/Class/Me/MyMoney/WalletModule.h"
+
+#include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"
+#include "app/Class/Me/MyMoney/MMMyMoneyHeaderView.h"
+#include "app/Class/Me/MyMoney/MMMyMoneyTableViewCell.h"
+#include "app/Class/Me/MyMoney/MMWDDetailViewController.h"
+
+void registerWalletModule()
+{
+    MMMyMoneyHeaderView::registerInterface();
+    MMMyMoneyTableViewCell::registerInterface();
+    KSMMRechargeViewController::registerInterface();
+    MMWDDetailViewController::registerInterface();
+}
