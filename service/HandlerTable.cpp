@@ -28,6 +28,7 @@ HandlerTable HandlerTable::standard()
     addHistoryHandlers(table);
     addFundHandlers(table);
     addProductActionHandlers(table);
+    addCartHandlers(table);
     addPageHandlers(table);
     addOrderPaymentHandlers(table);
     addMeHandlers(table);

@@ -28,6 +28,8 @@ constexpr int notVerified = 3006;
 constexpr int checkPassedOrderUnpaid = -500005;
 // The order is not in the state the action belongs to (no receipt to confirm, praised already).
 constexpr int orderStateChanged = 3007;
+// A check-out of goods the cart does not hold (any more) or that can no longer be bought.
+constexpr int cartChanged = 3008;
 } // namespace ServiceStatus
 
 // What the service answers: an envelope {status, msg, data} for the API, or a page or a picture.

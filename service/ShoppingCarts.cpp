@@ -34,3 +34,44 @@ std::vector<ShoppingCarts::Entry> ShoppingCarts::entries(std::string_view userId
     auto found = carts_.find(userId);
     return found == carts_.end() ? std::vector<Entry> {} : found->second;
 }
+
+std::vector<ShoppingCarts::Entry> ShoppingCarts::entries(std::string_view userId, std::string_view serverId) const
+{
+    std::vector<Entry> found;
+    for (const Entry& entry : entries(userId)) {
+        if (entry.serverId == serverId)
+            found.push_back(entry);
+    }
+    return found;
+}
+
+std::size_t ShoppingCarts::remove(std::string_view userId, std::string_view serverId,
+    const std::vector<std::string>& numbers)
+{
+    const auto named = [&](const std::string& number) {
+        return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+    };
+    std::size_t removed = 0;
+    if (auto cart = carts_.find(userId); cart != carts_.end()) {
+        removed = std::erase_if(cart->second, [&](const Entry& entry) { return entry.serverId == serverId && named(entry.commodityNo); });
+    }
+    if (auto pending = checkOuts_.find(checkOutKey(userId, serverId)); pending != checkOuts_.end())
+        std::erase_if(pending->second, named);
+    return removed;
+}
+
+std::string ShoppingCarts::checkOutKey(std::string_view userId, std::string_view serverId)
+{
+    return std::string(userId) + '\n' + std::string(serverId);
+}
+
+void ShoppingCarts::checkOut(std::string_view userId, std::string_view serverId, std::vector<std::string> numbers)
+{
+    checkOuts_[checkOutKey(userId, serverId)] = std::move(numbers);
+}
+
+std::vector<std::string> ShoppingCarts::checkedOut(std::string_view userId, std::string_view serverId) const
+{
+    auto found = checkOuts_.find(checkOutKey(userId, serverId));
+    return found == checkOuts_.end() ? std::vector<std::string> {} : found->second;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,7 +34,20 @@ public:
     // How many different goods the user's cart holds.
     int count(std::string_view userId) const;
     std::vector<Entry> entries(std::string_view userId) const;
+    // The entries of one game server, in the order they were first added.
+    std::vector<Entry> entries(std::string_view userId, std::string_view serverId) const;
+    // Takes the numbered goods of the server out of the user's cart (numbers it does not hold are
+    // passed over) and out of that server's check-out; returns how many went.
+    std::size_t remove(std::string_view userId, std::string_view serverId, const std::vector<std::string>& numbers);
+
+    // The goods of a server the user last handed to the check-out, for the order form of several
+    // goods; a new check-out of the server replaces it.
+    void checkOut(std::string_view userId, std::string_view serverId, std::vector<std::string> numbers);
+    std::vector<std::string> checkedOut(std::string_view userId, std::string_view serverId) const;
 
 private:
+    static std::string checkOutKey(std::string_view userId, std::string_view serverId);
+
     std::map<std::string, std::vector<Entry>, std::less<>> carts_;
+    std::map<std::string, std::vector<std::string>, std::less<>> checkOuts_;
 };

@@ -213,3 +213,18 @@ std::optional<std::string> GoodsCatalog::numberAt(const Listing& listing, int in
         return std::nullopt;
     return makeGoods(listing.place, listing.type, index)["commodityNo"].stringValue();
 }
+
+std::optional<GoodsCatalog::Place> GoodsCatalog::serverPlace(std::string_view serverId) const
+{
+    if (serverId.empty())
+        return std::nullopt;
+    for (const auto& gameRow : games_.arrayValue()) {
+        for (const auto& area : gameRow["areas"].arrayValue()) {
+            for (const auto& server : area["servers"].arrayValue()) {
+                if (server["id"].stringValue() == serverId)
+                    return Place { gameRow, area, server };
+            }
+        }
+    }
+    return std::nullopt;
+}

@@ -41,6 +41,8 @@ public:
         int index = 0;
     };
     std::optional<Listing> listing(std::string_view commodityNo) const;
+    // The game, area and server of a server id, when the demo has it.
+    std::optional<Place> serverPlace(std::string_view serverId) const;
     // The number of the good at `index` of the same server and type, when there is one.
     std::optional<std::string> numberAt(const Listing& listing, int index) const;
 

@@ -16,6 +16,8 @@ void addFundHandlers(HandlerTable& table);
 void addProductActionHandlers(HandlerTable& table);
 // The product records, favourites and the cart; added by addProductActionHandlers.
 void addProductDetailHandlers(HandlerTable& table);
+// The cart: its goods per server, their removal and the check-out of several goods.
+void addCartHandlers(HandlerTable& table);
 void addPageHandlers(HandlerTable& table);
 // Paying orders: the cashier's data, balance and outside payments, the status after a payment.
 void addOrderPaymentHandlers(HandlerTable& table);

@@ -114,7 +114,6 @@ void addPageHandlers(HandlerTable& table)
     using Access = HandlerTable::Access;
     table.addPage("/app/newCreateSingleOrder.aspx", Access::user, orderForm("填写订单信息"));
     table.addPage("/app/newCreateAccountOrder.aspx", Access::user, orderForm("填写订单信息"));
-    table.addPage("/app/newCreateMultipleOrders.aspx", Access::user, orderForm("填写订单信息"));
     table.addPage("/app/createRetailMallOrder.aspx", Access::user, orderForm("填写订单信息"));
     table.addPage("/app/newPublish.aspx", Access::user, publishForm("发布商品"));
     table.addPage("/app/newGaPublish.aspx", Access::user, publishForm("发布游戏账号"));

@@ -88,7 +88,9 @@ ServiceReply updateCommNumber(const ApiRequest& request, ServiceContext& context
         return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: serverid/commoditynumber");
     const int stock = static_cast<int>(listing->row["stock"].intValue());
     auto& carts = context.sessions.carts();
-    const auto change = carts.change(*request.userId, listing->row["commodityNo"].stringValue(), serverId, *delta, stock);
+    // The cart groups goods by the server they are listed on, whichever list they were added from.
+    const auto change = carts.change(*request.userId, listing->row["commodityNo"].stringValue(),
+        listing->place.server["id"].stringValue(), *delta, stock);
     const JSON figures = JSON::object({
         { "cartCount", carts.count(*request.userId) },
         { "choicenumber", change.choiceNumber },

@@ -63,6 +63,15 @@ std::string unitOf(const std::string& typeId)
 
 } // namespace
 
+std::string buyingStatus(const GoodsCatalog& catalog, const GoodsCatalog::Listing& listing)
+{
+    if (isSold(listing.index))
+        return "该商品已售出";
+    if (isRelisted(listing.index) && catalog.numberAt(listing, listing.index + 1))
+        return "该商品已重新上架";
+    return "";
+}
+
 JSON productRecord(const GoodsCatalog& catalog, const GoodsCatalog::Listing& listing, const JSON& goods,
     const JSON& pictures, const ShopperState& shopper)
 {
@@ -77,11 +86,7 @@ JSON productRecord(const GoodsCatalog& catalog, const GoodsCatalog::Listing& lis
     const JSON icons = goods["sellerCreditIcons"];
     for (std::size_t icon = 0; icon < icons.count() && icon <= static_cast<std::size_t>(index % 3); ++icon)
         credit.append(icons[icon]);
-    std::string status;
-    if (isSold(index))
-        status = "该商品已售出";
-    else if (successor)
-        status = "该商品已重新上架";
+    const std::string status = buyingStatus(catalog, listing);
 
     return JSON::object({
         { "commodityNo", number },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/foundation/JSON.h"
 #include "service/handlers/GoodsCatalog.h"
 
@@ -9,6 +11,9 @@ struct ShopperState {
     int cartCount = 0;
     bool isFavorite = false;
 };
+
+// Why a good cannot be bought now ("该商品已售出", "该商品已重新上架"), or "" when it can.
+std::string buyingStatus(const GoodsCatalog& catalog, const GoodsCatalog::Listing& listing);
 
 // The product record the commodity information request answers: the good's list row as the
 // full description the detail screens read (prices, stock, areas, pictures, description,
