@@ -61,7 +61,7 @@ protected:
     std::string requestSmsCode(const std::weak_ptr<UIButton>& sendButton)
     {
         tap(sendButton);
-        const auto line = service->waitForLogLine("验证码", replyTimeout);
+        const auto line = service->waitForLogLine("已发送到", replyTimeout);
         // The toast of the reply covers the screen for its second.
         waitUntil([&] { return visibleToastText().has_value(); }, replyTimeout);
         waitUntil([&] { return !visibleToastText(); }, replyTimeout);

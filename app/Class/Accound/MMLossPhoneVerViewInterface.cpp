@@ -79,15 +79,17 @@ InterfaceRegistry::Objects buildLossPhoneVerInterface(const std::shared_ptr<MMLo
         make.width.equalTo(phoneTab);
         make.height.equalTo(tabHeight);
     });
-    const auto tabsSpacing = [&] {
-        std::shared_ptr<NSLayoutConstraint> spacing;
-        makeConstraints(destination, [&](ConstraintMaker& make) {
-            spacing = make.top.equalToSuperview().offset(tabHeight + 10).constraint();
-            make.horizontalEdges.equalToSuperview().inset(kFormSideInset);
-            make.height.equalTo(kFormFieldHeight);
-        });
-        return spacing;
-    }();
+    // The room the tabs take above the rows; it closes when the tabs are hidden.
+    auto tabsRoom = UIView::create();
+    tabsRoom->setHidden(true);
+    root->addSubview(tabsRoom);
+    std::shared_ptr<NSLayoutConstraint> tabsSpacing;
+    makeConstraints(tabsRoom, [&](ConstraintMaker& make) {
+        make.top.equalToSuperview();
+        make.horizontalEdges.equalToSuperview();
+        tabsSpacing = make.height.equalTo(tabHeight).constraint();
+    });
+    stackBelow(destination, tabsRoom, 15, kFormFieldHeight);
     stackBelow(code.row, destination, 10, kFormButtonHeight);
     stackBelow(next, code.row, 25, kFormButtonHeight);
 
