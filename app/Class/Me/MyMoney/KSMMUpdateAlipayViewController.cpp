@@ -1,6 +1,5 @@
 #include "app/Class/Me/MyMoney/KSMMUpdateAlipayViewController.h"
 
-#include "app/Class/Me/MyMoney/EditBankCardRequest.h"
 #include "app/Class/Me/MyMoney/PayoutAccounts.h"
 #include "app/Class/Me/MyMoney/WalletFormLayout.h"
 #include "app/Expand/HUDHelpers.h"
@@ -9,7 +8,6 @@
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITextField.h"
 
@@ -41,24 +39,13 @@ InterfaceRegistry::Objects buildAlipayChange(const std::shared_ptr<KSMMUpdateAli
 } // namespace
 
 KSMMUpdateAlipayViewController::KSMMUpdateAlipayViewController()
-    : MMBaseViewController(std::string(interfaceName))
+    : PayoutAccountChangeScreen(interfaceName, "修改支付宝")
 {
 }
 
 void KSMMUpdateAlipayViewController::registerInterface()
 {
     InterfaceRegistry::shared().registerOwnedInterface<KSMMUpdateAlipayViewController>(interfaceName, buildAlipayChange);
-}
-
-void KSMMUpdateAlipayViewController::viewDidLoad()
-{
-    MMBaseViewController::viewDidLoad();
-    setTitle(std::string("修改支付宝"));
-    view()->setBackgroundColor(kBackgroundGrayColor());
-    if (auto save = saveButton.lock()) {
-        save->layer().setCornerRadius(3);
-        save->setClipsToBounds(true);
-    }
 }
 
 void KSMMUpdateAlipayViewController::viewWillAppear(bool animated)
@@ -71,14 +58,9 @@ void KSMMUpdateAlipayViewController::viewWillAppear(bool animated)
     placeBelowNavigationBarBeforeSystem11();
 }
 
-void KSMMUpdateAlipayViewController::touchesBegan(const UITouchSet&, const UIEvent*)
-{
-    view()->endEditing(true);
-}
-
 void KSMMUpdateAlipayViewController::buttonClick()
 {
-    if (sending_)
+    if (isSending())
         return;
     auto field = alipayNumberTextField.lock();
     const std::string account = field ? field->text() : std::string();
@@ -88,23 +70,9 @@ void KSMMUpdateAlipayViewController::buttonClick()
     }
     // The account shown is the server's display of it, not the account: unchanged, nothing to send.
     if (number && account == *number) {
-        if (auto navigation = navigationController())
-            navigation->popViewControllerAnimated(true);
+        goBack();
         return;
     }
-    sending_ = true;
-    const std::weak_ptr<KSMMUpdateAlipayViewController> weakSelf
-        = std::static_pointer_cast<KSMMUpdateAlipayViewController>(sharedController());
     const auto name = userNameLabel.lock();
-    sendEditBankCard(sharedController(), kPayoutAlipay, name ? name->text() : std::string(), account, "",
-        [weakSelf](bool succeeded) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return;
-            self->sending_ = false;
-            if (!succeeded)
-                return;
-            if (auto navigation = self->navigationController())
-                navigation->popViewControllerAnimated(true);
-        });
+    sendChange(kPayoutAlipay, name ? name->text() : std::string(), account, "");
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Expand/MMBaseViewController.h"
+#include "app/Class/Me/MyMoney/PayoutAccountChangeScreen.h"
 
 class UIButton;
 class UILabel;
@@ -14,7 +14,7 @@ class UITextField;
 // gives the holder's name and the account as it shows it. An unchanged account (the server's,
 // possibly masked, text) is never sent: saving it goes back at once. A changed one is sent and,
 // once accepted, the screen goes back. Made from the interface file of its name.
-class KSMMUpdateAlipayViewController : public MMBaseViewController {
+class KSMMUpdateAlipayViewController : public PayoutAccountChangeScreen {
 public:
     static constexpr const char* interfaceName = "KSMMUpdateAlipayViewController";
 
@@ -23,17 +23,11 @@ public:
 
     std::weak_ptr<UITextField> alipayNumberTextField;
     std::weak_ptr<UILabel> userNameLabel;
-    std::weak_ptr<UIButton> saveButton;
     std::optional<std::string> userName;
     std::optional<std::string> number;
 
-    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
 
     // Checks and sends the change; a tap while one is on its way does nothing.
     virtual void buttonClick();
-
-private:
-    bool sending_ = false;
 };

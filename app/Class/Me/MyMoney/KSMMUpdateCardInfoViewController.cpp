@@ -1,6 +1,5 @@
 #include "app/Class/Me/MyMoney/KSMMUpdateCardInfoViewController.h"
 
-#include "app/Class/Me/MyMoney/EditBankCardRequest.h"
 #include "app/Class/Me/MyMoney/KSMMUserIInfoChooseBankView.h"
 #include "app/Class/Me/MyMoney/KSMMUserInfoChooseBankTableView.h"
 #include "app/Class/Me/MyMoney/PayoutAccounts.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITextField.h"
 
@@ -58,24 +56,13 @@ std::string textOf(const std::weak_ptr<UITextField>& field)
 } // namespace
 
 KSMMUpdateCardInfoViewController::KSMMUpdateCardInfoViewController()
-    : MMBaseViewController(std::string(interfaceName))
+    : PayoutAccountChangeScreen(interfaceName, "修改银行卡")
 {
 }
 
 void KSMMUpdateCardInfoViewController::registerInterface()
 {
     InterfaceRegistry::shared().registerOwnedInterface<KSMMUpdateCardInfoViewController>(interfaceName, buildCardChange);
-}
-
-void KSMMUpdateCardInfoViewController::viewDidLoad()
-{
-    MMBaseViewController::viewDidLoad();
-    setTitle(std::string("修改银行卡"));
-    view()->setBackgroundColor(kBackgroundGrayColor());
-    if (auto save = saveButton.lock()) {
-        save->layer().setCornerRadius(3);
-        save->setClipsToBounds(true);
-    }
 }
 
 void KSMMUpdateCardInfoViewController::viewWillAppear(bool animated)
@@ -88,11 +75,6 @@ void KSMMUpdateCardInfoViewController::viewWillAppear(bool animated)
     if (auto number = bankTextField.lock())
         number->setText(bankCardNumber);
     placeBelowNavigationBarBeforeSystem11();
-}
-
-void KSMMUpdateCardInfoViewController::touchesBegan(const UITouchSet&, const UIEvent*)
-{
-    view()->endEditing(true);
 }
 
 void KSMMUpdateCardInfoViewController::bankNameClick()
@@ -117,7 +99,7 @@ void KSMMUpdateCardInfoViewController::bankDidChoose(const JSON& bank)
 
 void KSMMUpdateCardInfoViewController::saveButtonClick()
 {
-    if (sending_)
+    if (isSending())
         return;
     const std::string number = textOf(bankTextField);
     if (Text::characterCount(number) < 2) {
@@ -128,8 +110,7 @@ void KSMMUpdateCardInfoViewController::saveButtonClick()
     const bool bankKept = bank && bank->titleForState(UIControlState::Normal).value_or("") == bankName;
     if (number == bankCardNumber) {
         if (bankKept) {
-            if (auto navigation = navigationController())
-                navigation->popViewControllerAnimated(true);
+            goBack();
             return;
         }
         // The number shown is the server's display of the card, not the card: a new bank needs
@@ -137,19 +118,6 @@ void KSMMUpdateCardInfoViewController::saveButtonClick()
         showMessage(*view(), "请重新输入完整的银行卡号", 1.0);
         return;
     }
-    sending_ = true;
-    const std::weak_ptr<KSMMUpdateCardInfoViewController> weakSelf
-        = std::static_pointer_cast<KSMMUpdateCardInfoViewController>(sharedController());
     const auto name = accountNameLabel.lock();
-    sendEditBankCard(sharedController(), kPayoutBankCard, name ? name->text() : std::string(), number, bankId,
-        [weakSelf](bool succeeded) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return;
-            self->sending_ = false;
-            if (!succeeded)
-                return;
-            if (auto navigation = self->navigationController())
-                navigation->popViewControllerAnimated(true);
-        });
+    sendChange(kPayoutBankCard, name ? name->text() : std::string(), number, bankId);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Expand/MMBaseViewController.h"
+#include "app/Class/Me/MyMoney/PayoutAccountChangeScreen.h"
 #include "platform/foundation/JSON.h"
 
 class KSMMUserIInfoChooseBankView;
@@ -16,7 +16,7 @@ class UITextField;
 // it shows them. Saving an unchanged card goes back at once; a changed one is sent and, once
 // accepted, the screen goes back. The number the server showed (possibly masked) is never sent:
 // a new bank needs the full number typed. Made from the interface file of its name.
-class KSMMUpdateCardInfoViewController : public MMBaseViewController {
+class KSMMUpdateCardInfoViewController : public PayoutAccountChangeScreen {
 public:
     static constexpr const char* interfaceName = "KSMMUpdateCardInfoViewController";
 
@@ -24,7 +24,6 @@ public:
     static void registerInterface();
 
     std::weak_ptr<UILabel> accountNameLabel;
-    std::weak_ptr<UIButton> saveButton;
     std::weak_ptr<UIButton> bankButton;
     std::weak_ptr<UITextField> bankTextField;
     std::shared_ptr<KSMMUserIInfoChooseBankView> bankView;
@@ -33,15 +32,10 @@ public:
     std::string bankCardNumber;
     std::string bankId;
 
-    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
 
     virtual void bankNameClick();
     virtual void bankDidChoose(const JSON& bank);
     // Checks and sends the change; a tap while one is on its way does nothing.
     virtual void saveButtonClick();
-
-private:
-    bool sending_ = false;
 };

@@ -227,36 +227,30 @@ void KSMMWithDrawalViewController::showCardPanel(UIButton& sender)
 {
     if (offerMissingAccount(isCard, "请完善您的银行账户信息", &KSMMWithDrawalViewController::openAccountEditor))
         return;
-    if (auto after = afterButton.lock()) {
-        after->setTitle(cardTime, UIControlState::Normal);
-        after->setTitle(cardTime, UIControlState::Disabled);
-    }
-    view()->endEditing(true);
-    setPriority(alipayTopConstraint, 250);
-    setPriority(cardTopCinstraint, 750);
-    setHidden(carBackView, false);
-    setHidden(alipayBackView, true);
-    sender.setEnabled(false);
-    if (auto other = alipayMenuButton.lock())
-        other->setEnabled(true);
-    requestWithdrawCharge();
+    showPanel(sender, false);
 }
 
 void KSMMWithDrawalViewController::showAlipayPanel(UIButton& sender)
 {
     if (offerMissingAccount(isAlipay, "请完善您的支付宝账户信息", &KSMMWithDrawalViewController::openAlipayEditor))
         return;
+    showPanel(sender, true);
+}
+
+void KSMMWithDrawalViewController::showPanel(UIButton& sender, bool alipay)
+{
+    const std::string& arrival = alipay ? aliTime : cardTime;
     if (auto after = afterButton.lock()) {
-        after->setTitle(aliTime, UIControlState::Normal);
-        after->setTitle(aliTime, UIControlState::Disabled);
+        after->setTitle(arrival, UIControlState::Normal);
+        after->setTitle(arrival, UIControlState::Disabled);
     }
     view()->endEditing(true);
-    setPriority(cardTopCinstraint, 250);
-    setPriority(alipayTopConstraint, 750);
-    setHidden(carBackView, true);
-    setHidden(alipayBackView, false);
+    setPriority(alipay ? cardTopCinstraint : alipayTopConstraint, 250);
+    setPriority(alipay ? alipayTopConstraint : cardTopCinstraint, 750);
+    setHidden(carBackView, alipay);
+    setHidden(alipayBackView, !alipay);
     sender.setEnabled(false);
-    if (auto other = cardMenuButton.lock())
+    if (auto other = (alipay ? cardMenuButton : alipayMenuButton).lock())
         other->setEnabled(true);
     requestWithdrawCharge();
 }

@@ -101,6 +101,8 @@ public:
 
 private:
     bool alipayPanelActive() const;
+    // Shows the panel of the kind, its arrival time, with its tab selected, and previews its fee.
+    void showPanel(UIButton& sender, bool alipay);
     // "1" while the later arrival is chosen, else "2".
     int toAccountTime() const;
     void withdrawInfoDidFail(const Error& error, const std::string& message);
