@@ -184,7 +184,7 @@ AccountTabs addAccountTabs(UIView& root)
 }
 
 std::shared_ptr<UIButton> addWalletButton(UIView& parent, const std::string& title, const std::shared_ptr<UIView>& above,
-    CGFloat spacing)
+    CGFloat spacing, std::shared_ptr<NSLayoutConstraint>* top)
 {
     auto button = UIButton::create();
     button->setTitle(title, UIControlState::Normal);
@@ -193,7 +193,10 @@ std::shared_ptr<UIButton> addWalletButton(UIView& parent, const std::string& tit
     button->titleLabel()->setFont(UIFont::systemFont(16));
     parent.addSubview(button);
     makeConstraints(button, [&](ConstraintMaker& make) {
-        pinBelow(make, above, spacing);
+        if (top)
+            *top = make.top.equalTo(bottomOf(above)).offset(spacing).constraint();
+        else
+            pinBelow(make, above, spacing);
         make.left.equalToSuperview().offset(kWalletInset);
         make.right.equalToSuperview().offset(-kWalletInset);
         make.height.equalTo(45);

@@ -6,6 +6,7 @@
 #include "platform/ui/Geometry.h"
 
 class MMMenuButton;
+class NSLayoutConstraint;
 class UIButton;
 class UILabel;
 class UITextField;
@@ -53,6 +54,6 @@ struct AccountTabs {
 AccountTabs addAccountTabs(UIView& root);
 
 // The form's main button: white title on the theme blue, 45 high, inset on both sides, `spacing`
-// below `above`.
+// below `above`; `top`, when given, receives the constraint of that spacing.
 std::shared_ptr<UIButton> addWalletButton(UIView& parent, const std::string& title, const std::shared_ptr<UIView>& above,
-    CGFloat spacing = 30);
+    CGFloat spacing = 30, std::shared_ptr<NSLayoutConstraint>* top = nullptr);
