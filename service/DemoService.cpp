@@ -34,6 +34,7 @@ DemoService::DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData d
     // The sample records and orders lie so many days back from the start of the run.
     const Date now = Date::now();
     sessions_.funds() = FundLedger::fromJSON(data_.file("funds"), now);
+    sessions_.wallets() = WalletStore::fromJSON(data_.file("wallet"), sessions_.funds());
     OrderBook::loadSamples(sessions_, data_.file("orders"), now);
     for (const auto& [userId, records] : data_.file("usercenter")["users"].dictionaryValue())
         for (const auto& number : records["favorites"].arrayValue())

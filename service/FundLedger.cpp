@@ -83,3 +83,11 @@ JSON FundLedger::recordJSON(const FundRecord& record)
         row.set("tradeNo", record.tradeNo);
     return row;
 }
+
+const FundRecord* FundLedger::recordWithTradeNo(std::string_view tradeNo) const
+{
+    for (const auto& record : records_)
+        if (!tradeNo.empty() && record.tradeNo == tradeNo)
+            return &record;
+    return nullptr;
+}

@@ -53,6 +53,9 @@ public:
     std::vector<FundRecord> records(std::string_view userId, std::string_view accountType, const Range& range,
         const Date& now) const;
 
+    // The record of a withdrawal's trade number; none when no record has it.
+    const FundRecord* recordWithTradeNo(std::string_view tradeNo) const;
+
     // A record as the lists show it.
     static JSON recordJSON(const FundRecord& record);
 

@@ -38,5 +38,8 @@ HandlerTable HandlerTable::standard()
     addRegistrationHandlers(table);
     addPasswordHandlers(table);
     addWeChatHostHandlers(table);
+    addWalletHandlers(table);
+    addWithdrawalHandlers(table);
+    addPayoutAccountHandlers(table);
     return table;
 }

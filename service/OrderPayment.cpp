@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include <openssl/rand.h>
+
+#include "platform/foundation/CharacterSet.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/Digest.h"
+#include "platform/foundation/PercentEncoding.h"
 #include "service/SessionStore.h"
 
 namespace OrderPayment {
@@ -97,6 +102,24 @@ bool settle(SessionStore& sessions, JSON order, const Funds& funds, const std::s
         sessions.funds().add(record);
     }
     return true;
+}
+
+std::string randomHex(std::size_t bytes)
+{
+    std::string random(bytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(random.data()), static_cast<int>(random.size())) != 1)
+        return std::string(bytes * 2, '0');
+    return Digest::hexString(random);
+}
+
+std::string alipayOrderString(const std::string& appId, const std::string& subject, const Decimal& amount,
+    const std::string& outTradeNo, const std::string& notifyURL)
+{
+    const JSON business = JSON::object({ { "subject", subject }, { "out_trade_no", outTradeNo },
+        { "total_amount", amount.formatted(2) }, { "product_code", "QUICK_MSECURITY_PAY" } });
+    const auto value = [](const std::string& text) { return PercentEncoding::encode(text, CharacterSet::urlQueryValueAllowed()); };
+    return "app_id=" + value(appId) + "&biz_content=" + value(business.dump()) + "&charset=utf-8&method=alipay.trade.app.pay"
+        + (notifyURL.empty() ? "" : "&notify_url=" + value(notifyURL)) + "&sign_type=RSA2&version=1.0&sign=" + value(outTradeNo);
 }
 
 } // namespace OrderPayment

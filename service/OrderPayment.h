@@ -37,6 +37,14 @@ JSON payInfo(const JSON& order, const DemoUser& user);
 // records. False, and nothing changed, when the user no longer has the funds.
 bool settle(SessionStore& sessions, JSON order, const Funds& funds, const std::string& channel);
 
+// `bytes` random bytes as lower-case hexadecimal (zeros when no random bytes could be had).
+std::string randomHex(std::size_t bytes);
+
+// The signed order string of an Alipay payment, in the service's form, its values percent-encoded;
+// with the address the payment service reports the payment to, when there is one.
+std::string alipayOrderString(const std::string& appId, const std::string& subject, const Decimal& amount,
+    const std::string& outTradeNo, const std::string& notifyURL);
+
 // "138****5678" for a phone number (a short one is shown whole).
 std::string maskedPhone(const std::string& phone);
 

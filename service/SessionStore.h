@@ -16,6 +16,7 @@
 #include "service/UserCenterRecords.h"
 #include "service/UserFavorites.h"
 #include "service/VerificationCodes.h"
+#include "service/WalletStore.h"
 #include "service/WeChatGrants.h"
 
 // A user of the demo, as the sample data describes it and as the session changes it.
@@ -94,6 +95,9 @@ public:
     FundLedger& funds() { return funds_; }
     const FundLedger& funds() const { return funds_; }
 
+    // The users' payout accounts, withdrawals and top-ups.
+    WalletStore& wallets() { return wallets_; }
+
     // The users' carts and favourite goods.
     ShoppingCarts& carts() { return carts_; }
     const ShoppingCarts& carts() const { return carts_; }
@@ -109,6 +113,7 @@ private:
     std::map<std::string, std::string, std::less<>> userByToken_;
     std::map<std::string, JSON, std::less<>> orders_;
     FundLedger funds_;
+    WalletStore wallets_;
     ShoppingCarts carts_;
     UserFavorites favorites_;
     UserCenterRecords userCenter_;

@@ -51,3 +51,22 @@ void addBottomSeparator(UIView& content)
         make.height.equalTo(0.5);
     });
 }
+
+MenuRowParts addMenuRowParts(UIView& content)
+{
+    MenuRowParts parts;
+    parts.icon = addRowIcon(content, 22);
+    parts.title = addLabel(content, 15, kTextDarkColor());
+    makeConstraints(parts.title, [&](ConstraintMaker& make) {
+        make.left.equalTo(rightOf(parts.icon)).offset(12);
+        make.centerY.equalToSuperview();
+    });
+    parts.arrow = addLabel(content, 15, kTextLightColor());
+    parts.arrow->setText("›");
+    makeConstraints(parts.arrow, [](ConstraintMaker& make) {
+        make.right.equalToSuperview().offset(-15);
+        make.centerY.equalToSuperview();
+    });
+    addBottomSeparator(content);
+    return parts;
+}

@@ -20,5 +20,14 @@ std::shared_ptr<UILabel> addRowTitle(UIView& content, CGFloat rightInset);
 // vertically.
 std::shared_ptr<UIImageView> addRowIcon(UIView& content, CGFloat side);
 
+// A menu row's content: a 22-point icon, the title 12 points right of it and a disclosure arrow
+// 15 points from the right edge, all centred vertically, over the bottom hairline.
+struct MenuRowParts {
+    std::shared_ptr<UIImageView> icon;
+    std::shared_ptr<UILabel> title;
+    std::shared_ptr<UILabel> arrow;
+};
+MenuRowParts addMenuRowParts(UIView& content);
+
 // A list row's bottom hairline, from 15 points in on the left to the right edge.
 void addBottomSeparator(UIView& content);

@@ -36,3 +36,10 @@ void addRegistrationHandlers(HandlerTable& table);
 void addPasswordHandlers(HandlerTable& table);
 // The WeChat open platform's API host, which the demo plays too.
 void addWeChatHostHandlers(HandlerTable& table);
+// The wallet: fingerprint state, phone and WeChat binding, deposits, banks, top-ups and the
+// payment service's notice of a paid top-up.
+void addWalletHandlers(HandlerTable& table);
+// Withdrawals: information, fee, application, detail and a refused card entered again.
+void addWithdrawalHandlers(HandlerTable& table);
+// Payout accounts: the first binding with a code and later changes.
+void addPayoutAccountHandlers(HandlerTable& table);

@@ -8,12 +8,8 @@
 
 #include <optional>
 
-#include <openssl/rand.h>
 #include <string>
 
-#include "platform/foundation/CharacterSet.h"
-#include "platform/foundation/Digest.h"
-#include "platform/foundation/PercentEncoding.h"
 #include "service/HandlerTable.h"
 #include "service/OrderPayment.h"
 #include "service/ServiceLog.h"
@@ -113,24 +109,6 @@ ServiceReply payFromFunds(const ApiRequest& request, ServiceContext& context)
 }
 
 // Random hexadecimal digits, twice as many as `bytes`.
-std::string randomHex(std::size_t bytes)
-{
-    std::string random(bytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(random.data()), static_cast<int>(random.size())) != 1)
-        return std::string(bytes * 2, '0');
-    return Digest::hexString(random);
-}
-
-// The signed order string of the Alipay payment, in the service's form: its values percent-encoded.
-std::string alipayTrade(const ServiceContext& context, const JSON& order, const Decimal& rest, const std::string& outTradeNo)
-{
-    const JSON business = JSON::object({ { "subject", order["title"].stringValue() }, { "out_trade_no", outTradeNo },
-        { "total_amount", rest.formatted(2) }, { "product_code", "QUICK_MSECURITY_PAY" } });
-    const auto value = [](const std::string& text) { return PercentEncoding::encode(text, CharacterSet::urlQueryValueAllowed()); };
-    return "app_id=" + value(context.config.clientId()) + "&biz_content=" + value(business.dump())
-        + "&charset=utf-8&method=alipay.trade.app.pay&sign_type=RSA2&version=1.0&sign=" + value(outTradeNo);
-}
-
 ServiceReply payOutside(const ApiRequest& request, ServiceContext& context)
 {
     auto found = ownOrder(request, context);
@@ -155,14 +133,14 @@ ServiceReply payOutside(const ApiRequest& request, ServiceContext& context)
     if (rest.isZero())
         return ServiceReply::failure(ServiceStatus::missingParameter, "余额和K钻已足够支付,无需第三方支付");
 
-    const std::string outTradeNo = order["orderNo"].stringValue() + "-" + randomHex(4);
+    const std::string outTradeNo = order["orderNo"].stringValue() + "-" + OrderPayment::randomHex(4);
     order.set("partnerTrade", JSON::object({ { "money", funds.money.formatted(2) }, { "points", funds.points },
                                   { "rest", rest.formatted(2) }, { "channel", payType }, { "outTradeNo", outTradeNo } }));
     context.sessions.updateOrder(order["orderNo"].stringValue(), order);
     if (channel == alipayChannel)
-        return ServiceReply::success(JSON::object({ { "tradeNo", alipayTrade(context, order, rest, outTradeNo) } }));
+        return ServiceReply::success(JSON::object({ { "tradeNo", OrderPayment::alipayOrderString(context.config.clientId(), order["title"].stringValue(), rest, outTradeNo, "") } }));
     const std::string services = "微信支付 订单" + order["orderNo"].stringValue() + " 金额¥" + rest.formatted(2);
-    return ServiceReply::success(JSON::object({ { "token", randomHex(16) }, { "services", services } }));
+    return ServiceReply::success(JSON::object({ { "token", OrderPayment::randomHex(16) }, { "services", services } }));
 }
 
 ServiceReply orderStatus(const ApiRequest& request, ServiceContext& context)

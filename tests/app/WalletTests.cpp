@@ -148,7 +148,8 @@ TEST_F(WalletTests, MenuRowsOpenTheirScreens)
         popToWallet();
         EXPECT_TRUE(hairline->isHidden());
     }
-    EXPECT_EQ(server.requestsTo(bindInfoPath).size(), 1u);
+    // The wallet asked once; each account page asks for itself.
+    EXPECT_EQ(server.requestsTo(bindInfoPath).size(), 3u);
     EXPECT_EQ(server.requestsTo(fingerprintPath).size(), 1u + rows.size());
     // An index outside the menu does nothing.
     wallet->viewModel->handleMenuRow(8);

@@ -1,6 +1,7 @@
 #include "tests/e2e/EndToEndTestCase.h"
 
 #include <filesystem>
+#include <regex>
 
 #include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
 #include "app/Class/Alert/PayValid/Vaild/MMValidWindow.h"
@@ -77,6 +78,17 @@ void EndToEndTestCase::typeOnKeypad(MMValidWindow& window, const std::string& co
         auto key = std::dynamic_pointer_cast<UIButton>(window.valid->viewWithTag(tag));
         ASSERT_TRUE(key && driver->tap(*key)) << "key " << digit;
     }
+}
+
+bool EndToEndTestCase::enterLoggedCode(MMValidWindow& window)
+{
+    const auto logged = service->waitForLogLine("验证码", replyTimeout);
+    std::smatch code;
+    if (!logged || !std::regex_search(*logged, code, std::regex("验证码 ([0-9]{6}) ")))
+        return false;
+    waitUntil([&] { return !window.valid->sendButton.lock()->isEnabled(); }, replyTimeout);
+    typeOnKeypad(window, code[1]);
+    return true;
 }
 
 std::optional<std::string> EndToEndTestCase::logIn(const std::string& userId, const std::string& password)

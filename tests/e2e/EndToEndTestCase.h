@@ -35,6 +35,18 @@ protected:
     std::shared_ptr<MMValidWindow> waitForCodeWindow();
     // Types the code on the window's keypad, as the user does.
     void typeOnKeypad(MMValidWindow& window, const std::string& code);
+    // Reads the code the service logged next, waits for the window's send countdown and types the
+    // code; false when no code was logged.
+    bool enterLoggedCode(MMValidWindow& window);
+
+    // The screen on top once it is of this class (none after the reply timeout).
+    template <class Screen>
+    std::shared_ptr<Screen> waitForScreen()
+    {
+        std::shared_ptr<Screen> screen;
+        waitUntil([&] { return (screen = std::dynamic_pointer_cast<Screen>(topScreen())) != nullptr; }, replyTimeout);
+        return screen;
+    }
 
     // Logs in through the service's login endpoint with the password encrypted by the service's
     // public key, as the login screen sends it; the token issued, or none.

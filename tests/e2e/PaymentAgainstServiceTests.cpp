@@ -35,16 +35,7 @@ public:
     std::vector<std::shared_ptr<UIViewController>> shown;
 };
 
-class PaymentAgainstServiceTests : public EndToEndTestCase {
-protected:
-    template <class Screen>
-    std::shared_ptr<Screen> waitForScreen()
-    {
-        std::shared_ptr<Screen> screen;
-        waitUntil([&] { return (screen = std::dynamic_pointer_cast<Screen>(topScreen())) != nullptr; }, replyTimeout);
-        return screen;
-    }
-};
+using PaymentAgainstServiceTests = EndToEndTestCase;
 
 // Tests buying from the balance against the demo service: the order page creates the order, the
 // cashier opens for it, turning the balance on sends an SMS code (which the service writes in its

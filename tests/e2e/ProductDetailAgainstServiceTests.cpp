@@ -61,14 +61,6 @@ protected:
         return list.tableView->datas.value()[0];
     }
 
-    template <class Screen>
-    std::shared_ptr<Screen> waitForScreen()
-    {
-        std::shared_ptr<Screen> screen;
-        waitUntil([&] { return (screen = std::dynamic_pointer_cast<Screen>(topScreen())) != nullptr; }, replyTimeout);
-        return screen;
-    }
-
     std::shared_ptr<UIViewController> origin;
 };
 

@@ -6,6 +6,8 @@
 #include "platform/sdk/desktop/DesktopSDKs.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIApplicationDelegate.h"
+#include "tests/support/CanonicalReplies.h"
+#include "tests/support/StubApiServer.h"
 
 namespace {
 
@@ -121,6 +123,52 @@ TEST_F(DesktopPaymentTest, UnconfiguredAggregatedPaymentStillAnswersOnce)
     RunLoop::runUntilIdle();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]["pState"].intValue(), 210);
+}
+
+// Tests the payment service's notice: an approved payment whose order names an http(s)
+// notification address is reported paid there before the result reaches the app; a refused one,
+// or one whose address is no web address, reports nothing.
+TEST_F(DesktopPaymentTest, ApprovedPaymentsAreReportedToTheirNotificationAddress)
+{
+    StubApiServer merchant;
+    // How many results the app had when the merchant was told.
+    std::vector<std::size_t> resultsAtNotice;
+    merchant.route("/pay/notify", [&](const RecordedRequest&) {
+        resultsAtNotice.push_back(alipayURLResults.size());
+        return StubReply::json(CanonicalReplies::okEnvelope());
+    });
+    const std::string encoded = merchant.url("/pay/notify?ticket=T1").replace(0, 7, "http%3A%2F%2F");
+    const std::string alipayOrder = std::string(orderString) + "&notify_url=" + encoded;
+    const std::string services = "subject=%E5%85%85%E5%80%BC&total_fee=100.00&notify_url=" + encoded;
+    AggregatedPaymentSDK::shared().configure({ "wx0123456789abcdef", "wx0123456789abcdef" });
+
+    prompt->approves = true;
+    AlipaySDK::shared().payOrder(alipayOrder, "com.quorvan.ks630", [](const JSON&) {});
+    runUntil([&] { return !alipayURLResults.empty(); });
+    ASSERT_EQ(merchant.requestsTo("/pay/notify").size(), 1u);
+    const RecordedRequest notice = merchant.requestsTo("/pay/notify").front();
+    EXPECT_EQ(notice.method, "POST");
+    EXPECT_EQ(notice.queryValue("ticket"), "T1");
+    EXPECT_EQ(notice.formValue("trade_status"), "TRADE_SUCCESS");
+    EXPECT_EQ(resultsAtNotice, (std::vector<std::size_t> { 0 }));
+
+    std::vector<JSON> results;
+    AggregatedPaymentSDK::shared().pay("token", services, [&](const JSON& result) { results.push_back(result); });
+    runUntil([&] { return !results.empty(); });
+    EXPECT_EQ(merchant.requestsTo("/pay/notify").size(), 2u);
+    EXPECT_NE(prompt->questions().back().message.find("¥100.00"), std::string::npos);
+
+    prompt->approves = false;
+    alipayURLResults.clear();
+    AlipaySDK::shared().payOrder(alipayOrder, "com.quorvan.ks630", [](const JSON&) {});
+    runUntil([&] { return !alipayURLResults.empty(); });
+    prompt->approves = true;
+    alipayURLResults.clear();
+    AlipaySDK::shared().payOrder(std::string(orderString) + "&notify_url=file%3A%2F%2F%2Fetc%2Fpasswd", "com.quorvan.ks630",
+        [](const JSON&) {});
+    runUntil([&] { return !alipayURLResults.empty(); });
+    RunLoop::runUntilIdle();
+    EXPECT_EQ(merchant.requestsTo("/pay/notify").size(), 2u);
 }
 
 // Tests that the program's URL entry hands the result URL to the application delegate, as the

@@ -1,5 +1,6 @@
 #include "platform/sdk/desktop/DesktopAggregatedPaymentSDK.h"
 
+#include "platform/sdk/desktop/PaymentNotification.h"
 #include "platform/sdk/desktop/PaymentOrderText.h"
 
 DesktopAggregatedPaymentSDK::DesktopAggregatedPaymentSDK(
@@ -16,12 +17,21 @@ void DesktopAggregatedPaymentSDK::configure(const AggregatedPaymentWeChatConfigu
 
 void DesktopAggregatedPaymentSDK::pay(const std::string&, const std::string& services, Completion finish)
 {
+    auto notify = PaymentOrderText::notifyAddress(services);
     std::string message = "是否批准这笔微信付款？";
-    if (!services.empty())
+    // A services text in pairs (with a notification address) reads like an order string.
+    if (notify)
+        message += "\n\n" + PaymentOrderText::describeAlipayOrder(services);
+    else if (!services.empty())
         message += "\n\n" + PaymentOrderText::shortened(services, 120);
-    prompt_->askApproval("微信付款", message, [self = shared_from_this(), finish = std::move(finish)](bool approved) {
-        self->returnResult(approved, finish);
-    });
+    prompt_->askApproval("微信付款", message,
+        [self = shared_from_this(), finish = std::move(finish), notify = std::move(notify)](bool approved) {
+            if (!approved) {
+                self->returnResult(false, finish);
+                return;
+            }
+            PaymentNotification::send(notify, [self, finish] { self->returnResult(true, finish); });
+        });
 }
 
 void DesktopAggregatedPaymentSDK::returnResult(bool approved, Completion completion)

@@ -10,7 +10,9 @@
 // WeChat payment through the aggregated service on a desktop without WeChat: the user approves or
 // refuses the payment in a dialog, and the outcome returns as the channel app's does, through a URL
 // of the configured app scheme offered to the app, which passes it back here: "pState" 210 when
-// approved, 220 (cancelled) when refused or when no dialog can be shown.
+// approved, 220 (cancelled) when refused or when no dialog can be shown. An approved payment whose
+// services text names a notification address ("notify_url") is first reported paid there
+// (PaymentNotification), as the payment service reports it to the merchant's server.
 class DesktopAggregatedPaymentSDK final : public AggregatedPaymentSDK,
                                           public std::enable_shared_from_this<DesktopAggregatedPaymentSDK> {
 public:

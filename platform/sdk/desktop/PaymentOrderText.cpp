@@ -3,6 +3,7 @@
 #include "platform/foundation/JSON.h"
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/foundation/Text.h"
+#include "platform/foundation/URL.h"
 
 namespace {
 
@@ -45,6 +46,15 @@ std::string PaymentOrderText::describeAlipayOrder(const std::string& orderString
     if (!amount.empty())
         text += "金额：¥" + shortened(amount, 20) + "\n";
     return text;
+}
+
+std::optional<std::string> PaymentOrderText::notifyAddress(const std::string& orderString)
+{
+    const std::string address = orderFields(orderString)["notify_url"].stringValue();
+    const auto url = URL::fromString(address);
+    if (!url || (url->scheme() != "http" && url->scheme() != "https") || url->host().empty())
+        return std::nullopt;
+    return address;
 }
 
 std::string PaymentOrderText::shortened(const std::string& text, std::size_t maximum)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // What the approval dialogs of the payment stand-ins show about an order.
@@ -9,6 +10,9 @@ public:
     // subject and total_amount>&..." with percent-encoded values, or the older form with subject
     // and total_fee among the pairs); a shortened copy of the string when it holds neither.
     static std::string describeAlipayOrder(const std::string& orderString);
+    // The address the payment service reports the paid order to: the "notify_url" pair of an order
+    // string or services text, decoded, when it is an http or https URL.
+    static std::optional<std::string> notifyAddress(const std::string& orderString);
     // The first `maximum` characters of `text`, with "…" when it was longer.
     static std::string shortened(const std::string& text, std::size_t maximum);
 };

@@ -21,22 +21,9 @@ void MMMeTableViewCell::registerInterface()
         cell->setBackgroundColor(UIColor::white());
         auto content = cell->contentView();
 
-        auto icon = addRowIcon(*content, 22);
-        auto title = addLabel(*content, 15, kTextDarkColor());
-        makeConstraints(title, [&](ConstraintMaker& make) {
-            make.left.equalTo(rightOf(icon)).offset(12);
-            make.centerY.equalToSuperview();
-        });
-        auto arrow = addLabel(*content, 15, kTextLightColor());
-        arrow->setText("›");
-        makeConstraints(arrow, [](ConstraintMaker& make) {
-            make.right.equalToSuperview().offset(-15);
-            make.centerY.equalToSuperview();
-        });
-        addBottomSeparator(*content);
-
-        cell->titleLabel = title;
-        cell->iconImageView = icon;
+        const MenuRowParts parts = addMenuRowParts(*content);
+        cell->titleLabel = parts.title;
+        cell->iconImageView = parts.icon;
         return InterfaceRegistry::Objects { cell };
     });
 }

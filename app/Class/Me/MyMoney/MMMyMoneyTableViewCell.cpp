@@ -21,28 +21,15 @@ void MMMyMoneyTableViewCell::registerInterface()
         cell->setBackgroundColor(UIColor::white());
         auto content = cell->contentView();
 
-        auto icon = addRowIcon(*content, 22);
-        auto title = addLabel(*content, 15, kTextDarkColor());
-        makeConstraints(title, [&](ConstraintMaker& make) {
-            make.left.equalTo(rightOf(icon)).offset(12);
-            make.centerY.equalToSuperview();
-        });
-        auto arrow = addLabel(*content, 15, kTextLightColor());
-        arrow->setText("›");
-        makeConstraints(arrow, [](ConstraintMaker& make) {
-            make.right.equalToSuperview().offset(-15);
-            make.centerY.equalToSuperview();
-        });
+        const MenuRowParts parts = addMenuRowParts(*content);
         auto description = addLabel(*content, 13, kTextLightColor());
         description->setHidden(true);
         makeConstraints(description, [&](ConstraintMaker& make) {
-            make.right.equalTo(leftOf(arrow)).offset(-8);
+            make.right.equalTo(leftOf(parts.arrow)).offset(-8);
             make.centerY.equalToSuperview();
         });
-        addBottomSeparator(*content);
-
-        cell->iconImageView = icon;
-        cell->titleLabel = title;
+        cell->iconImageView = parts.icon;
+        cell->titleLabel = parts.title;
         cell->descriptLabel = description;
         return InterfaceRegistry::Objects { cell };
     });

@@ -2,6 +2,7 @@
 
 #include "app/Expand/CellHelpers.h"
 #include "app/Expand/MMColors.h"
+#include "app/Expand/MMMenuButton.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
@@ -114,8 +115,76 @@ std::shared_ptr<UIButton> addRowChoiceButton(UIView& row, const std::string& pla
     return button;
 }
 
+std::shared_ptr<UIButton> addRowSideButton(UIView& row, const std::string& title)
+{
+    auto button = UIButton::create();
+    button->setTitle(title, UIControlState::Normal);
+    button->setTitleColor(kThemeBlueColor(), UIControlState::Normal);
+    button->titleLabel()->setFont(UIFont::systemFont(14));
+    button->layer().setBorderWidth(0.5);
+    button->layer().setBorderColor(kThemeBlueColor());
+    row.addSubview(button);
+    makeConstraints(button, [](ConstraintMaker& make) {
+        make.right.equalToSuperview().offset(-kWalletInset);
+        make.centerY.equalToSuperview();
+        make.size.equalTo(CGSize { 50, 28 });
+    });
+    return button;
+}
+
+std::shared_ptr<UITextField> addRowFieldBeforeButton(UIView& row, const std::string& placeholder,
+    const std::shared_ptr<UIButton>& button)
+{
+    auto field = UITextField::create();
+    field->setPlaceholder(placeholder);
+    field->setFont(UIFont::systemFont(15));
+    field->setTextColor(kTextDarkColor());
+    row.addSubview(field);
+    makeConstraints(field, [&](ConstraintMaker& make) {
+        make.left.equalToSuperview().offset(kWalletInset + captionWidth);
+        make.right.equalTo(leftOf(button)).offset(-8);
+        make.verticalEdges.equalToSuperview();
+    });
+    return field;
+}
+
+AccountTabs addAccountTabs(UIView& root)
+{
+    AccountTabs tabs;
+    tabs.bar = UIView::create();
+    tabs.bar->setBackgroundColor(UIColor::white());
+    root.addSubview(tabs.bar);
+    makeConstraints(tabs.bar, [](ConstraintMaker& make) {
+        make.top.equalToSuperview();
+        make.horizontalEdges.equalToSuperview();
+        make.height.equalTo(44);
+    });
+    const auto makeTab = [&](const std::string& title) {
+        auto tab = UIView::make<MMMenuButton>();
+        tab->setTitle(title, UIControlState::Normal);
+        tab->setTitleColor(kTextDarkColor(), UIControlState::Normal);
+        tab->setTitleColor(kThemeBlueColor(), UIControlState::Disabled);
+        tab->titleLabel()->setFont(UIFont::systemFont(15));
+        tabs.bar->addSubview(tab);
+        return tab;
+    };
+    tabs.card = makeTab("银行卡");
+    tabs.alipay = makeTab("支付宝");
+    makeConstraints(tabs.card, [](ConstraintMaker& make) {
+        make.left.equalToSuperview();
+        make.verticalEdges.equalToSuperview();
+        make.width.equalToSuperview().multipliedBy(0.5);
+    });
+    makeConstraints(tabs.alipay, [&](ConstraintMaker& make) {
+        make.right.equalToSuperview();
+        make.verticalEdges.equalToSuperview();
+        make.left.equalTo(rightOf(tabs.card));
+    });
+    return tabs;
+}
+
 std::shared_ptr<UIButton> addWalletButton(UIView& parent, const std::string& title, const std::shared_ptr<UIView>& above,
-    CGFloat spacing)
+    CGFloat spacing, std::shared_ptr<NSLayoutConstraint>* top)
 {
     auto button = UIButton::create();
     button->setTitle(title, UIControlState::Normal);
@@ -124,7 +193,10 @@ std::shared_ptr<UIButton> addWalletButton(UIView& parent, const std::string& tit
     button->titleLabel()->setFont(UIFont::systemFont(16));
     parent.addSubview(button);
     makeConstraints(button, [&](ConstraintMaker& make) {
-        pinBelow(make, above, spacing);
+        if (top)
+            *top = make.top.equalTo(bottomOf(above)).offset(spacing).constraint();
+        else
+            pinBelow(make, above, spacing);
         make.left.equalToSuperview().offset(kWalletInset);
         make.right.equalToSuperview().offset(-kWalletInset);
         make.height.equalTo(45);

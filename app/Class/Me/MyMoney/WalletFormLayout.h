@@ -5,6 +5,8 @@
 
 #include "platform/ui/Geometry.h"
 
+class MMMenuButton;
+class NSLayoutConstraint;
 class UIButton;
 class UILabel;
 class UITextField;
@@ -36,7 +38,22 @@ std::shared_ptr<UITextField> addRowField(UIView& row, const std::string& placeho
 // A button showing a choice in the row (the bank), left-aligned beside the caption, with an arrow.
 std::shared_ptr<UIButton> addRowChoiceButton(UIView& row, const std::string& placeholder);
 
+// A small blue text button at the right end of a row ("修改", "全部").
+std::shared_ptr<UIButton> addRowSideButton(UIView& row, const std::string& title);
+// A field beside the caption that ends before a side button of the row.
+std::shared_ptr<UITextField> addRowFieldBeforeButton(UIView& row, const std::string& placeholder,
+    const std::shared_ptr<UIButton>& button);
+
+// The two tabs of the payout-account screens, "银行卡" and "支付宝", side by side along the top of
+// `root` on a white bar 44 points high.
+struct AccountTabs {
+    std::shared_ptr<UIView> bar;
+    std::shared_ptr<MMMenuButton> card;
+    std::shared_ptr<MMMenuButton> alipay;
+};
+AccountTabs addAccountTabs(UIView& root);
+
 // The form's main button: white title on the theme blue, 45 high, inset on both sides, `spacing`
-// below `above`.
+// below `above`; `top`, when given, receives the constraint of that spacing.
 std::shared_ptr<UIButton> addWalletButton(UIView& parent, const std::string& title, const std::shared_ptr<UIView>& above,
-    CGFloat spacing = 30);
+    CGFloat spacing = 30, std::shared_ptr<NSLayoutConstraint>* top = nullptr);
