@@ -144,10 +144,35 @@ JSON sellerRow(const JSON& order)
 {
     JSON row = baseRow(order);
     const std::string status = listStatus(order);
+    // The seller sees delivered goods as sent.
+    if (status == "11")
+        row.set("statusName", "已发货");
     row.set("ifShowFh", status == "1");
     row.set("ifShowZan", status == "2" && !order["sellerPraised"].boolValue());
     row.set("ifShowYszk", order["delayedPayout"].boolValue());
     return row;
+}
+
+JSON counters(const SessionStore& sessions, const std::string& userId)
+{
+    std::int64_t boughtUndelivered = 0;
+    std::int64_t boughtDelivered = 0;
+    std::int64_t soldUndelivered = 0;
+    std::int64_t soldDelivered = 0;
+    for (const JSON& order : sessions.ordersWhere([](const JSON& order) { return order["type"].stringValue() == goodsOrder; })) {
+        const std::string status = listStatus(order);
+        const bool bought = order["userId"].stringValue() == userId;
+        const bool sold = order["sellerId"].stringValue() == userId;
+        if (status == "1") {
+            boughtUndelivered += bought;
+            soldUndelivered += sold;
+        } else if (status == "11") {
+            boughtDelivered += bought;
+            soldDelivered += sold;
+        }
+    }
+    return JSON::object({ { "buyNumber2", boughtUndelivered }, { "buyNumber3", boughtDelivered },
+        { "sellNumber1", soldUndelivered }, { "sellNumber2", soldDelivered } });
 }
 
 std::vector<JSON> ordersWhere(const SessionStore& sessions, const std::function<bool(const JSON&)>& keep)

@@ -46,6 +46,11 @@ std::string listStatus(const JSON& order);
 JSON buyerRow(const JSON& order);
 JSON sellerRow(const JSON& order);
 
+// The Me page's counters of the user's goods orders: bought awaiting delivery ("buyNumber2") and
+// awaiting the buyer's confirmation ("buyNumber3"), sold awaiting delivery ("sellNumber1") and
+// delivered ("sellNumber2").
+JSON counters(const SessionStore& sessions, const std::string& userId);
+
 // The orders for which `keep` holds, newest first.
 std::vector<JSON> ordersWhere(const SessionStore& sessions, const std::function<bool(const JSON&)>& keep);
 

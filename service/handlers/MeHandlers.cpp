@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Text.h"
 #include "service/HandlerTable.h"
+#include "service/OrderBook.h"
 #include "service/handlers/GoodsCatalog.h"
 
 namespace {
@@ -23,10 +24,7 @@ JSON userRecords(const ApiRequest& request, const ServiceContext& context)
 
 ServiceReply orderCount(const ApiRequest& request, ServiceContext& context)
 {
-    const JSON counts = userRecords(request, context)["orderCounts"];
-    return ServiceReply::success(JSON::object({ { "buyNumber2", counts["buyNumber2"].intValue() },
-        { "buyNumber3", counts["buyNumber3"].intValue() }, { "sellNumber1", counts["sellNumber1"].intValue() },
-        { "sellNumber2", counts["sellNumber2"].intValue() } }));
+    return ServiceReply::success(OrderBook::counters(context.sessions, *request.userId));
 }
 
 ServiceReply personalAdverts(const ApiRequest&, ServiceContext& context)

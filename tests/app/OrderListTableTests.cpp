@@ -74,6 +74,49 @@ TEST_F(OrderListTableTests, RequestCarriesTheFilter)
         EXPECT_EQ(filtered.formValue(key), value) << key;
 }
 
+// Tests the page request of the other lists, every key in its order: the phone list (days without
+// a time of day), the card list (the keyword as "sequence", game, server and area), the sold list
+// (fixed values, no keyword and no history flag).
+TEST_F(OrderListTableTests, EachListSendsItsKeys)
+{
+    auto centre = openOrderCentre();
+    auto& phone = centre->viewModel;
+    phone->orderType = JSON::object({ { "id", "1" }, { "name", "话费订单" } });
+    phone->commodityNo = "P1";
+    phone->start = "2018/01/02";
+    phone->end = "2018-02-01";
+    phone->isH = 1;
+    phone->gameName = JSON::object({ { "id", 12 } });
+    phone->applySearch();
+    pump();
+    centre->viewModel->orderType = JSON::object({ { "id", "2" }, { "name", "点卡订单" } });
+    centre->viewModel->commodityNo = "8001";
+    centre->viewModel->applySearch();
+    pump();
+    auto sold = openSoldOrders();
+
+    using Keys = std::vector<std::pair<std::string, std::string>>;
+    auto keysOf = [](const RecordedRequest& request) {
+        Keys keys;
+        for (const auto& [key, value] : request.form)
+            if (key != "appId" && key != "signature" && key != "platform" && key != "token" && key != "deviceId")
+                keys.emplace_back(key, value);
+        return keys;
+    };
+    EXPECT_EQ(keysOf(pageRequests(List::phone, "-1").back()),
+        (Keys { { "pageSize", "10" }, { "pageIndex", "1" }, { "type", "1" }, { "orderNo", "P1" }, { "status", "-1" },
+            { "isHistory", "1" }, { "startTime", "2018-01-02" }, { "endTime", "2018-02-01" } }));
+    EXPECT_EQ(keysOf(pageRequests(List::card, "-1").back()),
+        (Keys { { "pageSize", "10" }, { "pageIndex", "1" }, { "isHistory", "1" }, { "type", "1" }, { "sequence", "8001" },
+            { "status", "-1" }, { "startTime", "2018-01-02" }, { "endTime", "2018-02-01" }, { "gameId", "12" },
+            { "serverId", "-1" }, { "areaId", "-1" } }));
+    EXPECT_EQ(keysOf(pageRequests(List::sold, "-1").back()),
+        (Keys { { "status", "-1" }, { "type", "1" }, { "pageIndex", "1" }, { "pageSize", "10" }, { "commodityNo", "" },
+            { "gameId", "-1" }, { "serverId", "-1" }, { "areaId", "-1" }, { "commodityType", "-1" },
+            { "businessType", "-1" }, { "startTime", "" }, { "endTime", "" } }));
+    (void)sold;
+}
+
 // Tests failures: a refused page 1 with status 1 shows "暂无订单信息", with another status
 // "下拉重试", both without rows and without a toast; a failure without a reply leaves the rows; a
 // refused later page keeps the rows and the next pull-up asks for it again; rows that arrive hide

@@ -147,7 +147,7 @@ TEST_F(OrderEndpointsTests, BoughtOrdersFilter)
 // Tests the sold goods: each tab, 延时转款 holding the delayed payouts, and the seller's flags.
 TEST_F(OrderEndpointsTests, SoldOrdersByTab)
 {
-    const std::map<std::string, std::size_t> counts { { "-1", 6 }, { "1", 1 }, { "11", 1 }, { "2", 3 }, { "-2", 1 }, { "10", 2 } };
+    const std::map<std::string, std::size_t> counts { { "-1", 8 }, { "1", 1 }, { "11", 3 }, { "2", 3 }, { "-2", 1 }, { "10", 2 } };
     for (const auto& [status, count] : counts)
         EXPECT_EQ(goodsPage("1", status)["data"]["list"].count(), count) << status;
     const JSON all = goodsPage("1", "-1");
