@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Class/Accound/TouchId/MMTouchIdViewController.h"
+#include "app/Class/Accound/MMTouchIdViewController.h"
 #include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"
 #include "app/Class/Me/MyMoney/KSMMUserInfoViewController.h"
 #include "app/Class/Me/MyMoney/KSMMWithDrawalViewController.h"
@@ -154,6 +154,10 @@ TEST_F(WalletTests, MenuRowsOpenTheirScreens)
     // An index outside the menu does nothing.
     wallet->viewModel->handleMenuRow(8);
     EXPECT_EQ(topScreen(), wallet);
+    // Leaving the wallet gives the screen below its hairline back.
+    visibleNavigationController()->popViewControllerAnimated(false);
+    pump();
+    EXPECT_FALSE(hairline->isHidden());
 }
 
 // Tests the fingerprint row where the machine has a sensor: the eighth row says whether

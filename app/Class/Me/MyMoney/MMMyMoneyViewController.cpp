@@ -5,9 +5,8 @@
 #include "app/Class/Me/MyMoney/MMMyMoneyViewModel.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Expand/MMMetrics.h"
+#include "app/Expand/NavigationBarHairline.h"
 #include "platform/ui/InterfaceRegistry.h"
-#include "platform/ui/UINavigationBar.h"
-#include "platform/ui/UINavigationController.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
 MMMyMoneyViewController::MMMyMoneyViewController()
@@ -45,24 +44,16 @@ void MMMyMoneyViewController::viewWillAppear(bool animated)
 {
     MMBaseViewController::viewWillAppear(animated);
     KSMMApp::shared().refreshUserInfo();
-    setBarHairlineHidden(true);
+    if (auto hairline = navigationBarHairline(*this)) {
+        hairline->setHidden(true);
+        hiddenHairline_ = hairline;
+    }
     viewModel->loadFingerprintState();
 }
 
 void MMMyMoneyViewController::viewWillDisappear(bool animated)
 {
     MMBaseViewController::viewWillDisappear(animated);
-    setBarHairlineHidden(false);
-}
-
-void MMMyMoneyViewController::setBarHairlineHidden(bool hidden)
-{
-    auto navigation = navigationController();
-    if (!navigation)
-        return;
-    // The bar's background is its first subview, and the hairline is the background's first.
-    const auto& barViews = navigation->navigationBar()->subviews();
-    if (barViews.empty() || barViews.front()->subviews().empty())
-        return;
-    barViews.front()->subviews().front()->setHidden(hidden);
+    if (auto hairline = hiddenHairline_.lock())
+        hairline->setHidden(false);
 }

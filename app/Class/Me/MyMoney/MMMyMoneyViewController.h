@@ -28,5 +28,6 @@ public:
     void viewWillDisappear(bool animated) override;
 
 private:
-    void setBarHairlineHidden(bool hidden);
+    // The navigation bar's hairline this screen hid, to show it again as the screen leaves.
+    std::weak_ptr<UIView> hiddenHairline_;
 };

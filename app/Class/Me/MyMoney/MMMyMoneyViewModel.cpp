@@ -1,6 +1,6 @@
 #include "app/Class/Me/MyMoney/MMMyMoneyViewModel.h"
 
-#include "app/Class/Accound/TouchId/MMTouchIdViewController.h"
+#include "app/Class/Accound/MMTouchIdViewController.h"
 #include "app/Class/Alert/MMLoginAlertWindow.h"
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"
