@@ -11,6 +11,7 @@
 #include "app/Class/Me/Order/OrderDetail/BuyDetail/MMOrderDetailTableView.h"
 #include "app/Class/Me/Order/OrderDetail/BuyDetail/MMOrderDetailZanFooterView.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/foundation/JSON.h"
 #include "platform/ui/UIViewController.h"
 #include "tests/support/AppHarness.h"
