@@ -39,11 +39,7 @@ InterfaceRegistry::Objects buildCardOrderDetail(const std::shared_ptr<MMCardOrde
         owner->statuImage = status.picture;
         owner->statusLabel = status.status;
         owner->payButton = pay;
-        const std::weak_ptr<MMCardOrderDetailViewController> weakOwner = owner;
-        pay->addTarget(UIControlEvents::TouchUpInside, [weakOwner] {
-            if (auto screen = weakOwner.lock())
-                screen->payOrder();
-        });
+        sendOnTap(*pay, owner, &MMCardOrderDetailViewController::payOrder);
     }
     return { root };
 }

@@ -22,10 +22,7 @@ InterfaceRegistry::Objects buildActivation(const std::shared_ptr<MMVideoActionDe
     const Page page = addPage(*root);
     page.contentWidth->setConstant(kScreenWidth());
     auto order = addBlock(*page.content, nullptr);
-    const Line number = addLine(*order, nullptr, "订单号");
-    const Line title = addLine(*order, number.row, "商品名称");
-    const Line count = addLine(*order, title.row, "购买数量");
-    const Line money = addLine(*order, count.row, "支付金额");
+    const auto [number, title, count, money] = addOrderLines(*order);
     closeBlock(*order, *money.row);
     auto codes = addBlock(*page.content, order);
     const Line key = addLine(*codes, nullptr, "激活码");
@@ -56,15 +53,8 @@ InterfaceRegistry::Objects buildActivation(const std::shared_ptr<MMVideoActionDe
         owner->CDKLabel = key.value;
         owner->actionURLLabel = address.value;
         owner->copyButton = copy;
-        const std::weak_ptr<MMVideoActionDetailViewController> weakOwner = owner;
-        copy->addTarget(UIControlEvents::TouchUpInside, [weakOwner] {
-            if (auto screen = weakOwner.lock())
-                screen->copyClick();
-        });
-        open->addTarget(UIControlEvents::TouchUpInside, [weakOwner] {
-            if (auto screen = weakOwner.lock())
-                screen->actionClick();
-        });
+        sendOnTap(*copy, owner, &MMVideoActionDetailViewController::copyClick);
+        sendOnTap(*open, owner, &MMVideoActionDetailViewController::actionClick);
     }
     return { root };
 }

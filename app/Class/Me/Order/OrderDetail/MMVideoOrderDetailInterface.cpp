@@ -21,10 +21,7 @@ InterfaceRegistry::Objects buildVideoOrderDetail(const std::shared_ptr<MMVideoOr
     page.contentWidth->setConstant(kScreenWidth());
     const StatusBlock status = addStatusBlock(*page.content);
     auto block = addBlock(*page.content, status.block);
-    const Line number = addLine(*block, nullptr, "订单号");
-    const Line title = addLine(*block, number.row, "商品名称");
-    const Line count = addLine(*block, title.row, "购买数量");
-    const Line money = addLine(*block, count.row, "支付金额");
+    const auto [number, title, count, money] = addOrderLines(*block);
     closeBlock(*block, *money.row);
     auto pay = addWideButton(*page.content, block, "立即支付");
     pay->setHidden(true);
@@ -42,11 +39,7 @@ InterfaceRegistry::Objects buildVideoOrderDetail(const std::shared_ptr<MMVideoOr
         owner->statusLabel = status.status;
         owner->statusResLabel = status.reason;
         owner->payButton = pay;
-        const std::weak_ptr<MMVideoOrderDetailViewController> weakOwner = owner;
-        pay->addTarget(UIControlEvents::TouchUpInside, [weakOwner] {
-            if (auto screen = weakOwner.lock())
-                screen->payOrder();
-        });
+        sendOnTap(*pay, owner, &MMVideoOrderDetailViewController::payOrder);
     }
     return { root };
 }

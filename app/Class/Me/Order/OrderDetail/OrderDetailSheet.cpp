@@ -126,6 +126,16 @@ void closeBlock(UIView& block, UIView& lastLine)
     makeConstraints(block, [&](ConstraintMaker& make) { make.bottom.equalTo(bottomOf(lastLine)); });
 }
 
+OrderLines addOrderLines(UIView& block)
+{
+    OrderLines lines;
+    lines.number = addLine(block, nullptr, "订单号");
+    lines.title = addLine(block, lines.number.row, "商品名称");
+    lines.count = addLine(block, lines.title.row, "购买数量");
+    lines.money = addLine(block, lines.count.row, "支付金额");
+    return lines;
+}
+
 std::shared_ptr<UIButton> addWideButton(UIView& content, const std::shared_ptr<UIView>& above, const char* title)
 {
     auto button = UIButton::create();

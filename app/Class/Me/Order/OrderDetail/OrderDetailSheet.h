@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "platform/ui/UIButton.h"
+
 class NSLayoutConstraint;
 class ScrollContentView;
-class UIButton;
 class UIImageView;
 class UILabel;
 class UIView;
@@ -44,6 +45,27 @@ struct Line {
 Line addLine(UIView& block, const std::shared_ptr<UIView>& above, const char* caption);
 // The block ends with its last line.
 void closeBlock(UIView& block, UIView& lastLine);
+
+// The lines a phone or video order starts with: its number, goods, quantity and amount (with the
+// captions of a video order).
+struct OrderLines {
+    Line number;
+    Line title;
+    Line count;
+    Line money;
+};
+OrderLines addOrderLines(UIView& block);
+
+// A tap on the button calls the owner's action while the owner exists.
+template <class Owner>
+void sendOnTap(UIButton& button, const std::shared_ptr<Owner>& owner, void (Owner::*action)())
+{
+    const std::weak_ptr<Owner> weakOwner = owner;
+    button.addTarget(UIControlEvents::TouchUpInside, [weakOwner, action] {
+        if (auto strong = weakOwner.lock())
+            (strong.get()->*action)();
+    });
+}
 
 // A wide button under `above`, hidden or not; the page ends 30 points below it.
 std::shared_ptr<UIButton> addWideButton(UIView& content, const std::shared_ptr<UIView>& above, const char* title);
