@@ -433,22 +433,25 @@ private:
     TextAttributes currentAttributes() const
     {
         TextAttributes attributes = base_;
-        std::optional<CGFloat> size = base_.font ? std::optional<CGFloat>(base_.font->pointSize()) : std::nullopt;
-        std::optional<bool> bold = base_.font ? std::optional<bool>(base_.font->isBold()) : std::nullopt;
+        // Whether the font is the base's or the markup's, and its size and weight.
+        bool styled = base_.font.has_value();
+        CGFloat size = base_.font ? base_.font->pointSize() : defaultFontSize;
+        bool bold = base_.font && base_.font->isBold();
         for (const auto& element : open_) {
             if (element.style.colour)
                 attributes.foregroundColor = element.style.colour;
             if (element.style.size)
-                size = element.style.size;
+                size = *element.style.size;
             if (element.style.relativeSize)
-                size = size.value_or(defaultFontSize) * *element.style.relativeSize;
+                size *= *element.style.relativeSize;
             if (element.style.bold)
-                bold = element.style.bold;
+                bold = *element.style.bold;
+            styled = styled || element.style.size || element.style.relativeSize || element.style.bold;
         }
-        if (size || bold) {
-            const CGFloat points = std::clamp(size.value_or(defaultFontSize), smallestFontSize, largestFontSize);
+        if (styled) {
+            const CGFloat points = std::clamp(size, smallestFontSize, largestFontSize);
             const UIFontWeight regular = base_.font && !base_.font->isBold() ? base_.font->weight() : UIFontWeight::Regular;
-            attributes.font = UIFont::systemFont(points, bold.value_or(false) ? UIFontWeight::Bold : regular);
+            attributes.font = UIFont::systemFont(points, bold ? UIFontWeight::Bold : regular);
         }
         return attributes;
     }
