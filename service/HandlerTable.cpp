@@ -41,5 +41,6 @@ HandlerTable HandlerTable::standard()
     addWalletHandlers(table);
     addWithdrawalHandlers(table);
     addPayoutAccountHandlers(table);
+    addOrderDetailHandlers(table);
     return table;
 }

@@ -132,7 +132,8 @@ JSON buyerRow(const JSON& order)
     if (kind != goodsOrder)
         return row;
     const bool completed = status == "2";
-    const bool praised = order["buyerPraised"].boolValue();
+    // A praise or a complaint ends the buyer's rating buttons.
+    const bool praised = order["buyerPraised"].boolValue() || order["buyerComplained"].boolValue();
     row.set("ifShowGet", status == "11" && !order["notReceived"].boolValue());
     row.set("ifShowZan", completed && !praised);
     row.set("ifShowOther", status == "-2" || (completed && praised));
@@ -148,7 +149,7 @@ JSON sellerRow(const JSON& order)
     if (status == "11")
         row.set("statusName", "已发货");
     row.set("ifShowFh", status == "1");
-    row.set("ifShowZan", status == "2" && !order["sellerPraised"].boolValue());
+    row.set("ifShowZan", status == "2" && !order["sellerPraised"].boolValue() && !order["sellerComplained"].boolValue());
     row.set("ifShowYszk", order["delayedPayout"].boolValue());
     return row;
 }

@@ -20,7 +20,9 @@ class SessionStore;
 // - "progress", what happened after the payment: goods "1" awaiting delivery, "11" delivered, "2"
 //   completed; phone recharges "3" done; game cards "1" done, "3" failed; "cancelled" for any;
 // - "addTime" ("yyyy-MM-dd HH:mm:ss"), "ifGotoDetail", "unreadMessages", "delayedPayout" with
-//   "payoutTime", "notReceived", "buyerPraised", "sellerPraised", "retailConfig", "sequence".
+//   "payoutTime", "notReceived", "buyerPraised", "sellerPraised", "buyerComplained",
+//   "sellerComplained", "retailConfig", "sequence", "tradePosition", "roleName", "gameAccount",
+//   "parValue".
 // The "type" is the order kind the cashier is told: "1" goods, "3" game card, "4" phone recharge.
 namespace OrderBook {
 

@@ -24,7 +24,7 @@ void addOrderPaymentHandlers(HandlerTable& table);
 // The Me tab: order counters, advertisements, favourites lists, trade choices, online state and
 // feedback.
 void addMeHandlers(HandlerTable& table);
-// The user's messages and the order lookup their links use.
+// The user's messages.
 void addMessageHandlers(HandlerTable& table);
 // The order lists: bought, sold, phone and card orders, unread messages, the search's games.
 void addOrderListHandlers(HandlerTable& table);
@@ -43,3 +43,5 @@ void addWalletHandlers(HandlerTable& table);
 void addWithdrawalHandlers(HandlerTable& table);
 // Payout accounts: the first binding with a code and later changes.
 void addPayoutAccountHandlers(HandlerTable& table);
+// The order detail pages: goods order records and logs, complaints, card, phone and video orders.
+void addOrderDetailHandlers(HandlerTable& table);

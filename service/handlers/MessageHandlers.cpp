@@ -1,5 +1,6 @@
-// Controller /api/NewMessage and the order lookup its links use: the categories of a user's
-// messages with their unread counts, the pages of one category, and marking read.
+// Controller /api/NewMessage: the categories of a user's messages with their unread counts, the
+// pages of one category, and marking read. (The order lookup of message links is the goods order's
+// record, OrderDetailHandlers.cpp.)
 #include "service/handlers/Handlers.h"
 
 #include <set>
@@ -94,17 +95,6 @@ ServiceReply latestMessage(const ApiRequest& request, ServiceContext& context)
     return ServiceReply::success(false);
 }
 
-// An order of the store: one placed in this run or a sample order (the messages link to some).
-ServiceReply orderInfo(const ApiRequest& request, ServiceContext& context)
-{
-    const std::string orderNo = request.parameter("orderNo");
-    if (orderNo.empty())
-        return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: orderNo");
-    if (auto order = context.sessions.order(orderNo))
-        return ServiceReply::success(*order);
-    return ServiceReply::failure(ServiceStatus::notFound, "订单不存在");
-}
-
 } // namespace
 
 void addMessageHandlers(HandlerTable& table)
@@ -114,5 +104,4 @@ void addMessageHandlers(HandlerTable& table)
     table.add("/api/NewMessage/ToSetReadedAll", Access::user, markRead);
     table.add("/api/NewMessage/GetNewMsgList", Access::user, messagePage);
     table.add("/api/NewMessage/GetLastestMsg", Access::user, latestMessage);
-    table.add("/api/Order/orderInfo", Access::user, orderInfo);
 }

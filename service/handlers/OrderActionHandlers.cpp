@@ -8,33 +8,17 @@
 #include "service/OrderBook.h"
 #include "service/OrderPayment.h"
 #include "service/handlers/GoodsCatalog.h"
+#include "service/handlers/RequestedOrder.h"
 
 namespace {
 
 // A refused re-buy whose goods are still listed: the app opens their order form instead.
 constexpr int orderAgainOnTheForm = 1;
 
-enum class Side { buyer, seller, either };
-
-struct Found {
-    std::optional<JSON> order;
-    std::optional<ServiceReply> refusal;
-};
-
 // The goods order named by "orderNo", when it is the user's on that side.
-Found goodsOrderOf(const ApiRequest& request, ServiceContext& context, Side side)
+RequestedOrder goodsOrderOf(const ApiRequest& request, ServiceContext& context, OrderSide side)
 {
-    const std::string orderNo = request.parameter("orderNo");
-    if (orderNo.empty())
-        return { std::nullopt, ServiceReply::failure(ServiceStatus::missingParameter, "缺少订单编号") };
-    const auto order = context.sessions.order(orderNo);
-    const std::string userId = request.userId.value_or("");
-    const bool buyer = order && (*order)["userId"].stringValue() == userId;
-    const bool seller = order && (*order)["sellerId"].stringValue() == userId;
-    const bool onSide = side == Side::buyer ? buyer : side == Side::seller ? seller : buyer || seller;
-    if (!order || (*order)["type"].stringValue() != OrderBook::goodsOrder || !onSide)
-        return { std::nullopt, ServiceReply::failure(ServiceStatus::notFound, "订单不存在") };
-    return { order, std::nullopt };
+    return requestedOrder(request, context, side, [](const JSON& order) { return order["type"].stringValue() == OrderBook::goodsOrder; });
 }
 
 ServiceReply notNow(const std::string& message)
@@ -47,7 +31,7 @@ ServiceReply receiveCompleted(const ApiRequest& request, ServiceContext& context
 {
     if (!request.hasParameter("checkCode"))
         return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: checkCode");
-    auto found = goodsOrderOf(request, context, Side::buyer);
+    auto found = goodsOrderOf(request, context, OrderSide::buyer);
     if (!found.order)
         return *found.refusal;
     JSON order = *found.order;
@@ -78,7 +62,7 @@ ServiceReply receiveCompleted(const ApiRequest& request, ServiceContext& context
 // The buyer says the goods did not arrive: customer service takes the order over.
 ServiceReply receiveFailed(const ApiRequest& request, ServiceContext& context)
 {
-    auto found = goodsOrderOf(request, context, Side::buyer);
+    auto found = goodsOrderOf(request, context, OrderSide::buyer);
     if (!found.order)
         return *found.refusal;
     JSON order = *found.order;
@@ -89,15 +73,17 @@ ServiceReply receiveFailed(const ApiRequest& request, ServiceContext& context)
     return ServiceReply::success(JSON::null(), "已转客服处理");
 }
 
-// Either side praises a completed trade, once.
+// Either side praises a completed trade, once, unless it complained about it.
 ServiceReply praise(const ApiRequest& request, ServiceContext& context)
 {
-    auto found = goodsOrderOf(request, context, Side::either);
+    auto found = goodsOrderOf(request, context, OrderSide::either);
     if (!found.order)
         return *found.refusal;
     JSON order = *found.order;
-    const char* key = order["userId"].stringValue() == request.userId.value_or("") ? "buyerPraised" : "sellerPraised";
-    if (OrderBook::listStatus(order) != "2" || order[key].boolValue())
+    const bool buyer = order["userId"].stringValue() == request.userId.value_or("");
+    const char* key = buyer ? "buyerPraised" : "sellerPraised";
+    const char* complained = buyer ? "buyerComplained" : "sellerComplained";
+    if (OrderBook::listStatus(order) != "2" || order[key].boolValue() || order[complained].boolValue())
         return notNow("该订单不能评价");
     order.set(key, true);
     context.sessions.updateOrder(order["orderNo"].stringValue(), order);
@@ -129,7 +115,7 @@ ServiceReply reBuy(const ApiRequest& request, ServiceContext& context)
 // When a delayed payout of a sold order reaches the seller, and where.
 ServiceReply delayedPayout(const ApiRequest& request, ServiceContext& context)
 {
-    auto found = goodsOrderOf(request, context, Side::seller);
+    auto found = goodsOrderOf(request, context, OrderSide::seller);
     if (!found.order)
         return *found.refusal;
     const JSON& order = *found.order;

@@ -221,7 +221,10 @@ TEST_F(MessageListTests, LinksLeadToOrdersAccountsAndPages)
     ASSERT_TRUE(ownRequest);
     EXPECT_NE(ownRequest->urlString().find("token=token-demo"), std::string::npos);
     visibleNavigationController()->popToViewController(list, false);
-    EXPECT_EQ(server.requestsTo(orderInfoPath).size(), 1u);
+    // The order link's lookup and the order detail's own load of that order; no other link asked.
+    const auto lookups = server.requestsTo(orderInfoPath);
+    ASSERT_EQ(lookups.size(), 2u);
+    EXPECT_EQ(lookups[1].formValue("orderNo"), "O77");
 }
 
 struct OrderCase {

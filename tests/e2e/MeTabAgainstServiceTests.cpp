@@ -111,13 +111,13 @@ TEST_F(MeTabAgainstServiceTests, LogInReadRemoveAndLogOut)
 
     // The page shows the service's figures.
     KSMMApp& app = KSMMApp::shared();
-    ASSERT_TRUE(waitUntil([&] { return app.buyDfhMesNum.value() == 2 && app.messageCount.value() && nameOnTheRow(*me) == "demo"; },
+    ASSERT_TRUE(waitUntil([&] { return app.buyDfhMesNum.value() == 3 && app.messageCount.value() && nameOnTheRow(*me) == "demo"; },
         replyTimeout)) << "the counters did not arrive";
     EXPECT_EQ(app.sellYfhMesNum.value(), 3);
     auto bought = std::dynamic_pointer_cast<MMMeBuyTableViewCell>(
         me->tableView->cellForRowAtIndexPath(IndexPath::forRow(0, MMMeTableView::boughtSection)));
     ASSERT_TRUE(bought);
-    EXPECT_EQ(bought->待发货alert.lock()->text(), "2");
+    EXPECT_EQ(bought->待发货alert.lock()->text(), "3");
     EXPECT_FALSE(userRow(*me)->bdageView.lock()->isHidden());
 
     // Read all messages.

@@ -38,7 +38,7 @@ TEST_F(MeEndpointsTests, MePageFigures)
 {
     const std::string token = logIn();
     const JSON counts = client.post("/api/UserCenter/OrderCount", token)["data"];
-    EXPECT_EQ(counts["buyNumber2"].intValue(), 2);
+    EXPECT_EQ(counts["buyNumber2"].intValue(), 3);
     EXPECT_EQ(counts["sellNumber2"].intValue(), 3);
     EXPECT_EQ(client.post("/api/NewMessage/GetLastestMsg", token)["data"], JSON(true));
     const JSON adverts = client.get("/api/Common/GetPersonalCenterADList").json()["data"];

@@ -98,7 +98,7 @@ TEST_F(OrderEndpointsTests, NeedALogin)
 // flag.
 TEST_F(OrderEndpointsTests, BoughtOrdersByTab)
 {
-    const std::map<std::string, std::size_t> counts { { "-1", 29 }, { "0", 3 }, { "1", 2 }, { "11", 2 }, { "2", 21 }, { "-2", 1 } };
+    const std::map<std::string, std::size_t> counts { { "-1", 31 }, { "0", 4 }, { "1", 3 }, { "11", 2 }, { "2", 21 }, { "-2", 1 } };
     for (const auto& [status, count] : counts) {
         const JSON reply = goodsPage("0", status);
         EXPECT_EQ(reply["status"].intValue(), 0) << status;
@@ -118,9 +118,9 @@ TEST_F(OrderEndpointsTests, BoughtOrdersByTab)
     EXPECT_EQ(rowOf(all, "610030000011")["gameId"].stringValue(), "598");
 
     const JSON first = goodsPage("0", "-1", { { "pageSize", "10" } });
-    EXPECT_EQ(first["data"]["totalPage"].intValue(), 3);
-    EXPECT_EQ(goodsPage("0", "-1", { { "pageSize", "10" }, { "pageIndex", "3" } })["data"]["list"].count(), 9u);
-    EXPECT_EQ(goodsPage("0", "-1", { { "isHistory", "1" } })["data"]["list"].count(), 30u);
+    EXPECT_EQ(first["data"]["totalPage"].intValue(), 4);
+    EXPECT_EQ(goodsPage("0", "-1", { { "pageSize", "10" }, { "pageIndex", "4" } })["data"]["list"].count(), 1u);
+    EXPECT_EQ(goodsPage("0", "-1", { { "isHistory", "1" } })["data"]["list"].count(), 32u);
 }
 
 // Tests the search's keys: the keyword within the order number, a game, area, server or goods type
@@ -133,7 +133,7 @@ TEST_F(OrderEndpointsTests, BoughtOrdersFilter)
     EXPECT_EQ(goodsPage("0", "-1", { { "commodityType", "-6" } })["data"]["list"].count(), 3u);
     const std::string today = Date::now().format("yyyy-MM-dd");
     const JSON recent = goodsPage("0", "-1", { { "startTime", today + " 00:00:00" }, { "endTime", today + " 23:59:59" } });
-    EXPECT_EQ(recent["data"]["list"].count(), 2u);
+    EXPECT_EQ(recent["data"]["list"].count(), 3u);
 
     const std::vector<ServiceClient::Fields> refused {
         { { "status", "7" } }, { { "type", "2" } }, { { "pageSize", "0" } }, { { "pageIndex", "x" } }, { { "gameId", "abc" } },

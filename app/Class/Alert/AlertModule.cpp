@@ -1,6 +1,7 @@
 #include "app/Class/Alert/AlertModule.h"
 
 #include "app/Class/Alert/MMLoginAlertView.h"
+#include "app/Class/Alert/OrderComplain/MMOrderComplainView.h"
 #include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
 #include "app/Class/Alert/TouchId/MMTouchIdView.h"
 
@@ -9,4 +10,5 @@ void registerAlertModule()
     MMLoginAlertView::registerInterface();
     MMValidView::registerInterface();
     MMTouchIdView::registerInterface();
+    MMOrderComplainView::registerInterface();
 }

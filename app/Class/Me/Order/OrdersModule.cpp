@@ -3,7 +3,16 @@
 #include "app/Class/Me/Order/MyOrder/BuyOrder/MMBuyOrderTableViewCell.h"
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMBuyOrderTitleView.h"
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMOrderSearchViewController.h"
+#include "app/Class/Me/Order/MMCardOrderDetailViewController.h"
+#include "app/Class/Me/Order/MMVideoOrderDetailViewController.h"
+#include "app/Class/Me/Order/OrderDetail/BuyDetail/MMOrderFHStatusTableViewCell.h"
+#include "app/Class/Me/Order/OrderDetail/BuyDetail/MMOrderInfoTableViewCell.h"
+#include "app/Class/Me/Order/OrderDetail/BuyDetail/MMOrderRouteTableViewCell.h"
+#include "app/Class/Me/Order/OrderDetail/BuyDetail/MMOrderStatusTableViewCell.h"
+#include "app/Class/Me/Order/OrderDetail/MMVideoActionDetailViewController.h"
 #include "app/Class/Me/Order/OrderList/OrderListKind.h"
+#include "app/Class/Me/Order/OrderRoute/KSMMOrderRouteTableHeaderView.h"
+#include "app/Class/Me/Order/OrderRoute/KSMMOrderRouteTableViewCell.h"
 #include "app/Class/Me/Order/SellOrder/MMSellOrderTableViewCell.h"
 #include "app/Expand/StatusMenuView.h"
 
@@ -28,4 +37,13 @@ void registerOrdersModule()
     MMSellOrderTableViewCell::registerInterface();
     MMBuyOrderTitleView::registerInterface();
     MMOrderSearchViewController::registerInterface();
+    MMOrderStatusTableViewCell::registerInterface();
+    MMOrderFHStatusTableViewCell::registerInterface();
+    MMOrderRouteTableViewCell::registerInterface();
+    MMOrderInfoTableViewCell::registerInterface();
+    KSMMOrderRouteTableHeaderView::registerInterface();
+    KSMMOrderRouteTableViewCell::registerInterface();
+    MMCardOrderDetailViewController::registerInterface();
+    MMVideoOrderDetailViewController::registerInterface();
+    MMVideoActionDetailViewController::registerInterface();
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// The order lists' menus and rows and the order centre's interface files.
+// The order lists' menus and rows, the order centre's and the order details' interface files.
 void registerOrdersModule();

@@ -36,6 +36,24 @@ GoodsListPreset goodsListPresetOfRow(const JSON& row)
     };
 }
 
+GoodsListPreset goodsListPresetOfOrder(const JSON& record)
+{
+    const std::string place = record["serverAndArea"].stringValue();
+    const std::size_t separator = place.find(">>");
+    const std::string area = place.substr(0, separator);
+    std::string server;
+    if (separator != std::string::npos) {
+        server = place.substr(separator + 2);
+        server = server.substr(0, server.find(">>"));
+    }
+    return {
+        nameAndId(area, record["areaId"].stringValue()),
+        nameAndId(record["gameName"].stringValue(), record["gameId"].stringValue()),
+        nameAndId(record["commodityTypeName"].stringValue(), record["commodityType"].stringValue()),
+        nameAndId(server, record["serverId"].stringValue()),
+    };
+}
+
 namespace {
 
 // The buttons every buyer's list shares: pay, receipt, praise, complaint and similar goods.
@@ -78,5 +96,22 @@ const OrderActionRules& soldOrderRules()
             { 10004, OrderAction::payoutTime },
         },
         true);
+    return rules;
+}
+
+const OrderActionRules& orderDetailRules()
+{
+    static const OrderActionRules rules = [] {
+        OrderActionRules detail;
+        detail.codes = {
+            { 10, OrderAction::pay },
+            { 11, OrderAction::similarGoods },
+            { 12, OrderAction::buyAgain },
+        };
+        detail.rebuysThroughServer = [](const JSON& record) { return record["inputType"].intValue() == 0; };
+        detail.accountFormForGameAccounts = true;
+        detail.similarGoods = goodsListPresetOfOrder;
+        return detail;
+    }();
     return rules;
 }

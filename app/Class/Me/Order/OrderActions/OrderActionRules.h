@@ -61,6 +61,14 @@ const OrderActionRules& boughtOrderRules();
 const OrderActionRules& rechargeOrderRules();
 // The sold-goods list: 10001 start delivery, 10002 praise, 10003 complaint, 10004 payout time.
 const OrderActionRules& soldOrderRules();
+// The goods order detail's footer: 10 pay, 11 similar goods, 12 buy again (through the re-buy
+// request when the record's "inputType" is 0, else the goods' detail); praise and complaint are
+// run by action.
+const OrderActionRules& orderDetailRules();
 
 // A list row's goods list: its game and goods type, no area ("游戏大区") and no server ("服务器").
 GoodsListPreset goodsListPresetOfRow(const JSON& row);
+// An order record's goods list: its game, goods type, area and server, the area's and server's
+// names from "serverAndArea" ("area>>server"; a text without ">>" names the area only, and the
+// server's name is empty).
+GoodsListPreset goodsListPresetOfOrder(const JSON& record);
