@@ -1,34 +1,23 @@
 #include "platform/web/WebKitLibrary.h"
 
-#include <dlfcn.h>
+#include "platform/foundation/SharedLibrary.h"
+
 #include <optional>
 
 namespace {
 
-template <typename Function>
-bool find(void* handle, const char* name, Function& slot)
-{
-    slot = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!slot)
-        g_warning("WebKit has no %s", name);
-    return slot != nullptr;
-}
-
 std::optional<WebKitLibrary> load()
 {
-    // Never closed: widgets and callbacks of the library live as long as the program.
-    void* handle = dlopen(KSMM_WEBKIT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        g_warning("web pages cannot be shown: %s", dlerror());
+    const auto library = SharedLibrary::open(KSMM_WEBKIT_LIBRARY, "web pages cannot be shown");
+    if (!library)
         return std::nullopt;
-    }
-    WebKitLibrary library {};
-#define KSMM_WEBKIT_FIND(field, symbol) &&find(handle, #symbol, library.field)
+    WebKitLibrary functions {};
+#define KSMM_WEBKIT_FIND(field, symbol) &&library->find(#symbol, functions.field)
     const bool complete = true KSMM_WEBKIT_FUNCTIONS(KSMM_WEBKIT_FIND);
 #undef KSMM_WEBKIT_FIND
     if (!complete)
         return std::nullopt;
-    return library;
+    return functions;
 }
 
 } // namespace

@@ -1,7 +1,10 @@
+#include "platform/ui/SVGRenderer.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
 
+#include <algorithm>
 #include <cairo.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -113,4 +116,61 @@ TEST(ImageTests, NamedAssets)
     EXPECT_FALSE(UIImage::named(""));
     EXPECT_EQ(plain->withRenderingMode(UIImageRenderingMode::AlwaysOriginal)->renderingMode(),
               UIImageRenderingMode::AlwaysOriginal);
+}
+
+// Tests the lookup order of a named asset: a prerendered "<name>@<scale>x.png" at the screen's
+// scale comes before the SVG, which is drawn at any scale without one.
+TEST(ImageTests, PrerenderedAssetsComeBeforeTheirSVG)
+{
+    AssetFolder assets;
+    assets.write("icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
+                             R"(<rect width="4" height="4" fill="#0000ff"/></svg>)");
+    const auto redPng = *UIImage::filled({8, 8}, 1, 0, 0)->pngData();
+    assets.write("icon@2x.png", std::string(redPng.begin(), redPng.end()));
+    const CGFloat previousScale = UIScreen::main().scale();
+    UIScreen::main().setScale(2);
+    auto prerendered = UIImage::named("icon");
+    UIScreen::main().setScale(1);
+    auto drawn = UIImage::named("icon");
+    UIScreen::main().setScale(previousScale);
+    ASSERT_TRUE(prerendered && drawn);
+    EXPECT_EQ(prerendered->size(), (CGSize{4, 4}));
+    EXPECT_EQ(prerendered->scale(), 2);
+    EXPECT_EQ(pixelAt(*prerendered, 3, 3), 0xFFFF0000u);
+    EXPECT_EQ(drawn->size(), (CGSize{4, 4}));
+    EXPECT_EQ(pixelAt(*drawn, 1, 1), 0xFF0000FFu);
+}
+
+// Tests that every asset of the app, prerendered by the build, has the pixels its SVG draws at each
+// scale (within the rounding of PNG's unpremultiplied colours), so no raster is stale or misnamed.
+TEST(ImageTests, AppAssetsArePrerenderedFromTheirSVGs)
+{
+    ASSERT_EQ(UIImage::assetDirectory(), std::string(KSMM_SOURCE_DIR) + "/app/Resources");
+    const CGFloat previousScale = UIScreen::main().scale();
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(UIImage::assetDirectory())) {
+        if (entry.path().extension() != ".svg")
+            continue;
+        for (const CGFloat scale : {1.0, 2.0, 3.0}) {
+            SCOPED_TRACE(entry.path().stem().string() + " at " + std::to_string(scale));
+            UIScreen::main().setScale(scale);
+            auto asset = UIImage::named(entry.path().stem().string());
+            cairo_surface_t* drawn = SVGRenderer::renderFile(entry.path().string(), scale);
+            ASSERT_TRUE(asset && drawn);
+            auto expected = UIImage::fromSurface(drawn, scale);
+            cairo_surface_destroy(drawn);
+            ASSERT_EQ(asset->pixelWidth(), expected->pixelWidth());
+            ASSERT_EQ(asset->pixelHeight(), expected->pixelHeight());
+            int worst = 0;
+            for (int y = 0; y < asset->pixelHeight(); ++y)
+                for (int x = 0; x < asset->pixelWidth(); ++x)
+                    for (int shift = 0; shift < 32; shift += 8)
+                        worst = std::max(worst, std::abs(static_cast<int>((pixelAt(*asset, x, y) >> shift) & 0xFF) -
+                                                         static_cast<int>((pixelAt(*expected, x, y) >> shift) & 0xFF)));
+            EXPECT_LE(worst, 1);
+            ++compared;
+        }
+    }
+    UIScreen::main().setScale(previousScale);
+    EXPECT_GT(compared, 0);
 }
