@@ -19,6 +19,18 @@ public:
         return slot != nullptr;
     }
 
+    // A table of the library's functions, filled by `findAll(library, table)` (false when one is
+    // missing); none when the library cannot be opened or lacks a function.
+    template <typename Table, typename FindAll>
+    static std::optional<Table> loadTable(const char* soname, const char* withoutIt, FindAll findAll)
+    {
+        const auto library = open(soname, withoutIt);
+        Table table {};
+        if (!library || !findAll(*library, table))
+            return std::nullopt;
+        return table;
+    }
+
 private:
     SharedLibrary(void* handle, const char* soname) : handle_(handle), soname_(soname) {}
     void* symbol(const char* name) const;

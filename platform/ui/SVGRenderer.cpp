@@ -15,20 +15,14 @@ struct SVGLibrary {
     decltype(&rsvg_handle_render_document) renderDocument;
 };
 
-std::optional<SVGLibrary> load()
-{
-    const auto library = SharedLibrary::open(KSMM_SVG_LIBRARY, "SVG images cannot be drawn");
-    SVGLibrary functions {};
-    if (!library || !library->find("rsvg_handle_new_from_file", functions.newFromFile)
-        || !library->find("rsvg_handle_get_intrinsic_size_in_pixels", functions.intrinsicSizeInPixels)
-        || !library->find("rsvg_handle_render_document", functions.renderDocument))
-        return std::nullopt;
-    return functions;
-}
-
 const SVGLibrary* svgLibrary()
 {
-    static const std::optional<SVGLibrary> library = load();
+    static const std::optional<SVGLibrary> library = SharedLibrary::loadTable<SVGLibrary>(
+        KSMM_SVG_LIBRARY, "SVG images cannot be drawn", [](const SharedLibrary& loaded, SVGLibrary& functions) {
+            return loaded.find("rsvg_handle_new_from_file", functions.newFromFile)
+                && loaded.find("rsvg_handle_get_intrinsic_size_in_pixels", functions.intrinsicSizeInPixels)
+                && loaded.find("rsvg_handle_render_document", functions.renderDocument);
+        });
     return library ? &*library : nullptr;
 }
 
