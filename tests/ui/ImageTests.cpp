@@ -20,6 +20,23 @@ std::uint32_t pixelAt(const UIImage& image, int x, int y)
     return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
+// A named asset as a screen of this scale loads it (the screen's scale is put back).
+std::shared_ptr<UIImage> namedAtScale(const std::string& name, CGFloat scale)
+{
+    const CGFloat previousScale = UIScreen::main().scale();
+    UIScreen::main().setScale(scale);
+    auto image = UIImage::named(name);
+    UIScreen::main().setScale(previousScale);
+    return image;
+}
+
+// A solid square of PNG bytes.
+std::string pngSquare(CGFloat side, float red, float green, float blue)
+{
+    const auto png = *UIImage::filled({side, side}, red, green, blue)->pngData();
+    return std::string(png.begin(), png.end());
+}
+
 // A folder of assets for one test, removed afterwards; the real folder is restored.
 class AssetFolder {
 public:
@@ -98,12 +115,8 @@ TEST(ImageTests, NamedAssets)
     AssetFolder assets;
     assets.write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
                             R"(<rect width="20" height="10" fill="#0000ff"/></svg>)");
-    const auto greenPng = *UIImage::filled({3, 3}, 0, 1, 0)->pngData();
-    assets.write("plain.png", std::string(greenPng.begin(), greenPng.end()));
-    const CGFloat previousScale = UIScreen::main().scale();
-    UIScreen::main().setScale(3);
-    auto dot = UIImage::named("dot");
-    UIScreen::main().setScale(previousScale);
+    assets.write("plain.png", pngSquare(3, 0, 1, 0));
+    auto dot = namedAtScale("dot", 3);
     ASSERT_TRUE(dot);
     EXPECT_EQ(dot->size(), (CGSize{20, 10}));
     EXPECT_EQ(dot->pixelWidth(), 60);
@@ -125,14 +138,9 @@ TEST(ImageTests, PrerenderedAssetsComeBeforeTheirSVG)
     AssetFolder assets;
     assets.write("icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
                              R"(<rect width="4" height="4" fill="#0000ff"/></svg>)");
-    const auto redPng = *UIImage::filled({8, 8}, 1, 0, 0)->pngData();
-    assets.write("icon@2x.png", std::string(redPng.begin(), redPng.end()));
-    const CGFloat previousScale = UIScreen::main().scale();
-    UIScreen::main().setScale(2);
-    auto prerendered = UIImage::named("icon");
-    UIScreen::main().setScale(1);
-    auto drawn = UIImage::named("icon");
-    UIScreen::main().setScale(previousScale);
+    assets.write("icon@2x.png", pngSquare(8, 1, 0, 0));
+    auto prerendered = namedAtScale("icon", 2);
+    auto drawn = namedAtScale("icon", 1);
     ASSERT_TRUE(prerendered && drawn);
     EXPECT_EQ(prerendered->size(), (CGSize{4, 4}));
     EXPECT_EQ(prerendered->scale(), 2);
@@ -146,15 +154,13 @@ TEST(ImageTests, PrerenderedAssetsComeBeforeTheirSVG)
 TEST(ImageTests, AppAssetsArePrerenderedFromTheirSVGs)
 {
     ASSERT_EQ(UIImage::assetDirectory(), std::string(KSMM_SOURCE_DIR) + "/app/Resources");
-    const CGFloat previousScale = UIScreen::main().scale();
     int compared = 0;
     for (const auto& entry : std::filesystem::directory_iterator(UIImage::assetDirectory())) {
         if (entry.path().extension() != ".svg")
             continue;
         for (const CGFloat scale : {1.0, 2.0, 3.0}) {
             SCOPED_TRACE(entry.path().stem().string() + " at " + std::to_string(scale));
-            UIScreen::main().setScale(scale);
-            auto asset = UIImage::named(entry.path().stem().string());
+            auto asset = namedAtScale(entry.path().stem().string(), scale);
             cairo_surface_t* drawn = SVGRenderer::renderFile(entry.path().string(), scale);
             ASSERT_TRUE(asset && drawn);
             auto expected = UIImage::fromSurface(drawn, scale);
@@ -171,6 +177,5 @@ TEST(ImageTests, AppAssetsArePrerenderedFromTheirSVGs)
             ++compared;
         }
     }
-    UIScreen::main().setScale(previousScale);
     EXPECT_GT(compared, 0);
 }
