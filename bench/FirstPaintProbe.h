@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -29,15 +30,30 @@ inline GtkWidget* findWebView(GtkWidget* root)
 // Whether what was drawn for the widget holds more than one colour.
 inline bool drewContent(GtkWidget* widget, cairo_t* cr)
 {
+    // The widget's area within the clip, in the target's pixels: GTK draws a window's redrawn
+    // region into a surface whose device offset places it, so a widget below the top of its
+    // window is not at its device position in that surface.
     double left = 0;
     double top = 0;
     double right = gtk_widget_get_allocated_width(widget);
     double bottom = gtk_widget_get_allocated_height(widget);
+    double clipLeft = 0;
+    double clipTop = 0;
+    double clipRight = 0;
+    double clipBottom = 0;
+    cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    left = std::max(left, clipLeft);
+    top = std::max(top, clipTop);
+    right = std::min(right, clipRight);
+    bottom = std::min(bottom, clipBottom);
     cairo_user_to_device(cr, &left, &top);
     cairo_user_to_device(cr, &right, &bottom);
     cairo_surface_t* target = cairo_get_target(cr);
+    double offsetX = 0;
+    double offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
     cairo_surface_flush(target);
-    const cairo_rectangle_int_t area { static_cast<int>(left), static_cast<int>(top),
+    const cairo_rectangle_int_t area { static_cast<int>(left + offsetX), static_cast<int>(top + offsetY),
         static_cast<int>(right - left), static_cast<int>(bottom - top) };
     if (area.width <= 0 || area.height <= 0)
         return false;
