@@ -14,6 +14,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/sdk/desktop/DesktopSDKs.h"
+#include "platform/ui/PangoSupport.h"
 #include "platform/ui/UIScreen.h"
 
 #include <cstdio>
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: ksmm [--headless [--screenshot FILE]] [--exit-after-first-frame]\n");
         return 2;
     }
+    PangoSupport::prepareInBackground();
     if (!loadSettings())
         return 1;
     UIScreen::main().setSize(UIScreen::defaultSize);

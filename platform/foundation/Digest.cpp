@@ -1,16 +1,21 @@
 #include "platform/foundation/Digest.h"
 
-#include <array>
-
-#include <openssl/evp.h>
+#include <glib.h>
 
 std::string Digest::md5(std::string_view bytes)
 {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1)
+    // GLib's checksum, not the crypto library's: every request is signed with MD5 from the first
+    // one at start, and the crypto library's first digest loads its configuration and providers.
+    GChecksum* checksum = g_checksum_new(G_CHECKSUM_MD5);
+    if (!checksum)
         return {};
-    return std::string(reinterpret_cast<const char*>(digest.data()), length);
+    g_checksum_update(checksum, reinterpret_cast<const guchar*>(bytes.data()), static_cast<gssize>(bytes.size()));
+    std::string digest(16, '\0');
+    gsize length = digest.size();
+    g_checksum_get_digest(checksum, reinterpret_cast<guint8*>(digest.data()), &length);
+    g_checksum_free(checksum);
+    digest.resize(length);
+    return digest;
 }
 
 std::string Digest::hexString(std::string_view bytes)

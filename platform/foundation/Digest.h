@@ -6,7 +6,7 @@
 // Message digests and their text form. Bytes travel in std::string.
 class Digest {
 public:
-    // The 16-byte MD5 digest of `bytes`; empty only when the crypto library offers no MD5 at all.
+    // The 16-byte MD5 digest of `bytes`.
     static std::string md5(std::string_view bytes);
     // Each byte as two lower-case hexadecimal digits ("" for no bytes).
     static std::string hexString(std::string_view bytes);

@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include <openssl/evp.h>
-#include <openssl/pkcs12.h>
-#include <openssl/rsa.h>
-#include <openssl/x509.h>
-
+#include "platform/foundation/CryptoLibrary.h"
 #include "platform/foundation/DERInput.h"
 
 using DERInput::bytesOf;
@@ -19,11 +15,11 @@ RSAPrivateKey::RSAPrivateKey(std::shared_ptr<EVP_PKEY> key)
 
 std::optional<RSAPrivateKey> RSAPrivateKey::fromPKCS1(std::string_view der)
 {
-    if (!fitsParserLength(der))
+    if (!fitsParserLength(der) || !CryptoLibrary::get())
         return std::nullopt;
     const unsigned char* cursor = bytesOf(der);
     std::shared_ptr<EVP_PKEY> key(
-        d2i_PrivateKey(EVP_PKEY_RSA, nullptr, &cursor, static_cast<long>(der.size())), EVP_PKEY_free);
+        crypto().parsePrivateKey(EVP_PKEY_RSA, nullptr, &cursor, static_cast<long>(der.size())), crypto().freeKey);
     // Trailing bytes mean the data was not one key structure.
     if (!key || cursor != bytesOf(der) + der.size())
         return std::nullopt;
@@ -32,29 +28,29 @@ std::optional<RSAPrivateKey> RSAPrivateKey::fromPKCS1(std::string_view der)
 
 std::optional<RSAPrivateKey> RSAPrivateKey::fromPKCS12(std::string_view data, std::string_view password)
 {
-    if (!fitsParserLength(data))
+    if (!fitsParserLength(data) || !CryptoLibrary::get())
         return std::nullopt;
     const unsigned char* cursor = bytesOf(data);
-    std::unique_ptr<PKCS12, decltype(&PKCS12_free)> file(
-        d2i_PKCS12(nullptr, &cursor, static_cast<long>(data.size())), PKCS12_free);
+    std::unique_ptr<PKCS12, decltype(crypto().freePKCS12)> file(
+        crypto().parsePKCS12(nullptr, &cursor, static_cast<long>(data.size())), crypto().freePKCS12);
     if (!file)
         return std::nullopt;
     const std::string passwordText(password);
     EVP_PKEY* parsedKey = nullptr;
     X509* certificate = nullptr;
     STACK_OF(X509)* chain = nullptr;
-    const bool opened = PKCS12_parse(file.get(), passwordText.c_str(), &parsedKey, &certificate, &chain) == 1;
-    X509_free(certificate);
-    sk_X509_pop_free(chain, X509_free);
-    std::shared_ptr<EVP_PKEY> key(parsedKey, EVP_PKEY_free);
-    if (!opened || !key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA)
+    const bool opened = crypto().openPKCS12(file.get(), passwordText.c_str(), &parsedKey, &certificate, &chain) == 1;
+    crypto().freeCertificate(certificate);
+    crypto().freeStack(reinterpret_cast<OPENSSL_STACK*>(chain), reinterpret_cast<OPENSSL_sk_freefunc>(crypto().freeCertificate));
+    std::shared_ptr<EVP_PKEY> key(parsedKey, crypto().freeKey);
+    if (!opened || !key || crypto().keyBaseId(key.get()) != EVP_PKEY_RSA)
         return std::nullopt;
     return RSAPrivateKey(std::move(key));
 }
 
 std::size_t RSAPrivateKey::blockSize() const
 {
-    const int size = EVP_PKEY_get_size(key_.get());
+    const int size = crypto().keySize(key_.get());
     return size > 0 ? static_cast<std::size_t>(size) : 0;
 }
 
@@ -67,13 +63,14 @@ std::optional<std::string> RSAPrivateKey::decryptRawBlock(std::string_view block
     // leading zero bytes.
     std::string input(size - block.size(), '\0');
     input.append(block);
-    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new(key_.get(), nullptr), EVP_PKEY_CTX_free);
-    if (!context || EVP_PKEY_decrypt_init(context.get()) != 1
-        || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_NO_PADDING) != 1)
+    std::unique_ptr<EVP_PKEY_CTX, decltype(crypto().freeKeyContext)> context(
+        crypto().newKeyContext(key_.get(), nullptr), crypto().freeKeyContext);
+    if (!context || crypto().decryptInit(context.get()) != 1
+        || crypto().setRSAPadding(context.get(), RSA_NO_PADDING) != 1)
         return std::nullopt;
     std::string output(size, '\0');
     std::size_t length = output.size();
-    if (EVP_PKEY_decrypt(context.get(), reinterpret_cast<unsigned char*>(output.data()), &length, bytesOf(input), input.size()) != 1)
+    if (crypto().decrypt(context.get(), reinterpret_cast<unsigned char*>(output.data()), &length, bytesOf(input), input.size()) != 1)
         return std::nullopt;
     output.resize(length);
     const auto firstSignificant = output.find_first_not_of('\0');

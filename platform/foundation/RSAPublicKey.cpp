@@ -1,9 +1,6 @@
 #include "platform/foundation/RSAPublicKey.h"
 
-#include <openssl/evp.h>
-#include <openssl/rsa.h>
-#include <openssl/x509.h>
-
+#include "platform/foundation/CryptoLibrary.h"
 #include "platform/foundation/DERInput.h"
 
 using DERInput::bytesOf;
@@ -23,45 +20,46 @@ RSAPublicKey::RSAPublicKey(std::shared_ptr<EVP_PKEY> key)
 
 std::optional<RSAPublicKey> RSAPublicKey::fromParsedKey(EVP_PKEY* key, const unsigned char* end, const unsigned char* parsedUpTo)
 {
-    std::shared_ptr<EVP_PKEY> owned(key, EVP_PKEY_free);
+    std::shared_ptr<EVP_PKEY> owned(key, crypto().freeKey);
     // Trailing bytes mean the data was not one key structure.
-    if (!owned || parsedUpTo != end || EVP_PKEY_get_base_id(owned.get()) != EVP_PKEY_RSA)
+    if (!owned || parsedUpTo != end || crypto().keyBaseId(owned.get()) != EVP_PKEY_RSA)
         return std::nullopt;
     return RSAPublicKey(std::move(owned));
 }
 
 std::optional<RSAPublicKey> RSAPublicKey::fromSubjectPublicKeyInfo(std::string_view der)
 {
-    if (!fitsParserLength(der))
+    if (!fitsParserLength(der) || !CryptoLibrary::get())
         return std::nullopt;
     const unsigned char* cursor = bytesOf(der);
-    EVP_PKEY* key = d2i_PUBKEY(nullptr, &cursor, static_cast<long>(der.size()));
+    EVP_PKEY* key = crypto().parsePublicKeyInfo(nullptr, &cursor, static_cast<long>(der.size()));
     return fromParsedKey(key, bytesOf(der) + der.size(), cursor);
 }
 
 std::optional<RSAPublicKey> RSAPublicKey::fromPKCS1(std::string_view der)
 {
-    if (!fitsParserLength(der))
+    if (!fitsParserLength(der) || !CryptoLibrary::get())
         return std::nullopt;
     const unsigned char* cursor = bytesOf(der);
-    EVP_PKEY* key = d2i_PublicKey(EVP_PKEY_RSA, nullptr, &cursor, static_cast<long>(der.size()));
+    EVP_PKEY* key = crypto().parsePublicKey(EVP_PKEY_RSA, nullptr, &cursor, static_cast<long>(der.size()));
     return fromParsedKey(key, bytesOf(der) + der.size(), cursor);
 }
 
 std::optional<RSAPublicKey> RSAPublicKey::fromCertificate(std::string_view der)
 {
-    if (!fitsParserLength(der))
+    if (!fitsParserLength(der) || !CryptoLibrary::get())
         return std::nullopt;
     const unsigned char* cursor = bytesOf(der);
-    std::unique_ptr<X509, decltype(&X509_free)> certificate(d2i_X509(nullptr, &cursor, static_cast<long>(der.size())), X509_free);
+    std::unique_ptr<X509, decltype(crypto().freeCertificate)> certificate(
+        crypto().parseCertificate(nullptr, &cursor, static_cast<long>(der.size())), crypto().freeCertificate);
     if (!certificate)
         return std::nullopt;
-    return fromParsedKey(X509_get_pubkey(certificate.get()), bytesOf(der) + der.size(), cursor);
+    return fromParsedKey(crypto().certificatePublicKey(certificate.get()), bytesOf(der) + der.size(), cursor);
 }
 
 std::size_t RSAPublicKey::blockSize() const
 {
-    int size = EVP_PKEY_get_size(key_.get());
+    int size = crypto().keySize(key_.get());
     return size > 0 ? static_cast<std::size_t>(size) : 0;
 }
 
@@ -75,13 +73,14 @@ std::optional<std::string> RSAPublicKey::encryptBlock(std::string_view plaintext
 {
     if (plaintext.size() > maximumPlaintextBlockSize())
         return std::nullopt;
-    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new(key_.get(), nullptr), EVP_PKEY_CTX_free);
-    if (!context || EVP_PKEY_encrypt_init(context.get()) != 1
-        || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) != 1)
+    std::unique_ptr<EVP_PKEY_CTX, decltype(crypto().freeKeyContext)> context(
+        crypto().newKeyContext(key_.get(), nullptr), crypto().freeKeyContext);
+    if (!context || crypto().encryptInit(context.get()) != 1
+        || crypto().setRSAPadding(context.get(), RSA_PKCS1_PADDING) != 1)
         return std::nullopt;
     std::string ciphertext(blockSize(), '\0');
     std::size_t length = ciphertext.size();
-    if (EVP_PKEY_encrypt(context.get(), reinterpret_cast<unsigned char*>(ciphertext.data()), &length, bytesOf(plaintext),
+    if (crypto().encrypt(context.get(), reinterpret_cast<unsigned char*>(ciphertext.data()), &length, bytesOf(plaintext),
             plaintext.size())
         != 1)
         return std::nullopt;

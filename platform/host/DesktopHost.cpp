@@ -111,6 +111,9 @@ DesktopHost::DesktopHost(Options options)
     // Before GTK paints, so a change made in this turn is in the next frame.
     g_source_set_priority(checkSource_, GDK_PRIORITY_REDRAW - 1);
     g_source_attach(checkSource_, nullptr);
+    // The monitor's scale before the app builds its screens, so images are drawn once, at the
+    // scale they are shown in (a window not yet shown reports its monitor's scale).
+    updateScale();
 }
 
 DesktopHost::~DesktopHost()

@@ -1,11 +1,31 @@
 #include "platform/ui/PangoSupport.h"
 
+#include "platform/ui/UIFont.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glib.h>
 #include <pango/pangocairo.h>
+#include <thread>
 
 namespace PangoSupport {
+
+namespace {
+
+// Lays out a short text in the system font, so the font configuration is read, the font file
+// opened and its common glyphs measured by the time the first screen asks.
+void warmUp(PangoContext* context)
+{
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* description = UIFont::systemFont(14).createPangoDescription();
+    pango_layout_set_font_description(layout, description);
+    pango_layout_set_text(layout, "首页 我要买 0123456789 ¥.", -1);
+    pango_layout_get_line_count(layout);
+    pango_font_description_free(description);
+    g_object_unref(layout);
+}
+
+} // namespace
 
 PangoContext* sharedContext()
 {
@@ -22,9 +42,16 @@ PangoContext* sharedContext()
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(created, FALSE);
         pango_context_set_language(created, pango_language_from_string("zh-cn"));
+        warmUp(created);
         return created;
     }();
     return context;
+}
+
+void prepareInBackground()
+{
+    // Whoever asks for the context first, while this runs, waits for it to be complete.
+    std::thread([] { sharedContext(); }).detach();
 }
 
 std::string validUTF8(const std::string& text)

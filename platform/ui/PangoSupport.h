@@ -9,6 +9,10 @@
 // positions, so a text's size is the same at every scale and drawing matches measurement.
 namespace PangoSupport {
 PangoContext* sharedContext();
+// Makes the shared context on another thread, the system font loaded and measured once, while the
+// caller goes on (reading the font configuration takes about as long as opening a window); the
+// first use of sharedContext() waits for it. Called once, first thing, by the program.
+void prepareInBackground();
 // The text with invalid UTF-8 sequences replaced, as Pango requires valid text.
 std::string validUTF8(const std::string& text);
 // Pango units (as in extents) in points.

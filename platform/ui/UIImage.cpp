@@ -1,20 +1,32 @@
 #include "platform/ui/UIImage.h"
 
+#include "platform/ui/SVGRenderer.h"
 #include "platform/ui/UIScreen.h"
 
 #include <cairo.h>
 #include <cmath>
 #include <gdk-pixbuf/gdk-pixbuf.h>
-#include <librsvg/rsvg.h>
 #include <map>
 #include <utility>
 
 namespace {
 
+const std::string& defaultAssetFolder()
+{
+    static const std::string folder = std::string(KSMM_SOURCE_DIR) + "/app/Resources";
+    return folder;
+}
+
 std::string& assetFolder()
 {
-    static std::string folder = std::string(KSMM_SOURCE_DIR) + "/app/Resources";
+    static std::string folder = defaultAssetFolder();
     return folder;
+}
+
+// The app's assets are prerendered into the build tree; any other folder holds its own.
+std::string rasterFolder()
+{
+    return assetFolder() == defaultAssetFolder() ? std::string(KSMM_ASSET_RASTER_DIR) : assetFolder();
 }
 
 using AssetKey = std::pair<std::string, CGFloat>;
@@ -85,34 +97,32 @@ GdkPixbuf* rgbPixbufFromSurface(cairo_surface_t* surface)
     return pixbuf;
 }
 
-cairo_surface_t* renderSVG(const std::string& path, CGFloat scale)
+// An asset prerendered at this scale, "<name>@<scale>x.png" as the phone platform names them: the
+// build renders the app's SVG assets at the usual scales, so starting needs no SVG library.
+cairo_surface_t* loadRaster(const std::string& name, CGFloat scale)
 {
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
-    if (!handle) {
-        g_clear_error(&error);
+    if (scale != std::floor(scale) || scale < 1 || scale > 9)
         return nullptr;
-    }
-    gdouble width = 0;
-    gdouble height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || width <= 0 || height <= 0) {
-        g_object_unref(handle);
+    const std::string path = rasterFolder() + "/" + name + "@" + std::to_string(static_cast<int>(scale)) + "x.png";
+    if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
         return nullptr;
-    }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width * scale)),
-                                                          static_cast<int>(std::ceil(height * scale)));
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    const RsvgRectangle viewport{0, 0, width, height};
-    const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
-    cairo_destroy(cr);
-    g_object_unref(handle);
-    g_clear_error(&error);
-    if (!drawn) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
     }
-    return surface;
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32)
+        return surface;
+    // An opaque asset is written without alpha and reads back as RGB24; images are ARGB32.
+    cairo_surface_t* withAlpha = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
+                                                            cairo_image_surface_get_height(surface));
+    cairo_t* cr = cairo_create(withAlpha);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return withAlpha;
 }
 
 std::shared_ptr<UIImage> loadFile(const std::string& path)
@@ -172,8 +182,11 @@ std::shared_ptr<UIImage> UIImage::named(const std::string& name)
     if (auto found = cache.find(key); found != cache.end())
         return found->second;
     std::shared_ptr<UIImage> image;
-    if (cairo_surface_t* svg = renderSVG(assetFolder() + "/" + name + ".svg", scale))
-        image = std::shared_ptr<UIImage>(new UIImage(svg, scale, UIImageRenderingMode::Automatic));
+    cairo_surface_t* drawn = loadRaster(name, scale);
+    if (!drawn)
+        drawn = SVGRenderer::renderFile(assetFolder() + "/" + name + ".svg", scale);
+    if (drawn)
+        image = std::shared_ptr<UIImage>(new UIImage(drawn, scale, UIImageRenderingMode::Automatic));
     else
         image = loadFile(assetFolder() + "/" + name + ".png");
     cache[key] = image;

@@ -16,8 +16,9 @@ enum class UIImageRenderingMode { Automatic, AlwaysOriginal, AlwaysTemplate };
 // immutable and shared; a missing or undecodable image is a null pointer, never a crash.
 class UIImage {
 public:
-    // An asset of the app: app/Resources/<name>.svg (rendered at the screen scale) or <name>.png.
-    // Loaded once per name and scale; nullptr when there is no such asset.
+    // An asset of the app at the screen scale: <name>@<scale>x.png prerendered (for the app's own
+    // folder, in the build tree), else <name>.svg drawn at that scale, else <name>.png. Loaded once
+    // per name and scale; nullptr when there is no such asset.
     static std::shared_ptr<UIImage> named(const std::string& name);
     // PNG, JPEG or GIF bytes (the first frame of a GIF); nullptr when they do not decode.
     static std::shared_ptr<UIImage> fromData(const std::vector<std::uint8_t>& data, CGFloat scale = 1);

@@ -5,20 +5,25 @@
 #include "platform/web/JSContext.h"
 #include "platform/web/UIWebView.h"
 
-#include <openssl/rand.h>
-
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/random.h>
 
 namespace {
 
-// The secret a document's calls must carry: 128 bits from the system's secure generator, since a
-// page that guessed it could call the app as the document it belongs to.
+// The secret a document's calls must carry: 128 bits from the system's secure generator (the
+// kernel's, which needs no crypto library loaded), since a page that guessed it could call the app
+// as the document it belongs to.
 std::string randomToken()
 {
     std::array<unsigned char, 16> bytes {};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+    ssize_t filled = -1;
+    do
+        filled = getrandom(bytes.data(), bytes.size(), 0);
+    while (filled < 0 && errno == EINTR);
+    if (filled != static_cast<ssize_t>(bytes.size())) {
         std::fputs("ksmm: the secure random generator failed; no script bridge can be made safely\n", stderr);
         std::abort();
     }

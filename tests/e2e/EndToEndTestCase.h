@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/foundation/JSON.h"
-#include "tests/e2e/DemoServiceProcess.h"
+#include "tests/support/DemoServiceProcess.h"
 #include "tests/foundation/TemporaryFolder.h"
 #include "tests/support/AppHarness.h"
 

@@ -7,10 +7,10 @@
 
 #include <glib.h>
 
-// The demo service program running beside a test, started as the run script starts it: on a free
-// port, writing the app's settings for this run to a file. The object owns the process: it is
-// stopped (SIGTERM, SIGKILL if it lingers) and reaped when the object goes, also when a test fails
-// half-way, and the kernel kills it should the test process die first.
+// The demo service program running beside a test or a benchmark, started as the run script starts
+// it: on a free port, writing the app's settings for this run to a file. The object owns the
+// process: it is stopped (SIGTERM, SIGKILL if it lingers) and reaped when the object goes, also
+// when a test fails half-way, and the kernel kills it should the test process die first.
 class DemoServiceProcess {
 public:
     // Starts `executable` with this data folder and waits up to `timeoutSeconds` for its

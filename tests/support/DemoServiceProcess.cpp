@@ -1,4 +1,4 @@
-#include "tests/e2e/DemoServiceProcess.h"
+#include "tests/support/DemoServiceProcess.h"
 
 #include <cerrno>
 #include <chrono>
