@@ -223,6 +223,9 @@ TEST_F(AccountOrderCentreTests, FailedPagePaysAgain)
     EXPECT_EQ(visiblePage(), "failed");
     EXPECT_EQ(text(failed->statusLabel), "待付款");
     ASSERT_FALSE(hidden(failed->buyButton));
+    ASSERT_TRUE(failed->imageView.lock());
+    EXPECT_EQ(failed->imageView.lock()->image(), UIImage::named("detail_0"));
+    EXPECT_TRUE(failed->imageView.lock()->image());
 
     for (const bool pointsOnly : { true, false }) {
         server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "orderNo", "610030000009" },
@@ -254,6 +257,8 @@ TEST_F(AccountOrderCentreTests, FailedPagePaysAgain)
     record = accountRecord(5, { { "ifShowRePay", false } });
     reload();
     EXPECT_TRUE(hidden(failed->buyButton));
+    EXPECT_EQ(failed->imageView.lock()->image(), UIImage::named("detail_5"));
+    EXPECT_TRUE(failed->imageView.lock()->image());
 }
 
 } // namespace

@@ -36,8 +36,10 @@ void MMAccountOrderFailViewController::showOrder()
     showOrderFacts(record);
     if (auto label = statusLabel.lock())
         label->setText(record["statusName"].stringValue());
+    // One picture for each status of the failed page (detail_0, detail_3, detail_5, detail_13).
+    const std::string statusPicture = "detail_" + record["orderStatus"].stringValue();
     if (auto image = imageView.lock())
-        image->setImage(UIImage::named("detail_" + record["orderStatus"].stringValue()));
+        image->setImage(UIImage::named(statusPicture));
     if (auto button = buyButton.lock())
         button->setHidden(!record["ifShowRePay"].boolValue());
 }
