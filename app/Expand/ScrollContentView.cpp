@@ -3,14 +3,17 @@
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
-void ScrollContentView::embed(UIScrollView& scrollView, const std::shared_ptr<ScrollContentView>& content, CGFloat width)
+std::shared_ptr<NSLayoutConstraint> ScrollContentView::embed(UIScrollView& scrollView,
+    const std::shared_ptr<ScrollContentView>& content, CGFloat width)
 {
     scrollView.addSubview(content);
-    makeConstraints(content, [width](ConstraintMaker& make) {
+    std::shared_ptr<NSLayoutConstraint> widthConstraint;
+    makeConstraints(content, [&](ConstraintMaker& make) {
         make.left.equalToSuperview();
         make.top.equalToSuperview();
-        make.width.equalTo(width);
+        widthConstraint = make.width.equalTo(width).constraint();
     });
+    return widthConstraint;
 }
 
 void ScrollContentView::layoutSubviews()

@@ -4,6 +4,7 @@
 
 #include "platform/ui/UIView.h"
 
+class NSLayoutConstraint;
 class UIScrollView;
 
 // The content of a vertical scroll view whose height comes from its own constraints: embed() pins
@@ -14,8 +15,9 @@ class ScrollContentView : public UIView {
 public:
     using UIView::UIView;
 
-    // Adds the view to the scroll view at the given width.
-    static void embed(UIScrollView& scrollView, const std::shared_ptr<ScrollContentView>& content, CGFloat width);
+    // Adds the view to the scroll view at the given width; returns the width's constraint.
+    static std::shared_ptr<NSLayoutConstraint> embed(UIScrollView& scrollView,
+        const std::shared_ptr<ScrollContentView>& content, CGFloat width);
 
     void layoutSubviews() override;
 };

@@ -8,7 +8,7 @@ WebOrigin WebOrigin::of(const std::string& base)
     const auto url = URL::fromString(base);
     if (!url || !isWebScheme(*url) || url->host().empty())
         return {};
-    return { Text::lowercased(url->host()), url->port() };
+    return { Text::lowercased(url->host()), url->port(), Text::lowercased(url->scheme()) };
 }
 
 bool WebOrigin::isWebScheme(const URL& url)
@@ -22,4 +22,9 @@ bool WebOrigin::matches(const URL& url) const
     if (host.empty() || !isWebScheme(url) || Text::lowercased(url.host()) != host)
         return false;
     return !port || url.port() == port;
+}
+
+bool WebOrigin::matchesWithScheme(const URL& url) const
+{
+    return matches(url) && Text::lowercased(url.scheme()) == scheme;
 }

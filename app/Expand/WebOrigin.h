@@ -13,9 +13,13 @@ class URL;
 struct WebOrigin {
     std::string host;
     std::optional<int> port;
+    // The base's scheme, in lower case.
+    std::string scheme;
 
     static WebOrigin of(const std::string& base);
     // Whether the URL's scheme is http or https (any case).
     static bool isWebScheme(const URL& url);
     bool matches(const URL& url) const;
+    // matches(), and the URL's scheme is the base's: an https base is not matched over http.
+    bool matchesWithScheme(const URL& url) const;
 };

@@ -229,15 +229,23 @@ void WebKitWebEngine::reload()
 
 void WebKitWebEngine::expectOwnLoad(const std::string& uri)
 {
-    expectedOwnLoad_ = uri;
+    // Loads started in quick succession (a page shown twice before WebKit asks about the first)
+    // are each the page's own; WebKit asks about them in the order they were started.
+    constexpr std::size_t expectationsKept = 8;
+    expectedOwnLoads_.push_back(uri);
+    if (expectedOwnLoads_.size() > expectationsKept)
+        expectedOwnLoads_.erase(expectedOwnLoads_.begin());
 }
 
 bool WebKitWebEngine::isMainFrameNavigation(const std::string& uri, bool isRedirect)
 {
     if (!announcesNavigations_)
         return true;
-    if (expectedOwnLoad_ && sameAddress(*expectedOwnLoad_, uri)) {
-        expectedOwnLoad_.reset();
+    // Expectations before the one found were for loads WebKit never asked about (superseded).
+    const auto expected = std::find_if(expectedOwnLoads_.begin(), expectedOwnLoads_.end(),
+        [&](const std::string& own) { return sameAddress(own, uri); });
+    if (expected != expectedOwnLoads_.end()) {
+        expectedOwnLoads_.erase(expectedOwnLoads_.begin(), expected + 1);
         return true;
     }
     if (isRedirect && provisionalRequest_)

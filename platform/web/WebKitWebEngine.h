@@ -71,7 +71,7 @@ private:
     // Whether the page's document announces its navigations (WebKit's navigation events are on).
     bool announcesNavigations_ = false;
     std::vector<std::string> announcedNavigations_;
-    std::optional<std::string> expectedOwnLoad_;
+    std::vector<std::string> expectedOwnLoads_;
     // The page's navigation allowed last, until its document commits or its load ends.
     std::optional<URLRequest> provisionalRequest_;
 };

@@ -251,6 +251,14 @@ TEST_F(WebKitWebViewTests, HTMLStringsAndFailures)
     EXPECT_EQ(delegate->events.back(), "finish");
     EXPECT_EQ(webView->stringByEvaluatingJavaScript("document.title"), "account data");
 
+    // Two documents handed over before WebKit asks about the first are both the page's own:
+    // the second shows.
+    delegate->events.clear();
+    webView->loadHTMLString("<title>first</title>", std::nullopt);
+    webView->loadHTMLString("<title>second</title>", std::nullopt);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return webView->stringByEvaluatingJavaScript("document.title") == "second"; }, 20));
+    EXPECT_FALSE(saw("should frame Other about:blank"));
+
     delegate->events.clear();
     server.route("/dropped", StubReply::dropped());
     webView->loadRequest(URLRequest::withURLString(server.url("/dropped")));

@@ -1,5 +1,6 @@
 #include "app/Class/Alert/AlertModule.h"
 
+#include "app/Class/Alert/AccountOrder/MMOrderAccountAlertView.h"
 #include "app/Class/Alert/MMLoginAlertView.h"
 #include "app/Class/Alert/OrderComplain/MMOrderComplainView.h"
 #include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
@@ -8,6 +9,7 @@
 void registerAlertModule()
 {
     MMLoginAlertView::registerInterface();
+    MMOrderAccountAlertView::registerInterface();
     MMValidView::registerInterface();
     MMTouchIdView::registerInterface();
     MMOrderComplainView::registerInterface();

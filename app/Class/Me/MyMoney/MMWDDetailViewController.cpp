@@ -1,19 +1,12 @@
 #include "app/Class/Me/MyMoney/MMWDDetailViewController.h"
 
+#include "app/Expand/ViewHelpers.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 
 namespace {
-
-void round(const std::weak_ptr<UIView>& view, CGFloat radius)
-{
-    if (auto shown = view.lock()) {
-        shown->layer().setCornerRadius(radius);
-        shown->setClipsToBounds(true);
-    }
-}
 
 bool visible(const std::weak_ptr<UIView>& view)
 {
@@ -32,9 +25,9 @@ MMWDDetailViewController::MMWDDetailViewController()
 void MMWDDetailViewController::setupUI()
 {
     for (const auto& circle : { l1, l2, l3 })
-        round(circle, 15);
-    round(submitButton, 3);
-    round(backView, 3);
+        roundCorners(circle, 15);
+    roundCorners(submitButton, 3);
+    roundCorners(backView, 3);
 }
 
 void MMWDDetailViewController::viewDidLoad()

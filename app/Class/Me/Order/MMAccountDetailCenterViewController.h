@@ -3,16 +3,40 @@
 #include <memory>
 
 #include "app/Class/Me/Order/MMAccountDetailCenterViewModel.h"
-#include "app/Expand/MMPlaceholderViewController.h"
+#include "app/Expand/MMBaseViewController.h"
 
-// The game-account order's progress, made with its plain initialiser; the opener sets
-// viewModel->orderNo. Its pages belong to the order-detail issue.
-class MMAccountDetailCenterViewController : public MMPlaceholderViewController {
+class MMAccountOrderFailViewController;
+class MMAccountOrderPayedViewController;
+class MMAccountOrderTradingViewController;
+
+// "订单详情" of a game-account order, for its buyer or its seller: it shows nothing of the order
+// itself but one of three pages by the order's status (the failed, the paid or the trading page),
+// all made hidden when the screen loads and filled by the view model. Made with the plain
+// initialiser; the opener sets viewModel->orderNo (and viewModel->isSell for the seller) before
+// showing it. The record is refreshed every 60 seconds while the screen is on screen: the refresh
+// stops when another screen covers it or it is left, and starts again when it comes back.
+class MMAccountDetailCenterViewController : public MMBaseViewController {
 public:
-    MMAccountDetailCenterViewController()
-        : MMPlaceholderViewController("订单详情")
-    {
-    }
+    MMAccountDetailCenterViewController();
 
-    const std::shared_ptr<MMAccountDetailCenterViewModel> viewModel = std::make_shared<MMAccountDetailCenterViewModel>();
+    const std::shared_ptr<MMAccountDetailCenterViewModel> viewModel;
+
+    // The pages, each made (as a hidden child filling the screen) on first use.
+    std::shared_ptr<MMAccountOrderPayedViewController> payed();
+    std::shared_ptr<MMAccountOrderTradingViewController> orderTrading();
+    std::shared_ptr<MMAccountOrderFailViewController> fail();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    template <class Page>
+    std::shared_ptr<Page> makePage();
+
+    std::shared_ptr<MMAccountOrderPayedViewController> payed_;
+    std::shared_ptr<MMAccountOrderTradingViewController> orderTrading_;
+    std::shared_ptr<MMAccountOrderFailViewController> fail_;
+    // Whether the refresh stopped because the screen left the screen.
+    bool covered_ = false;
 };

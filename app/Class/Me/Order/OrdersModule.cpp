@@ -1,5 +1,6 @@
 #include "app/Class/Me/Order/OrdersModule.h"
 
+#include "app/Class/Me/Order/MMAccountOrderGetViewController.h"
 #include "app/Class/Me/Order/MyOrder/BuyOrder/MMBuyOrderTableViewCell.h"
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMBuyOrderTitleView.h"
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMOrderSearchViewController.h"
@@ -10,6 +11,10 @@
 #include "app/Class/Me/Order/OrderDetail/BuyDetail/MMOrderRouteTableViewCell.h"
 #include "app/Class/Me/Order/OrderDetail/BuyDetail/MMOrderStatusTableViewCell.h"
 #include "app/Class/Me/Order/OrderDetail/MMVideoActionDetailViewController.h"
+#include "app/Class/Me/Order/OrderDetail/AccountDetail/MMAccountOrderFailViewController.h"
+#include "app/Class/Me/Order/OrderDetail/AccountDetail/MMAccountOrderPayedViewController.h"
+#include "app/Class/Me/Order/OrderDetail/AccountDetail/MMAccountOrderTradingViewCollectionViewCell.h"
+#include "app/Class/Me/Order/OrderDetail/AccountDetail/MMAccountOrderTradingViewController.h"
 #include "app/Class/Me/Order/OrderList/OrderListKind.h"
 #include "app/Class/Me/Order/OrderRoute/KSMMOrderRouteTableHeaderView.h"
 #include "app/Class/Me/Order/OrderRoute/KSMMOrderRouteTableViewCell.h"
@@ -46,4 +51,9 @@ void registerOrdersModule()
     MMCardOrderDetailViewController::registerInterface();
     MMVideoOrderDetailViewController::registerInterface();
     MMVideoActionDetailViewController::registerInterface();
+    MMAccountOrderPayedViewController::registerInterface();
+    MMAccountOrderFailViewController::registerInterface();
+    MMAccountOrderTradingViewController::registerInterface();
+    MMAccountOrderTradingViewCollectionViewCell::registerInterface();
+    MMAccountOrderGetViewController::registerInterface();
 }
