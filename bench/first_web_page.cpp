@@ -184,12 +184,22 @@ void BM_FirstWebPageBesideBareWebKit(benchmark::State& state)
     std::vector<double> bare;
     int appUnpainted = 0;
     int bareUnpainted = 0;
+    // Returns the milliseconds of one run of the app, noting the page's address.
+    const auto runApp = [&]() -> std::optional<double> {
+        const auto appLine = resultOf({ selfPath(), appFlag }, resultFile);
+        if (!appLine)
+            return std::nullopt;
+        const auto space = appLine->find(' ');
+        if (space != std::string::npos)
+            url = appLine->substr(space + 1);
+        return std::stod(appLine->substr(0, space));
+    };
+    // The installation's first start makes its files (as in the start-up benchmark) and the web
+    // engine's caches; what is measured is a later start, as a user's usual one.
+    runApp();
     for (auto _ : state) {
-        if (const auto appLine = resultOf({ selfPath(), appFlag }, resultFile)) {
-            const auto space = appLine->find(' ');
-            app.push_back(std::stod(appLine->substr(0, space)));
-            if (space != std::string::npos)
-                url = appLine->substr(space + 1);
+        if (const auto milliseconds = runApp()) {
+            app.push_back(*milliseconds);
         } else {
             ++appUnpainted;
         }

@@ -1,5 +1,7 @@
 #include "platform/foundation/SecretServiceKeychainBackend.h"
 
+#include "platform/foundation/SecretLibrary.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <thread>
 
 #include <gio/gio.h>
-#include <libsecret/secret.h>
 
 namespace {
 
@@ -112,22 +113,24 @@ std::string sessionBusAddress()
     return {};
 }
 
-KeychainStatus readRetrievable(SecretRetrievable* retrievable, KeychainRecord& found, GCancellable* cancellable)
+KeychainStatus readRetrievable(const SecretLibrary& secret, SecretRetrievable* retrievable, KeychainRecord& found,
+    GCancellable* cancellable)
 {
-    if (SECRET_IS_ITEM(retrievable) && secret_item_get_locked(SECRET_ITEM(retrievable)))
+    if (G_TYPE_CHECK_INSTANCE_TYPE(retrievable, secret.itemType())
+        && secret.isItemLocked(reinterpret_cast<SecretItem*>(retrievable)))
         return KeychainStatus::interactionNotAllowed;
     GError* error = nullptr;
-    SecretValue* value = secret_retrievable_retrieve_secret_sync(retrievable, cancellable, &error);
+    SecretValue* value = secret.retrieveSecret(retrievable, cancellable, &error);
     if (!value) {
         g_clear_error(&error);
         return KeychainStatus::failed;
     }
     gsize length = 0;
-    const gchar* bytes = secret_value_get(value, &length);
+    const gchar* bytes = secret.valueBytes(value, &length);
     found.data.assign(bytes, length);
-    secret_value_unref(value);
+    secret.releaseValue(value);
 
-    GHashTable* attributes = secret_retrievable_get_attributes(retrievable);
+    GHashTable* attributes = secret.retrievableAttributes(retrievable);
     const char* accessible = static_cast<const char*>(g_hash_table_lookup(attributes, "accessible"));
     found.accessible = accessible && std::string_view(accessible) == "always" ? KeychainAccessibility::always
                                                                               : KeychainAccessibility::afterFirstUnlock;
@@ -167,10 +170,13 @@ bool SecretServiceKeychainBackend::isServiceRunning()
 
 KeychainStatus SecretServiceKeychainBackend::find(std::string_view service, std::string_view account, KeychainRecord& found)
 {
+    const SecretLibrary* secret = SecretLibrary::get();
+    if (!secret)
+        return KeychainStatus::failed;
     CallDeadline deadline;
     Attributes attributes(service, account);
     GError* error = nullptr;
-    GList* items = secret_password_searchv_sync(&schema(), attributes.table(), SECRET_SEARCH_LOAD_SECRETS,
+    GList* items = secret->searchPasswords(&schema(), attributes.table(), SECRET_SEARCH_LOAD_SECRETS,
         deadline.cancellable(), &error);
     if (error) {
         g_clear_error(&error);
@@ -180,7 +186,7 @@ KeychainStatus SecretServiceKeychainBackend::find(std::string_view service, std:
     if (items) {
         found.service = service;
         found.account = account;
-        status = readRetrievable(SECRET_RETRIEVABLE(items->data), found, deadline.cancellable());
+        status = readRetrievable(*secret, static_cast<SecretRetrievable*>(items->data), found, deadline.cancellable());
     }
     g_list_free_full(items, g_object_unref);
     return status;
@@ -188,25 +194,31 @@ KeychainStatus SecretServiceKeychainBackend::find(std::string_view service, std:
 
 KeychainStatus SecretServiceKeychainBackend::insert(const KeychainRecord& record)
 {
+    const SecretLibrary* secret = SecretLibrary::get();
+    if (!secret)
+        return KeychainStatus::failed;
     CallDeadline deadline;
     Attributes attributes(record.service, record.account);
     attributes.addAccessibility(record.accessible);
-    SecretValue* value = secret_value_new(record.data.data(), static_cast<gssize>(record.data.size()), "application/octet-stream");
+    SecretValue* value = secret->newValue(record.data.data(), static_cast<gssize>(record.data.size()), "application/octet-stream");
     std::string label = record.service + " " + record.account;
     GError* error = nullptr;
-    gboolean stored = secret_password_storev_binary_sync(&schema(), attributes.table(), SECRET_COLLECTION_DEFAULT,
+    gboolean stored = secret->storePassword(&schema(), attributes.table(), SECRET_COLLECTION_DEFAULT,
         label.c_str(), value, deadline.cancellable(), &error);
-    secret_value_unref(value);
+    secret->releaseValue(value);
     g_clear_error(&error);
     return stored ? KeychainStatus::success : KeychainStatus::failed;
 }
 
 KeychainStatus SecretServiceKeychainBackend::erase(std::string_view service, std::string_view account)
 {
+    const SecretLibrary* secret = SecretLibrary::get();
+    if (!secret)
+        return KeychainStatus::failed;
     CallDeadline deadline;
     Attributes attributes(service, account);
     GError* error = nullptr;
-    gboolean removed = secret_password_clearv_sync(&schema(), attributes.table(), deadline.cancellable(), &error);
+    gboolean removed = secret->clearPasswords(&schema(), attributes.table(), deadline.cancellable(), &error);
     if (error) {
         g_clear_error(&error);
         return KeychainStatus::failed;
