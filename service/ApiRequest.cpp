@@ -22,3 +22,30 @@ std::optional<int> ApiRequest::integerParameter(std::string_view name) const
         return std::nullopt;
     return value;
 }
+
+std::string ApiRequest::cookie(std::string_view name) const
+{
+    auto found = cookies.find(name);
+    return found == cookies.end() ? std::string() : found->second;
+}
+
+void ApiRequest::addCookies(std::string_view header)
+{
+    const auto trimmed = [](std::string_view text) {
+        const auto first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos)
+            return std::string_view();
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    };
+    while (!header.empty()) {
+        const auto end = header.find(';');
+        const std::string_view pair = header.substr(0, end);
+        header = end == std::string_view::npos ? std::string_view() : header.substr(end + 1);
+        const auto equals = pair.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        const std::string_view name = trimmed(pair.substr(0, equals));
+        if (!name.empty())
+            cookies.emplace(std::string(name), std::string(trimmed(pair.substr(equals + 1))));
+    }
+}

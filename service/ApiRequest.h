@@ -14,6 +14,8 @@ public:
     std::string path;
     std::map<std::string, std::string, std::less<>> parameters;
     std::optional<std::string> userId;
+    // The cookies the request carries (the chat host knows its user by the "tokenapp" cookie).
+    std::map<std::string, std::string, std::less<>> cookies;
 
     // The parameter's value; "" when it was not sent.
     std::string parameter(std::string_view name) const;
@@ -21,4 +23,8 @@ public:
     // The parameter as a whole decimal integer; none when absent or anything else.
     std::optional<int> integerParameter(std::string_view name) const;
     std::string token() const { return parameter("token"); }
+    // The cookie's value; "" when it was not sent.
+    std::string cookie(std::string_view name) const;
+    // Reads a Cookie header ("a=1; b=2") into `cookies`; the first of two of a name counts.
+    void addCookies(std::string_view header);
 };

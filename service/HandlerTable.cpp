@@ -35,6 +35,8 @@ HandlerTable HandlerTable::standard()
     addMessageHandlers(table);
     addOrderListHandlers(table);
     addOrderActionHandlers(table);
+    addAccountOrderHandlers(table);
+    addChatHandlers(table);
     addRegistrationHandlers(table);
     addPasswordHandlers(table);
     addWeChatHostHandlers(table);

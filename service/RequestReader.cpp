@@ -87,6 +87,8 @@ std::variant<ApiRequest, ServiceReply> RequestReader::read(SoupServerMessage* me
         readable = addFields(request, body);
     if (!readable)
         return ServiceReply::failure(ServiceStatus::malformedRequest, "请求格式错误", 400);
+    if (const char* cookies = soup_message_headers_get_one(soup_server_message_get_request_headers(message), "Cookie"))
+        request.addCookies(cookies);
     for (const auto& [name, value] : request.parameters) {
         if (name.size() > largestParameter || value.size() > largestParameter)
             return ServiceReply::failure(ServiceStatus::requestTooLarge, "请求参数过长", 413);

@@ -30,6 +30,10 @@ void addMessageHandlers(HandlerTable& table);
 void addOrderListHandlers(HandlerTable& table);
 // The order lists' buttons: receipt, not received, praise, buying again, delayed payout.
 void addOrderActionHandlers(HandlerTable& table);
+// Game-account orders: the purchase confirmation and the account's data.
+void addAccountOrderHandlers(HandlerTable& table);
+// The order chat page and the chat screen's requests.
+void addChatHandlers(HandlerTable& table);
 // Registration and the partner (QQ, WeChat) login.
 void addRegistrationHandlers(HandlerTable& table);
 // The password flow's checks and new password, and the fingerprint-payment switch.

@@ -27,10 +27,9 @@ ServiceReply notNow(const std::string& message)
 }
 
 // The buyer confirms the goods arrived: the order is completed and its price goes to the seller.
+// The order list sends an empty "checkCode"; the order chat page sends the order number alone.
 ServiceReply receiveCompleted(const ApiRequest& request, ServiceContext& context)
 {
-    if (!request.hasParameter("checkCode"))
-        return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: checkCode");
     auto found = goodsOrderOf(request, context, OrderSide::buyer);
     if (!found.order)
         return *found.refusal;

@@ -6,6 +6,7 @@
 #include "service/handlers/Handlers.h"
 
 #include "platform/foundation/Text.h"
+#include "service/AccountOrders.h"
 #include "service/GameCatalog.h"
 #include "service/HandlerTable.h"
 #include "service/OrderBook.h"
@@ -86,7 +87,11 @@ void addOrderDetailHandlers(HandlerTable& table)
     using Access = HandlerTable::Access;
     table.add("/api/Order/orderInfo", Access::user,
         recordOf(Kind::goods, [](const RequestedOrder& found, const ApiRequest& request, ServiceContext& context) {
-            return OrderDetails::goodsOrderInfo(*found.order, request.userId.value_or(""), GameCatalog(context.data.file("games")), Date::now());
+            const GameCatalog games(context.data.file("games"));
+            // A game account's record is the account-order centre's.
+            if (AccountOrders::isAccountOrder(*found.order))
+                return AccountOrders::infoRecord(*found.order, games, context.baseURL);
+            return OrderDetails::goodsOrderInfo(*found.order, request.userId.value_or(""), games, Date::now());
         }));
     table.add("/api/Order/orderLogList", Access::user,
         recordOf(Kind::goods, [](const RequestedOrder& found, const ApiRequest&, ServiceContext&) { return OrderDetails::goodsOrderLog(*found.order); }));

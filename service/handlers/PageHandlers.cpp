@@ -1,4 +1,4 @@
-// The web pages the app opens in its in-app web page (order forms, publishing, the order chat)
+// The web pages the app opens in its in-app web page (order forms, publishing)
 // and the two form posts those pages make.
 #include "service/handlers/Handlers.h"
 
@@ -54,11 +54,6 @@ HandlerTable::Handler notice(std::string title, std::string message)
     return [title = std::move(title), message = std::move(message)](const ApiRequest&, ServiceContext& context) {
         return page(context, "notice", { { "title", title }, { "message", message } });
     };
-}
-
-ServiceReply chat(const ApiRequest& request, ServiceContext& context)
-{
-    return page(context, "chat", { { "orderNo", request.parameter("orderNO") } });
 }
 
 std::optional<int> quantity(const std::string& text)
@@ -118,7 +113,6 @@ void addPageHandlers(HandlerTable& table)
     table.addPage("/app/newPublish.aspx", Access::user, publishForm("发布商品"));
     table.addPage("/app/newGaPublish.aspx", Access::user, publishForm("发布游戏账号"));
     table.addPage("/app/modifyCommodity.aspx", Access::user, publishForm("修改商品"));
-    table.addPage("/chat", Access::open, chat);
     // Addresses the app takes over itself; a browser that follows them sees a short notice.
     table.addPage("/newpay.aspx", Access::open, notice("收银台", "请在App内完成支付"));
     table.addPage("/login", Access::open, notice("登录", "请在App内登录"));

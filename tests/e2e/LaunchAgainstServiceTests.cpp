@@ -201,7 +201,7 @@ TEST_F(LaunchAgainstServiceTests, CustomerServiceChatPageLoadsInsideTheApp)
         const auto webView = page->webView.lock();
         return webView && webView->javaScriptContext() && !webView->isLoading();
     }, replyTimeout)) << "the chat page did not load";
-    EXPECT_EQ(page->webView.lock()->stringByEvaluatingJavaScript("document.title"), "订单聊天");
+    EXPECT_EQ(page->webView.lock()->stringByEvaluatingJavaScript("document.title"), "在线客服");
     const auto address = page->webView.lock()->request()->url()->absoluteString();
     EXPECT_EQ(address.find("token="), std::string::npos) << address;
     EXPECT_EQ(address.find("signature="), std::string::npos) << address;

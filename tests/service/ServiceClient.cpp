@@ -44,13 +44,15 @@ ServiceClient::Response ServiceClient::get(const std::string& path, const std::s
     return send("GET", path + "?" + formEncoded(signedFields(token, fields)));
 }
 
-ServiceClient::Response ServiceClient::send(
-    const std::string& method, const std::string& pathAndQuery, const std::string& body, const std::string& contentType)
+ServiceClient::Response ServiceClient::send(const std::string& method, const std::string& pathAndQuery,
+    const std::string& body, const std::string& contentType, const Fields& headers)
 {
     Response response;
     SoupMessage* message = soup_message_new(method.c_str(), (baseURL_ + pathAndQuery).c_str());
     if (!message)
         return response;
+    for (const auto& [name, value] : headers)
+        soup_message_headers_append(soup_message_get_request_headers(message), name.c_str(), value.c_str());
     if (!body.empty()) {
         GBytes* bytes = g_bytes_new(body.data(), body.size());
         soup_message_set_request_body_from_bytes(message, contentType.c_str(), bytes);

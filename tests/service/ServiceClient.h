@@ -34,7 +34,7 @@ public:
     // A GET with the signed fields in the query.
     Response get(const std::string& path, const std::string& token = "", const Fields& fields = {});
     Response send(const std::string& method, const std::string& pathAndQuery, const std::string& body = "",
-        const std::string& contentType = "application/x-www-form-urlencoded");
+        const std::string& contentType = "application/x-www-form-urlencoded", const Fields& headers = {});
 
     static std::string formEncoded(const Fields& fields);
 
