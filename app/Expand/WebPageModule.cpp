@@ -1,6 +1,6 @@
 #include "app/Expand/WebPageModule.h"
 
-#include "app/Class/Home/ReaCenter/MMReaCenterViewController.h"
+#include "app/Class/Home/ReaCenter/Center/MMReaCenterViewController.h"
 #include "app/Class/Me/FeedBack/KSMMFeedBackViewController.h"
 #include "app/Class/Me/MMApplyViewController.h"
 #include "app/Class/Me/Setting/MMSettingViewController.h"

@@ -10,6 +10,7 @@
 #include "app/Class/Buy/ProductActionsModule.h"
 #include "app/Class/Home/HomeModule.h"
 #include "app/Class/Home/MMHomeViewController.h"
+#include "app/Class/Home/ReaCenter/RechargeModule.h"
 #include "app/Class/Me/Me/MMMeViewController.h"
 #include "app/Class/Me/MeModule.h"
 #include "app/Class/Me/MyMoney/MoneyList/FundRecordsModule.h"
@@ -54,4 +55,6 @@ void registerAppClasses()
     registerMeModule();
     // The order centre, the order lists and their rows.
     registerOrdersModule();
+    // The recharge centre's forms and rows.
+    registerRechargeModule();
 }

@@ -6,7 +6,7 @@
 #include "app/Class/Buy/MMGameOptionsViewModel.h"
 #include "app/Class/Buy/MMProductListViewController.h"
 #include "app/Class/Buy/MMProductListViewModel.h"
-#include "app/Class/Home/ReaCenter/MMReaCenterViewController.h"
+#include "app/Class/Home/ReaCenter/Center/MMReaCenterViewController.h"
 #include "app/Class/Me/FeedBack/KSMMFeedBackViewController.h"
 #include "app/Class/Me/Setting/MMSettingViewController.h"
 #include "app/Class/Me/Order/MMMyOrderViewController.h"

@@ -7,7 +7,7 @@
 #include "app/Class/Buy/MMProductListViewController.h"
 #include "app/Class/Buy/Pay/PaymentSteps.h"
 #include "app/Class/Buy/SessionRequests.h"
-#include "app/Class/Home/ReaCenter/MMReaCenterViewController.h"
+#include "app/Class/Home/ReaCenter/Center/MMReaCenterViewController.h"
 #include "app/Class/Me/Chat/MMChatViewController.h"
 #include "app/Class/Me/Order/MMAccountDetailCenterViewController.h"
 #include "app/Class/Me/Order/MMBuyOrderViewController.h"

@@ -25,15 +25,23 @@ std::shared_ptr<UIViewController> showCashierForPayInfo(UIViewController& from, 
 }
 
 void openCashierForOrder(const std::shared_ptr<UIViewController>& from, const std::string& orderNo,
-    const std::string& type, int isMall, CashierCallBack callBack)
+    const std::string& type, int isMall, CashierCallBack callBack, std::function<void()> settled)
 {
     if (!from)
         return;
     const std::weak_ptr<UIViewController> weakFrom = from;
-    postShowingProgress(from->viewIfLoaded(), apiOrderGetPayOrderInfo(),
+    postShowingProgress(
+        from->viewIfLoaded(), apiOrderGetPayOrderInfo(),
         { { "orderNo", orderNo }, { "type", type }, { "isMall", isMall } },
-        [weakFrom, type, callBack = std::move(callBack)](const JSON& payInfo) {
+        [weakFrom, type, callBack = std::move(callBack), settled](const JSON& payInfo) {
             if (auto opener = weakFrom.lock())
                 showCashierForPayInfo(*opener, payInfo, type, callBack);
+            if (settled)
+                settled();
+        },
+        {},
+        [settled](const std::string&) {
+            if (settled)
+                settled();
         });
 }

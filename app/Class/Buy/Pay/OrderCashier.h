@@ -25,6 +25,7 @@ std::shared_ptr<UIViewController> showCashierForPayInfo(UIViewController& from, 
 // Asks the server for the order's payment data (POST /api/Order/getPayOrderInfo with "orderNo",
 // "type" and "isMall"; 0 from the native screens) with the "请稍等..." HUD on `from`'s view, and
 // shows the cashier it asks for; a failure is toasted for a second and nothing opens. Nothing opens
-// when `from` is gone by the time the reply comes.
+// when `from` is gone by the time the reply comes. `settled` (may be empty) runs once the reply has
+// been handled either way, after the cashier was shown or the failure toasted.
 void openCashierForOrder(const std::shared_ptr<UIViewController>& from, const std::string& orderNo,
-    const std::string& type, int isMall = 0, CashierCallBack callBack = {});
+    const std::string& type, int isMall = 0, CashierCallBack callBack = {}, std::function<void()> settled = {});

@@ -1,0 +1,14 @@
+#include "app/Class/Home/ReaCenter/RechargeModule.h"
+
+#include "app/Class/Home/ReaCenter/GameRecharge/FillInfo/MMGameRecFillInfoContectView.h"
+#include "app/Class/Home/ReaCenter/MobileRecharge/MMMobileRechargeCollectionViewCell.h"
+#include "app/Class/Home/ReaCenter/VideoRecharge/FillInfo/MMVideoFillContentView.h"
+#include "app/Class/Home/ReaCenter/VideoRecharge/Recharge/MMVideoTableViewCell.h"
+
+void registerRechargeModule()
+{
+    MMGameRecFillInfoContectView::registerInterface();
+    MMMobileRechargeCollectionViewCell::registerInterface();
+    MMVideoTableViewCell::registerInterface();
+    MMVideoFillContentView::registerInterface();
+}
