@@ -44,5 +44,6 @@ HandlerTable HandlerTable::standard()
     addWithdrawalHandlers(table);
     addPayoutAccountHandlers(table);
     addOrderDetailHandlers(table);
+    addRechargeHandlers(table);
     return table;
 }

@@ -12,6 +12,7 @@
 #include "platform/foundation/JSON.h"
 #include "service/AccountChecks.h"
 #include "service/FundLedger.h"
+#include "service/RechargeHistory.h"
 #include "service/ShoppingCarts.h"
 #include "service/UserCenterRecords.h"
 #include "service/UserFavorites.h"
@@ -108,6 +109,10 @@ public:
     UserCenterRecords& userCenter() { return userCenter_; }
     const UserCenterRecords& userCenter() const { return userCenter_; }
 
+    // The phone numbers and game accounts the users recharged.
+    RechargeHistory& rechargeHistory() { return rechargeHistory_; }
+    const RechargeHistory& rechargeHistory() const { return rechargeHistory_; }
+
 private:
     std::map<std::string, DemoUser, std::less<>> users_;
     std::map<std::string, std::string, std::less<>> userByToken_;
@@ -121,5 +126,6 @@ private:
     AccountChecks accountChecks_;
     WeChatGrants weChatGrants_;
     std::map<std::string, std::string, std::less<>> partnerUsers_;
+    RechargeHistory rechargeHistory_;
     std::uint64_t nextOrderNumber_ = 610000000001;
 };

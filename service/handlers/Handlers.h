@@ -49,3 +49,5 @@ void addWithdrawalHandlers(HandlerTable& table);
 void addPayoutAccountHandlers(HandlerTable& table);
 // The order detail pages: goods order records and logs, complaints, card, phone and video orders.
 void addOrderDetailHandlers(HandlerTable& table);
+// The recharge centre: game cards, phone credit and video memberships, and their orders.
+void addRechargeHandlers(HandlerTable& table);

@@ -5,6 +5,7 @@
 
 #include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
 #include "app/Class/Alert/PayValid/Vaild/MMValidWindow.h"
+#include "app/Class/Buy/Pay/MMPayViewController.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Class/Root/Request.h"
@@ -89,6 +90,20 @@ bool EndToEndTestCase::enterLoggedCode(MMValidWindow& window)
     waitUntil([&] { return !window.valid->sendButton.lock()->isEnabled(); }, replyTimeout);
     typeOnKeypad(window, code[1]);
     return true;
+}
+
+std::shared_ptr<MMValidWindow> EndToEndTestCase::payFromBalanceWithLoggedCode(MMPayViewController& cashier)
+{
+    driver->layout();
+    EXPECT_TRUE(driver->tap(*cashier.useMoneyButton.lock()));
+    auto window = waitForCodeWindow();
+    if (!window) {
+        ADD_FAILURE() << "the code window did not open";
+        return nullptr;
+    }
+    if (!enterLoggedCode(*window))
+        ADD_FAILURE() << "the service logged no code";
+    return window;
 }
 
 std::optional<std::string> EndToEndTestCase::logIn(const std::string& userId, const std::string& password)

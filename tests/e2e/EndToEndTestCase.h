@@ -10,6 +10,7 @@
 #include "tests/support/AppHarness.h"
 
 class MMValidWindow;
+class MMPayViewController;
 class UITabBarButton;
 
 // The headless app against the real demo service: every test starts the service program on a copy
@@ -47,6 +48,10 @@ protected:
         waitUntil([&] { return (screen = std::dynamic_pointer_cast<Screen>(topScreen())) != nullptr; }, replyTimeout);
         return screen;
     }
+
+    // Turns the balance on in the cashier and types the code the service logs for it (a test
+    // failure when a step does not come); returns the code window.
+    std::shared_ptr<MMValidWindow> payFromBalanceWithLoggedCode(MMPayViewController& cashier);
 
     // Logs in through the service's login endpoint with the password encrypted by the service's
     // public key, as the login screen sends it; the token issued, or none.

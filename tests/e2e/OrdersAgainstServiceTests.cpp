@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "app/Class/Alert/MMLoginAlertView.h"
@@ -125,16 +124,8 @@ TEST_F(OrdersAgainstServiceTests, PayAndConfirmFromTheRows)
     ASSERT_TRUE(waitUntil([&] { return (cashier = std::dynamic_pointer_cast<MMPayViewController>(topScreen())) != nullptr; },
         replyTimeout)) << "the cashier did not open";
     EXPECT_EQ(cashier->viewModel->model["orderNo"].stringValue(), unpaidOrder);
-    driver->layout();
-    ASSERT_TRUE(driver->tap(*cashier->useMoneyButton.lock()));
-    auto window = waitForCodeWindow();
-    ASSERT_TRUE(window) << "the code window did not open";
-    const auto logged = service->waitForLogLine("验证码", replyTimeout);
-    ASSERT_TRUE(logged);
-    std::smatch code;
-    ASSERT_TRUE(std::regex_search(*logged, code, std::regex("验证码 ([0-9]{6}) ")));
-    ASSERT_TRUE(waitUntil([&] { return !window->valid->sendButton.lock()->isEnabled(); }, replyTimeout));
-    typeOnKeypad(*window, code[1]);
+    auto window = payFromBalanceWithLoggedCode(*cashier);
+    ASSERT_TRUE(window);
     ASSERT_TRUE(waitUntil([&] { return !rowOf(1, unpaidOrder)["ifShowRePay"].boolValue(); }, replyTimeout))
         << "the row kept its pay button; the code window says " << window->valid->validStatusLabel.lock()->text();
     ASSERT_TRUE(waitUntil([&] { return !rowOf(0, unpaidOrder)["ifShowRePay"].boolValue(); }, replyTimeout));
