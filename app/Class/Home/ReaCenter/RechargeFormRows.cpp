@@ -131,7 +131,8 @@ std::shared_ptr<UIButton> addSubmitButton(UIView& form, const std::shared_ptr<UI
         make.right.equalToSuperview().offset(-20);
         make.top.equalTo(bottomOf(*above)).offset(20);
         make.height.equalTo(45);
-        make.bottom.equalToSuperview().offset(-20);
+        // Weak: a form kept at least as high as its screen grows below the button instead.
+        make.bottom.equalToSuperview().offset(-20).priorityLow();
     });
     return submit;
 }

@@ -38,8 +38,8 @@ struct Stepper {
 };
 Stepper addStepper(UIView& row);
 
-// "立即充值" (or `title`) in white on the theme blue, 45 high, 20 in from the sides, 20 under
-// `above`, and 20 above the form's bottom.
+// `title` in white on the theme blue, 45 high, 20 in from the sides, 20 under `above`, and 20
+// above the form's bottom unless the form is held higher.
 std::shared_ptr<UIButton> addSubmitButton(UIView& form, const std::shared_ptr<UIView>& above, const std::string& title);
 
 // The orange of amounts to pay.

@@ -99,7 +99,9 @@ void MMMobileReaContentView::makeAddressLabel()
         make.left.equalToSuperview().offset(15);
         make.right.equalToSuperview().offset(-15);
         make.top.equalTo(bottomOf(*textField)).offset(-5);
-        make.bottom.equalToSuperview();
+        // One line of the 12-point text: it reaches a little below the strip, into the gap above
+        // the grid, rather than being cut.
+        make.height.equalTo(17);
     });
 }
 
