@@ -9,6 +9,9 @@ pkg_check_modules(RSVG REQUIRED librsvg-2.0)
 pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
+# Headers for the program (the address-book library is loaded when the contacts are first read,
+# platform/sdk/desktop/EvolutionAddressBook); the address-book test links it.
+pkg_check_modules(EBOOK REQUIRED IMPORTED_TARGET libebook-1.2)
 # libsoup and WebKit ask their users to link with --export-dynamic (for GModule's lookups in the
 # program itself, which nothing here does). It would export every function of the program, a
 # symbol table the loader searches on every start; leave it out.

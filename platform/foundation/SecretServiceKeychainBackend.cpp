@@ -1,16 +1,15 @@
 #include "platform/foundation/SecretServiceKeychainBackend.h"
 
-#include "platform/foundation/SecretLibrary.h"
-
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include <gio/gio.h>
+
+#include "platform/foundation/SecretLibrary.h"
+#include "platform/foundation/SessionBus.h"
 
 namespace {
 
@@ -99,19 +98,6 @@ private:
     std::string account_;
     GHashTable* table_;
 };
-
-std::string sessionBusAddress()
-{
-    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
-        return address;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-        std::filesystem::path socket = std::filesystem::path(runtime) / "bus";
-        std::error_code error;
-        if (std::filesystem::exists(socket, error))
-            return "unix:path=" + socket.string();
-    }
-    return {};
-}
 
 KeychainStatus readRetrievable(const SecretLibrary& secret, SecretRetrievable* retrievable, KeychainRecord& found,
     GCancellable* cancellable)

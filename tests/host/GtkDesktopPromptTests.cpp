@@ -105,3 +105,45 @@ TEST_F(GtkDesktopPromptTests, TextIsAnsweredOnConfirmOnly)
     ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 2; }, 5));
     EXPECT_EQ(answers[1], std::nullopt);
 }
+
+// Tests that a choice answers the selected row on confirm (the first is offered), the activated row
+// at once, and nothing on cancel.
+TEST_F(GtkDesktopPromptTests, ChoiceAnswersTheSelectedRow)
+{
+    const std::vector<std::string> options { "张三  13800138000", "李四  13900139000", "13700137000" };
+    std::vector<std::optional<std::size_t>> answers;
+    const auto record = [&](std::optional<std::size_t> index) { answers.push_back(index); };
+    const auto listOf = [](GtkDialog* dialog) {
+        GtkListBox* list = nullptr;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_dialog_get_content_area(dialog)));
+        for (GList* item = children; item; item = item->next)
+            if (GTK_IS_SCROLLED_WINDOW(item->data))
+                list = GTK_LIST_BOX(gtk_bin_get_child(GTK_BIN(gtk_bin_get_child(GTK_BIN(item->data)))));
+        g_list_free(children);
+        return list;
+    };
+
+    prompt.chooseOne("选择联系人", "手机号码", options, record);
+    GtkDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    GtkListBox* list = listOf(dialog);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(gtk_list_box_row_get_index(gtk_list_box_get_selected_row(list)), 0);
+    press(dialog, GTK_RESPONSE_ACCEPT);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 1; }, 5));
+    EXPECT_EQ(answers[0], 0u);
+
+    prompt.chooseOne("选择联系人", "手机号码", options, record);
+    list = listOf(shownDialog());
+    ASSERT_NE(list, nullptr);
+    g_signal_emit_by_name(list, "row-activated", gtk_list_box_get_row_at_index(list, 2));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 2; }, 5));
+    EXPECT_EQ(answers[1], 2u);
+
+    prompt.chooseOne("选择联系人", "手机号码", options, record);
+    dialog = shownDialog();
+    gtk_list_box_select_row(listOf(dialog), gtk_list_box_get_row_at_index(listOf(dialog), 1));
+    press(dialog, GTK_RESPONSE_CANCEL);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 3; }, 5));
+    EXPECT_EQ(answers[2], std::nullopt);
+}

@@ -9,6 +9,7 @@
 #include "platform/sdk/desktop/DesktopImagePicker.h"
 #include "platform/sdk/desktop/DesktopQQSDK.h"
 #include "platform/sdk/desktop/DesktopWeChatSDK.h"
+#include "platform/sdk/desktop/EvolutionAddressBook.h"
 #include "platform/sdk/desktop/GtkDesktopPrompt.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIApplicationDelegate.h"
@@ -22,7 +23,7 @@ void installDesktopSDKs(const DesktopSDKEnvironment& environment)
     AlipaySDK::setShared(std::make_shared<DesktopAlipaySDK>(prompt, openURLInApp));
     AggregatedPaymentSDK::setShared(std::make_shared<DesktopAggregatedPaymentSDK>(prompt, openURLInApp));
     CustomerServiceChatSDK::setShared(std::make_shared<DesktopCustomerServiceChatSDK>());
-    ContactsPicker::setShared(std::make_shared<DesktopContactsPicker>(prompt));
+    ContactsPicker::setShared(std::make_shared<DesktopContactsPicker>(prompt, environment.addressBook));
     ImagePicker::setShared(std::make_shared<DesktopImagePicker>(prompt));
     FingerprintAuthenticator::setFactory([prompt, sensor = environment.fingerprintSensor] {
         return std::make_shared<DesktopFingerprintAuthenticator>(prompt, sensor);
@@ -42,6 +43,7 @@ void installDesktopSDKs()
     DesktopSDKEnvironment environment;
     environment.prompt = std::make_shared<GtkDesktopPrompt>();
     environment.openURLInApp = applicationDelegateURLEntry();
+    environment.addressBook = std::make_shared<EvolutionAddressBook>();
     environment.fingerprintSensor
         = Settings::shared().value("fingerprintAvailable") == std::optional<std::string>("true");
     installDesktopSDKs(environment);

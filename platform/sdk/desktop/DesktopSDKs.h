@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/sdk/desktop/AddressBook.h"
 #include "platform/sdk/desktop/DesktopPrompt.h"
 #include "platform/sdk/desktop/OpenURLInApp.h"
 
@@ -13,6 +14,8 @@ struct DesktopSDKEnvironment {
     OpenURLInApp openURLInApp;
     // Whether fingerprint checks are offered (confirmed in a dialog); desktops have no sensor.
     bool fingerprintSensor = false;
+    // Where the contacts picker finds phone numbers; without one the user types the number.
+    std::shared_ptr<AddressBook> addressBook;
 };
 
 // Installs the desktop stand-ins as the outside services' shared instances: WeChat, QQ, Alipay,
@@ -24,6 +27,6 @@ void installDesktopSDKs(const DesktopSDKEnvironment& environment);
 // Offers URLs to UIApplication::shared().delegate(); false when the application has no delegate.
 OpenURLInApp applicationDelegateURLEntry();
 
-// The program's set: GTK dialogs, the application delegate's URL entry, and a fingerprint sensor
-// only when the settings' "fingerprintAvailable" is "true".
+// The program's set: GTK dialogs, the application delegate's URL entry, the desktop's address book,
+// and a fingerprint sensor only when the settings' "fingerprintAvailable" is "true".
 void installDesktopSDKs();

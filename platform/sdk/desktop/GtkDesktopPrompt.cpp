@@ -61,6 +61,19 @@ void showDialog(GtkWidget* dialog, std::function<void(GtkWidget*, int)> answer)
     gtk_widget_show_all(dialog);
 }
 
+// A dialog with "取消" and "确定" (the default) and the message above what the caller adds.
+GtkWidget* confirmDialog(const std::string& title, const std::string& message)
+{
+    GtkWidget* dialog = gtk_dialog_new_with_buttons(title.c_str(), parentWindow(), GTK_DIALOG_DESTROY_WITH_PARENT,
+        "取消", GTK_RESPONSE_CANCEL, "确定", GTK_RESPONSE_ACCEPT, nullptr);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
+    gtk_container_set_border_width(GTK_CONTAINER(content), 12);
+    gtk_box_set_spacing(GTK_BOX(content), 8);
+    gtk_container_add(GTK_CONTAINER(content), gtk_label_new(message.c_str()));
+    return dialog;
+}
+
 template <typename Reply, typename Answer> void refuseLater(Reply reply, Answer refusal)
 {
     DispatchQueue::main().async([reply = std::move(reply), refusal = std::move(refusal)] {
@@ -99,16 +112,10 @@ void GtkDesktopPrompt::askText(const std::string& title, const std::string& mess
         refuseLater(std::move(reply), std::optional<std::string>());
         return;
     }
-    GtkWidget* dialog = gtk_dialog_new_with_buttons(title.c_str(), parentWindow(), GTK_DIALOG_DESTROY_WITH_PARENT,
-        "取消", GTK_RESPONSE_CANCEL, "确定", GTK_RESPONSE_ACCEPT, nullptr);
-    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
-    GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
-    gtk_container_set_border_width(GTK_CONTAINER(content), 12);
-    gtk_box_set_spacing(GTK_BOX(content), 8);
-    gtk_container_add(GTK_CONTAINER(content), gtk_label_new(message.c_str()));
+    GtkWidget* dialog = confirmDialog(title, message);
     GtkWidget* entry = gtk_entry_new();
     gtk_entry_set_activates_default(GTK_ENTRY(entry), TRUE);
-    gtk_container_add(GTK_CONTAINER(content), entry);
+    gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), entry);
     showDialog(dialog, [reply = std::move(reply), entry](GtkWidget*, int response) {
         if (!reply)
             return;
@@ -117,6 +124,49 @@ void GtkDesktopPrompt::askText(const std::string& title, const std::string& mess
             return;
         }
         reply(std::string(gtk_entry_get_text(GTK_ENTRY(entry))));
+    });
+}
+
+void GtkDesktopPrompt::chooseOne(
+    const std::string& title, const std::string& message, const std::vector<std::string>& options, ChoiceReply reply)
+{
+    if (!canShow() || options.empty()) {
+        refuseLater(std::move(reply), std::optional<std::size_t>());
+        return;
+    }
+    GtkWidget* dialog = confirmDialog(title, message);
+    GtkWidget* list = gtk_list_box_new();
+    gtk_list_box_set_selection_mode(GTK_LIST_BOX(list), GTK_SELECTION_BROWSE);
+    for (const std::string& option : options) {
+        GtkWidget* label = gtk_label_new(option.c_str());
+        gtk_label_set_xalign(GTK_LABEL(label), 0);
+        gtk_widget_set_margin_start(label, 6);
+        gtk_widget_set_margin_end(label, 6);
+        gtk_widget_set_margin_top(label, 4);
+        gtk_widget_set_margin_bottom(label, 4);
+        gtk_container_add(GTK_CONTAINER(list), label);
+    }
+    gtk_list_box_select_row(GTK_LIST_BOX(list), gtk_list_box_get_row_at_index(GTK_LIST_BOX(list), 0));
+    // A double click (or Enter) on a row chooses that row.
+    g_signal_connect(list, "row-activated", G_CALLBACK(+[](GtkListBox* rows, GtkListBoxRow* row, gpointer owner) {
+        gtk_list_box_select_row(rows, row);
+        gtk_dialog_response(GTK_DIALOG(owner), GTK_RESPONSE_ACCEPT);
+    }), dialog);
+    GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scroller), TRUE);
+    gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(scroller), 320);
+    gtk_container_add(GTK_CONTAINER(scroller), list);
+    gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), scroller);
+    showDialog(dialog, [reply = std::move(reply), list](GtkWidget*, int response) {
+        if (!reply)
+            return;
+        GtkListBoxRow* row = response == GTK_RESPONSE_ACCEPT ? gtk_list_box_get_selected_row(GTK_LIST_BOX(list)) : nullptr;
+        if (!row) {
+            reply(std::nullopt);
+            return;
+        }
+        reply(static_cast<std::size_t>(gtk_list_box_row_get_index(row)));
     });
 }
 

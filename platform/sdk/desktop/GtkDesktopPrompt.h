@@ -10,5 +10,7 @@ public:
     bool canShow() const override;
     void askApproval(const std::string& title, const std::string& message, ApprovalReply reply) override;
     void askText(const std::string& title, const std::string& message, TextReply reply) override;
+    void chooseOne(const std::string& title, const std::string& message, const std::vector<std::string>& options,
+        ChoiceReply reply) override;
     void chooseImageFile(const std::string& title, FileReply reply) override;
 };
