@@ -20,6 +20,27 @@ GdkRectangle deviceArea(const CGRect& rect)
     return {left, top, static_cast<int>(std::ceil(rect.maxX())) - left, static_cast<int>(std::ceil(rect.maxY())) - top};
 }
 
+// The whole device pixels a draw paints, or null when its clip is not made of rectangles.
+cairo_region_t* paintedRegion(cairo_t* cr)
+{
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_region_t* region = nullptr;
+    if (list->status == CAIRO_STATUS_SUCCESS) {
+        region = cairo_region_create();
+        for (int i = 0; i < list->num_rectangles; ++i) {
+            const cairo_rectangle_t& clip = list->rectangles[i];
+            const int left = static_cast<int>(std::ceil(clip.x));
+            const int top = static_cast<int>(std::ceil(clip.y));
+            const cairo_rectangle_int_t area {left, top, static_cast<int>(std::floor(clip.x + clip.width)) - left,
+                static_cast<int>(std::floor(clip.y + clip.height)) - top};
+            if (area.width > 0 && area.height > 0)
+                cairo_region_union_rectangle(region, &area);
+        }
+    }
+    cairo_rectangle_list_destroy(list);
+    return region;
+}
+
 } // namespace
 
 // Runs after every turn of the main loop that may have changed the screen: its check is cheap
@@ -153,7 +174,7 @@ void DesktopHost::updateScale()
 
 bool DesktopHost::needsAttention()
 {
-    if (UIApplication::shared().openedURLs().size() != urlsHandedOver_)
+    if (UIApplication::shared().openedURLs().size() != urlsHandedOver_ || placementDue_)
         return true;
     return !drawPending_ && screen_.needsRedraw();
 }
@@ -161,19 +182,33 @@ bool DesktopHost::needsAttention()
 void DesktopHost::attend()
 {
     handOpenedURLsToBrowser();
-    if (!screen_.update())
-        return;
+    if (!drawPending_ && screen_.update()) {
+        queueChangedAreas(nullptr);
+        drawPending_ = true;
+        placementDue_ = true;
+    }
+    if (placementDue_) {
+        placementDue_ = false;
+        placer_->place(screen_.webViewPlacements());
+        router_->updateInputMethodCursor();
+    }
+}
+
+bool DesktopHost::queueChangedAreas(const cairo_region_t* beingDrawn)
+{
     auto rects = screen_.dirtyRects();
     if (rects.empty())
         rects.push_back(UIScreen::main().bounds());
+    bool queued = false;
     for (const auto& rect : rects) {
         const GdkRectangle area = deviceArea(rect);
+        if (beingDrawn && cairo_region_contains_rectangle(beingDrawn, &area) == CAIRO_REGION_OVERLAP_IN)
+            continue;
         gtk_widget_queue_draw_area(canvas_, area.x, area.y, area.width, area.height);
         gtk_widget_queue_draw_area(cover_, area.x, area.y, area.width, area.height);
+        queued = true;
     }
-    placer_->place(screen_.webViewPlacements());
-    router_->updateInputMethodCursor();
-    drawPending_ = true;
+    return queued;
 }
 
 void DesktopHost::handOpenedURLsToBrowser()
@@ -188,7 +223,16 @@ void DesktopHost::handOpenedURLsToBrowser()
 
 void DesktopHost::drawCanvas(cairo_t* cr)
 {
-    screen_.update();
+    // Rendering clears every view's redraw mark but paints only this frame's area. What changed
+    // after the area was queued (a timer or an event in between) goes to the next frame, and the
+    // web views are placed again after it; else it would stay stale on screen.
+    if (screen_.update()) {
+        cairo_region_t* painted = paintedRegion(cr);
+        if (queueChangedAreas(painted))
+            placementDue_ = true;
+        if (painted)
+            cairo_region_destroy(painted);
+    }
     screen_.render(cr);
     drawPending_ = false;
     ++framesDrawn_;

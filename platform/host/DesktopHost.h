@@ -8,6 +8,7 @@
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GSource GSource;
 typedef struct _cairo cairo_t;
+typedef struct _cairo_region cairo_region_t;
 class DesktopEventRouter;
 class WebViewWidgetPlacer;
 
@@ -48,6 +49,9 @@ private:
     struct CheckSource;
     bool needsAttention();
     void attend();
+    // Queues the changed screen areas not inside `beingDrawn` (all of them when null); true when it
+    // queued any.
+    bool queueChangedAreas(const cairo_region_t* beingDrawn);
     void drawCanvas(cairo_t* cr);
     void drawCover(cairo_t* cr);
     void handOpenedURLsToBrowser();
@@ -63,6 +67,8 @@ private:
     std::unique_ptr<WebViewWidgetPlacer> placer_;
     GSource* checkSource_ = nullptr;
     bool drawPending_ = false;
+    // Views changed since the web views were last placed.
+    bool placementDue_ = false;
     std::size_t framesDrawn_ = 0;
     std::size_t urlsHandedOver_ = 0;
     bool running_ = false;

@@ -95,11 +95,18 @@ bool HostScreen::needsRedraw() const
 
 std::vector<CGRect> HostScreen::dirtyRects() const
 {
+    const CGRect screen = UIScreen::main().bounds();
     if (windowsChanged())
-        return {UIScreen::main().bounds()};
-    std::vector<CGRect> rects;
+        return {screen};
+    std::vector<CGRect> changed;
     for (const auto& window : UIApplication::shared().windows())
-        collectDirty(*window, rects);
+        collectDirty(*window, changed);
+    // A view off screen (a carousel's next page) has nothing to repaint; an area outside the
+    // window would never be drawn, so it must not be handed out as if it would.
+    std::vector<CGRect> rects;
+    for (const auto& rect : changed)
+        if (const CGRect shown = rect.intersection(screen); !shown.isEmpty())
+            rects.push_back(shown);
     return rects;
 }
 

@@ -28,7 +28,8 @@ public:
     bool update();
     // The same question without laying out (cheap enough to ask after every turn of the loop).
     bool needsRedraw() const;
-    // The screen areas that need drawing again, in points; the whole screen after window changes.
+    // The screen areas that need drawing again, in points, clipped to the screen (none for changes
+    // wholly off screen); the whole screen after window changes.
     std::vector<CGRect> dirtyRects() const;
     // Draws every visible window back to front over black, in points, and clears the redraw marks.
     void render(cairo_t* cr);

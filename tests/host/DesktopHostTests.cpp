@@ -14,6 +14,7 @@
 #include "platform/ui/UITextField.h"
 #include "tests/host/RealInput.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -55,6 +56,19 @@ protected:
             gdk_event_put(event);
             gdk_event_free(event);
         }
+    }
+
+    // The colour the window shows at a point, as 0xRRGGBB.
+    guint32 shownColour(CGPoint point) const
+    {
+        GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gtk_widget_get_window(host->window()), static_cast<int>(point.x),
+            static_cast<int>(point.y), 1, 1);
+        if (!pixbuf)
+            return 0;
+        const guchar* rgb = gdk_pixbuf_get_pixels(pixbuf);
+        const guint32 colour = (guint32 {rgb[0]} << 16) | (guint32 {rgb[1]} << 8) | rgb[2];
+        g_object_unref(pixbuf);
+        return colour;
     }
 
     HeadlessDriver driver {{375, 667}, 1};
@@ -260,4 +274,56 @@ TEST_F(DesktopHostTests, InputMethodCompositionBecomesText)
     RealInput::finishComposition();
     EXPECT_TRUE(RunLoop::runUntil([&] { return field->text() == "你" && !field->markedTextRange(); }, 5))
         << field->text();
+}
+
+// Tests that a pushed screen is drawn whole on the window however it meets the window's frames:
+// pushed while a frame for a small change is already queued (an event or timer between the two),
+// or after a change wholly off screen, which has nothing to paint.
+TEST_F(DesktopHostTests, PushedScreenIsDrawnWhole)
+{
+    auto screenOf = [](UIColor colour) {
+        auto screen = UIViewController::create();
+        screen->view()->setBackgroundColor(colour);
+        return screen;
+    };
+    auto navigation = UINavigationController::create(screenOf(UIColor::red()));
+    navigation->setNavigationBarHidden(true);
+    window->setRootViewController(navigation);
+    auto caret = UIView::create({20, 100, 2, 20});
+    window->addSubview(caret);
+    auto nextPage = UIView::create({400, 0, 375, 200});
+    window->addSubview(nextPage);
+    const std::vector<CGPoint> samples {{10, 10}, {187, 333}, {365, 657}};
+    auto showsEverywhere = [&](guint32 colour) {
+        return std::all_of(samples.begin(), samples.end(), [&](CGPoint point) { return shownColour(point) == colour; });
+    };
+    ASSERT_TRUE(RunLoop::runUntil([&] { return showsEverywhere(0xFF0000); }, 10));
+
+    {
+        SCOPED_TRACE("pushed while a small change's frame is queued");
+        // The small change is queued at once; the push happens in the frame's update phase, after
+        // the area was queued and before it is painted.
+        struct Push {
+            std::shared_ptr<UINavigationController> navigation;
+            std::shared_ptr<UIViewController> screen;
+        } push {navigation, screenOf(UIColor::green())};
+        caret->setBackgroundColor(UIColor::blue());
+        gtk_widget_add_tick_callback(host->window(), +[](GtkWidget*, GdkFrameClock*, gpointer data) {
+            auto* pending = static_cast<Push*>(data);
+            pending->navigation->pushViewController(pending->screen, false);
+            return G_SOURCE_REMOVE;
+        }, &push, nullptr);
+        EXPECT_TRUE(RunLoop::runUntil([&] { return showsEverywhere(0x00FF00); }, 5))
+            << std::hex << shownColour(samples[1]);
+        navigation->popViewControllerAnimated(false);
+        ASSERT_TRUE(RunLoop::runUntil([&] { return showsEverywhere(0xFF0000); }, 5));
+    }
+    {
+        SCOPED_TRACE("pushed after a change off screen");
+        nextPage->setBackgroundColor(UIColor::blue());
+        RunLoop::runUntil([] { return false; }, 0.2);
+        navigation->pushViewController(screenOf(UIColor::green()), false);
+        EXPECT_TRUE(RunLoop::runUntil([&] { return showsEverywhere(0x00FF00); }, 5))
+            << std::hex << shownColour(samples[1]);
+    }
 }

@@ -86,6 +86,21 @@ TEST_F(HostScreenTests, RedrawsOnlyWhatChanged)
     EXPECT_TRUE(screen.needsRedraw());
     renderOnce();
 
+    // Only what is on screen can be drawn: a change partly off screen is clipped to it, and one
+    // wholly off screen (a carousel's next page) leaves no area at all.
+    auto straddling = UIView::create({300, 600, 100, 100});
+    auto nextPage = UIView::create({375, 0, 375, 200});
+    window->addSubview(straddling);
+    window->addSubview(nextPage);
+    renderOnce();
+    straddling->setBackgroundColor(UIColor::red());
+    EXPECT_EQ(screen.dirtyRects(), (std::vector<CGRect> {{300, 600, 75, 67}}));
+    renderOnce();
+    nextPage->setBackgroundColor(UIColor::red());
+    EXPECT_TRUE(screen.needsRedraw());
+    EXPECT_TRUE(screen.dirtyRects().empty());
+    renderOnce();
+
     auto alert = UIWindow::create();
     alert->setWindowLevel(UIWindowLevelAlert);
     alert->setHidden(false);
