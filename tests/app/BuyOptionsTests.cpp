@@ -19,61 +19,21 @@
 #include "app/Expand/MMPageControlView.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UINavigationController.h"
-#include "tests/app/GoodsBrowsingTestCase.h"
+#include "tests/app/GameChoiceTestCase.h"
 
 namespace {
 
-class BuyOptionsTests : public GoodsBrowsingTestCase {
+class BuyOptionsTests : public GameChoiceTestCase<MMBuyOptionsViewController> {
 protected:
     void SetUp() override
     {
-        GoodsBrowsingTestCase::SetUp();
-        routePickers();
+        GameChoiceTestCase::SetUp();
         routeData(buyHistoryPath, JSON::array());
     }
 
-    void showBuyTab()
-    {
-        screen = std::make_shared<MMBuyOptionsViewController>();
-        screen->setTitle(std::string("我要买"));
-        showScreen(screen);
-        ASSERT_TRUE(waitForRequests(gameListPath, 1));
-        ASSERT_TRUE(waitForRequests(hotGamesPath, 1));
-        settle();
-    }
+    void showBuyTab() { showTab("我要买"); }
 
     MMBuyOptionsViewModel& model() { return *screen->viewModel; }
-
-    std::vector<std::string> titles() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& button : screen->pageControl->titleView->buttons)
-            texts.push_back(button->titleForState(UIControlState::Normal).value_or(""));
-        return texts;
-    }
-
-    int selectedPage() const { return screen->pageControl->titleView->lastIndex; }
-
-    // Taps a row of an options page once its list has arrived.
-    void pick(MMGameOptionsViewController& page, int row)
-    {
-        ASSERT_TRUE(waitUntil([&] { return page.tableView->numberOfRowsInSection(0) > row; }));
-        settle();
-        ASSERT_TRUE(tapRow(*page.tableView, row));
-    }
-
-    // Game "剑影江湖", type "游戏币", area "电信一区": the chain up to the server page.
-    void chooseUpToServerPage()
-    {
-        ASSERT_TRUE(tapRow(*screen->gameNameVC->tableView, 0, 1));
-        pick(*screen->gameTyoeVC, 0);
-        pick(*screen->gameAreaVC, 0);
-        ASSERT_TRUE(waitForRequests(serverListPath, 1));
-    }
-
-    void tapTitle(int index) { driver->tap(*screen->pageControl->titleView->buttons[static_cast<std::size_t>(index)]); }
-
-    std::shared_ptr<MMBuyOptionsViewController> screen;
 };
 
 // Tests that game → type → area → server sends each request and opens the goods list with the four rows.
@@ -150,25 +110,6 @@ TEST_F(BuyOptionsTests, SameTypeReloadsAreasButSameAreaRequestsNothing)
     EXPECT_EQ(titles()[2], "游戏大区");
     EXPECT_EQ(selectedPage(), 2);
     EXPECT_TRUE(waitForRequests(areaListPath, 2));
-}
-
-// Tests that title taps without the earlier choices are refused with their toasts.
-TEST_F(BuyOptionsTests, TitleTapsNeedTheEarlierSteps)
-{
-    showBuyTab();
-    const std::vector<std::pair<int, std::string>> refusals { { 1, "请先选择游戏" }, { 2, "请先选择游戏" },
-        { 3, "请先选择游戏大区" } };
-    for (const auto& [index, message] : refusals) {
-        tapTitle(index);
-        EXPECT_EQ(visibleToastText(), message) << "title " << index;
-        EXPECT_EQ(selectedPage(), 0);
-        advance(1.5);
-    }
-    ASSERT_TRUE(tapRow(*screen->gameNameVC->tableView, 0, 1));
-    screen->pageControl->selectIndex(0);
-    advance(1.5);
-    tapTitle(2);
-    EXPECT_EQ(visibleToastText(), "请先选择物品类型");
 }
 
 // Tests that a goods type handed in from a link sends the next game straight to the area page.

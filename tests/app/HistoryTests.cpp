@@ -3,6 +3,9 @@
 #include "app/Class/Sell/MMHistoryBackView.h"
 #include "app/Class/Sell/MMHistoryTableViewCell.h"
 #include "app/Class/Sell/MMHistoryWindow.h"
+#include "app/Class/Sell/MMSearchHeaderView.h"
+#include "app/Class/Sell/MMSearchHistoryWindow.h"
+#include "platform/ui/UIScreen.h"
 #include "app/Expand/MMNoDataView.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -84,6 +87,51 @@ TEST_F(HistoryTests, FailedDeletionKeepsTheRow)
     overlay->deleteHistoryGame(historyRows()[0], 0);
     ASSERT_TRUE(waitUntil([&] { return visibleToastText() == std::optional<std::string>("删除失败"); }));
     EXPECT_EQ(overlay->contentView->datas, historyRows());
+}
+
+} // namespace
+
+namespace {
+
+using SearchHistoryTests = GoodsBrowsingTestCase;
+
+// Tests the search-history window: visible at the alert level as it is made; a chosen row hides
+// it with (true, row); a touch on the dimmed area hides it with (false, null).
+TEST_F(SearchHistoryTests, WindowReportsAChoiceOrADismissal)
+{
+    driver->makeKeyWindow();
+    std::vector<std::pair<bool, JSON>> answers;
+    auto window = UIView::make<MMSearchHistoryWindow>(UIScreen::main().bounds());
+    window->callBack = [&answers](bool chosen, const JSON& row) { answers.emplace_back(chosen, row); };
+    EXPECT_FALSE(window->isHidden());
+    EXPECT_EQ(window->windowLevel(), UIWindowLevelAlert);
+    EXPECT_EQ(window->runloop, CFRunLoopGetCurrent());
+    ASSERT_TRUE(window->contentView);
+    window->contentView->datas = historyRows();
+    window->contentView->tableView.lock()->reloadData();
+    pump();
+    ASSERT_TRUE(tapRow(*window->contentView->tableView.lock(), 0, 0));
+    EXPECT_TRUE(window->isHidden());
+
+    window->setHidden(false);
+    pump();
+    driver->tap(CGPoint { 187, 60 });
+    EXPECT_TRUE(window->isHidden());
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], std::make_pair(true, historyRows()[0]));
+    EXPECT_EQ(answers[1], std::make_pair(false, JSON::null()));
+}
+
+// Tests that the header's close button calls cancelIsHistory, and does nothing without it.
+TEST_F(SearchHistoryTests, HeaderCloseButton)
+{
+    auto header = UIView::make<MMSearchHeaderView>(std::string("MMSearchHeaderView"));
+    EXPECT_EQ(header->reuseIdentifier(), "MMSearchHeaderView");
+    header->exitButton->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    int closed = 0;
+    header->cancelIsHistory = [&closed] { ++closed; };
+    header->exitButton->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace

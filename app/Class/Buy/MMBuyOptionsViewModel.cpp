@@ -12,8 +12,6 @@
 #include "app/Class/Root/Endpoints.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Class/Sell/MMHistoryWindow.h"
-#include "app/Class/Sell/MMSearchViewController.h"
-#include "app/Class/Sell/MMSearchViewModel.h"
 #include "app/Expand/AnalyticsHelpers.h"
 #include "app/Expand/HUDHelpers.h"
 #include "app/Expand/MMPageControlStackTitleButton.h"
@@ -25,17 +23,7 @@
 
 namespace {
 
-// The options page behind a relay, when the screen and the page exist.
-std::shared_ptr<MMGameOptionsViewModel> pageModel(const std::shared_ptr<MMGameOptionsViewController>& page)
-{
-    return page ? page->viewModel : nullptr;
-}
-
-void clearChoice(const std::shared_ptr<MMGameOptionsViewController>& page)
-{
-    if (auto model = pageModel(page))
-        model->selectedModel.accept(JSON::null());
-}
+using Pages = GameChoiceViewController;
 
 } // namespace
 
@@ -56,11 +44,11 @@ void MMBuyOptionsViewModel::bind()
         bag.insert(screen->gameNameVC->viewModel->searchCallBack.subscribeWeak(weakSelf,
             [](MMBuyOptionsViewModel& model, const rx::Unit&) { model.openSearch(); }));
     }
-    if (auto model = pageModel(screen->gameTyoeVC))
+    if (auto model = Pages::pageModel(screen->gameTyoeVC))
         follow(model->selectedModel, &MMBuyOptionsViewModel::typeDidSelect);
-    if (auto model = pageModel(screen->gameAreaVC))
+    if (auto model = Pages::pageModel(screen->gameAreaVC))
         follow(model->selectedModel, &MMBuyOptionsViewModel::areaDidSelect);
-    if (auto model = pageModel(screen->gameServiceVC))
+    if (auto model = Pages::pageModel(screen->gameServiceVC))
         follow(model->selectedModel, &MMBuyOptionsViewModel::serverDidSelect);
     if (screen->rightButton)
         bag.insert(screen->rightButton->tap().subscribeWeak(weakSelf,
@@ -75,18 +63,14 @@ bool MMBuyOptionsViewModel::isSelectingType() const
 
 void MMBuyOptionsViewModel::setTitle(int page, const std::string& text)
 {
-    auto screen = vc.lock();
-    if (!screen || !screen->pageControl || !screen->pageControl->titleView)
-        return;
-    const auto& buttons = screen->pageControl->titleView->buttons;
-    if (page >= 0 && page < static_cast<int>(buttons.size()) && buttons[static_cast<std::size_t>(page)])
-        buttons[static_cast<std::size_t>(page)]->setTitle(text, UIControlState::Normal);
+    if (auto screen = vc.lock())
+        screen->setPageTitle(page, text);
 }
 
 void MMBuyOptionsViewModel::selectPage(int page)
 {
-    if (auto screen = vc.lock(); screen && screen->pageControl)
-        screen->pageControl->selectIndex(page);
+    if (auto screen = vc.lock())
+        screen->showPage(page);
 }
 
 void MMBuyOptionsViewModel::gameDidSelect(const JSON& game)
@@ -101,14 +85,14 @@ void MMBuyOptionsViewModel::gameDidSelect(const JSON& game)
     if (!screen)
         return;
     if (screen->isSelectType) {
-        clearChoice(screen->gameAreaVC);
-        if (auto areas = pageModel(screen->gameAreaVC))
+        Pages::clearChoice(screen->gameAreaVC);
+        if (auto areas = Pages::pageModel(screen->gameAreaVC))
             areas->loadAreaList(gameName.value()["id"].stringValue(), gameType.value()["isAllServer"].stringValue());
         selectPage(areaPage);
         return;
     }
-    clearChoice(screen->gameTyoeVC);
-    if (auto types = pageModel(screen->gameTyoeVC)) {
+    Pages::clearChoice(screen->gameTyoeVC);
+    if (auto types = Pages::pageModel(screen->gameTyoeVC)) {
         types->datas.accept(JSON::null());
         types->loadCommodityTypeList(gameName.value());
     }
@@ -120,7 +104,7 @@ void MMBuyOptionsViewModel::typeDidSelect(const JSON& type)
     auto screen = vc.lock();
     if (type.isNull()) {
         gameType.accept(JSON::null());
-        clearChoice(screen ? screen->gameAreaVC : nullptr);
+        Pages::clearChoice(screen ? screen->gameAreaVC : nullptr);
         setTitle(typePage, typeTitle);
         return;
     }
@@ -133,8 +117,8 @@ void MMBuyOptionsViewModel::typeDidSelect(const JSON& type)
         return;
     }
     selectPage(areaPage);
-    clearChoice(screen->gameAreaVC);
-    if (auto areas = pageModel(screen->gameAreaVC))
+    Pages::clearChoice(screen->gameAreaVC);
+    if (auto areas = Pages::pageModel(screen->gameAreaVC))
         areas->loadAreaList(gameName.value()["id"].stringValue(), gameType.value()["isAllServer"].stringValue());
 }
 
@@ -142,7 +126,7 @@ void MMBuyOptionsViewModel::areaDidSelect(const JSON& area)
 {
     auto screen = vc.lock();
     if (area.isNull()) {
-        clearChoice(screen ? screen->gameServiceVC : nullptr);
+        Pages::clearChoice(screen ? screen->gameServiceVC : nullptr);
         gameArea.accept(JSON::null());
         setTitle(areaPage, areaTitle);
         return;
@@ -150,8 +134,8 @@ void MMBuyOptionsViewModel::areaDidSelect(const JSON& area)
     setTitle(areaPage, area["name"].stringValue());
     if (area != gameArea.value()) {
         gameArea.accept(area);
-        clearChoice(screen ? screen->gameServiceVC : nullptr);
-        if (auto servers = pageModel(screen ? screen->gameServiceVC : nullptr))
+        Pages::clearChoice(screen ? screen->gameServiceVC : nullptr);
+        if (auto servers = Pages::pageModel(screen ? screen->gameServiceVC : nullptr))
             servers->loadServerList(gameArea.value()["id"].stringValue(), gameType.value()["isAllServer"].stringValue());
     }
     selectPage(serverPage);
@@ -262,29 +246,12 @@ void MMBuyOptionsViewModel::showHistory()
     if (history)
         return;
     auto screen = vc.lock();
-    const CGRect frame = screen ? screen->view()->bounds() : CGRectZero;
     std::weak_ptr<MMBuyOptionsViewModel> weakSelf = weak_from_this();
-    history = MMHistoryWindow::create(frame, datas, true, [weakSelf](bool chosen, const JSON& row) {
-        if (auto self = weakSelf.lock())
-            self->historyDidChoose(chosen, row);
-    });
-    if (!screen)
-        return;
-    screen->view()->addSubview(history);
-    makeConstraints(history, [](ConstraintMaker& make) { make.edges.equalToSuperview(); });
-}
-
-MMBuyOptionsViewModel::HistoryChoice MMBuyOptionsViewModel::historyChoice(const JSON& row)
-{
-    const auto pair = [&row](const char* nameKey, const char* idKey) {
-        return JSON::object({ { "name", row[nameKey].stringValue() }, { "id", row[idKey].stringValue() } });
-    };
-    return {
-        pair("gameName", "gameid"),
-        pair("commodityName", "commodityType"),
-        pair("areaname", "areaId"),
-        pair("servername", "serverId"),
-    };
+    history = MMHistoryWindow::showOver(screen ? screen->view().get() : nullptr, datas, true,
+        [weakSelf](bool chosen, const JSON& row) {
+            if (auto self = weakSelf.lock())
+                self->historyDidChoose(chosen, row);
+        });
 }
 
 void MMBuyOptionsViewModel::historyDidChoose(bool chosen, const JSON& row)
@@ -300,12 +267,7 @@ void MMBuyOptionsViewModel::historyDidChoose(bool chosen, const JSON& row)
     }
     const HistoryChoice choice = historyChoice(row);
     openProductList(choice.game, choice.type, choice.area, choice.server);
-    trackEventWithAttributes("KS630_Buy_Choose_History", JSON::object({
-        { "gameName", row["gameName"].stringValue() },
-        { "commodityName", row["commodityName"].stringValue() },
-        { "areaName", row["areaname"].stringValue() },
-        { "serverName", row["servername"].stringValue() },
-    }));
+    trackEventWithAttributes("KS630_Buy_Choose_History", MMHistoryWindow::analyticsAttributes(row));
 }
 
 void MMBuyOptionsViewModel::openSearch()
@@ -314,18 +276,16 @@ void MMBuyOptionsViewModel::openSearch()
     auto screen = vc.lock();
     if (!screen)
         return;
-    auto search = std::make_shared<MMSearchViewController>();
     std::weak_ptr<MMBuyOptionsViewModel> weakSelf = weak_from_this();
-    search->viewModel->callBack = [weakSelf](const JSON& game) {
+    screen->showGameSearch([weakSelf](const JSON& game) {
         if (auto self = weakSelf.lock())
             self->searchDidChoose(game);
-    };
-    screen->show(search, nullptr);
+    });
 }
 
 void MMBuyOptionsViewModel::searchDidChoose(const JSON& game)
 {
-    if (auto screen = vc.lock(); screen && screen->gameNameVC)
-        screen->gameNameVC->viewModel->gameName.accept(game);
+    if (auto screen = vc.lock())
+        screen->chooseGame(game);
     trackEventWithAttributes("KS630_Buy_Search_Game", JSON::object({ { "gameName", game["name"].stringValue() } }));
 }

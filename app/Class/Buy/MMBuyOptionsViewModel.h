@@ -3,11 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "app/Class/Buy/GameChoiceViewController.h"
+#include "app/Class/Sell/MMHistoryWindow.h"
 #include "platform/foundation/JSON.h"
 #include "platform/rx/BehaviorRelay.h"
 
 class MMBuyOptionsViewController;
-class MMHistoryWindow;
 
 // The choice of the buy tab: game → goods type → area → server, one page each. It keeps the
 // current choice of every step, clears the later steps when an earlier one changes, has the next
@@ -17,12 +18,14 @@ class MMHistoryWindow;
 // through the same chain.
 class MMBuyOptionsViewModel : public std::enable_shared_from_this<MMBuyOptionsViewModel> {
 public:
-    // The title-bar texts of the four pages before anything is chosen.
-    static constexpr const char* gameTitle = "游戏名称";
-    static constexpr const char* typeTitle = "物品类型";
-    static constexpr const char* areaTitle = "游戏大区";
-    static constexpr const char* serverTitle = "服务器";
-    enum Page { gamePage = 0, typePage = 1, areaPage = 2, serverPage = 3 };
+    static constexpr const char* typeTitle = GameChoiceViewController::typeTitle;
+    static constexpr const char* areaTitle = GameChoiceViewController::areaTitle;
+    static constexpr const char* serverTitle = GameChoiceViewController::serverTitle;
+    using Page = GameChoiceViewController::Page;
+    static constexpr Page gamePage = GameChoiceViewController::gamePage;
+    static constexpr Page typePage = GameChoiceViewController::typePage;
+    static constexpr Page areaPage = GameChoiceViewController::areaPage;
+    static constexpr Page serverPage = GameChoiceViewController::serverPage;
 
     rx::BehaviorRelay<JSON> gameName { JSON::null() };
     rx::BehaviorRelay<JSON> gameType { JSON::null() };
@@ -56,13 +59,8 @@ public:
     void searchDidChoose(const JSON& game);
 
     // The four {"name", "id"} rows a history row stands for: game, type, area, server.
-    struct HistoryChoice {
-        JSON game;
-        JSON type;
-        JSON area;
-        JSON server;
-    };
-    static HistoryChoice historyChoice(const JSON& row);
+    using HistoryChoice = MMHistoryWindow::Choice;
+    static HistoryChoice historyChoice(const JSON& row) { return MMHistoryWindow::choiceOf(row); }
 
 private:
     void setTitle(int page, const std::string& text);

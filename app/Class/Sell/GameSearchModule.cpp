@@ -2,6 +2,7 @@
 
 #include "app/Class/Sell/MMHistoryBackView.h"
 #include "app/Class/Sell/MMHistoryTableViewCell.h"
+#include "app/Class/Sell/MMSearchHistoryView.h"
 #include "app/Class/Sell/MMSearchTableViewCell.h"
 
 void registerGameSearchModule()
@@ -9,4 +10,5 @@ void registerGameSearchModule()
     MMSearchTableViewCell::registerInterface();
     MMHistoryBackView::registerInterface();
     MMHistoryTableViewCell::registerInterface();
+    MMSearchHistoryView::registerInterface();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Class/Sell/MMHistoryTableViewCell.h"
 #include "app/Expand/MMColors.h"
+#include "app/Expand/MMMetrics.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFont.h"
@@ -11,8 +12,27 @@
 namespace {
 
 constexpr CGFloat titleBarHeight = 45;
+constexpr CGFloat panelHeightRatio = 0.7;
 
 } // namespace
+
+std::shared_ptr<MMHistoryBackView> MMHistoryBackView::addPanel(UIView& host, PanelObject object)
+{
+    const auto loaded = InterfaceRegistry::shared().load(interfaceName);
+    auto panel = object == PanelObject::first ? loaded.first<MMHistoryBackView>() : loaded.last<MMHistoryBackView>();
+    if (!panel)
+        return nullptr;
+    host.addSubview(panel);
+    makeConstraints(panel, [](ConstraintMaker& make) {
+        make.left.equalToSuperview();
+        make.right.equalToSuperview();
+        make.bottom.equalToSuperview();
+        make.height.equalTo(kScreenHeight() * panelHeightRatio);
+    });
+    if (auto table = panel->tableView.lock())
+        table->registerNibForCellReuseIdentifier(MMHistoryTableViewCell::interfaceName, MMHistoryTableViewCell::interfaceName);
+    return panel;
+}
 
 MMHistoryBackView::MMHistoryBackView(const CGRect& frame)
     : UIView(frame)

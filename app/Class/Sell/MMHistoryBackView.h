@@ -20,6 +20,13 @@ public:
     static constexpr CGFloat sectionHeaderHeight = 10;
     static constexpr CGFloat sectionFooterHeight = 0.1;
 
+    // Which top-level object of the interface file is taken as the panel.
+    enum class PanelObject { first, last };
+    // The panel of an overlay: loaded from its interface file, added along the bottom of `host`
+    // (left, right and bottom edges) 0.7 of the screen high, its list knowing the row cell. None
+    // when the file gives no panel.
+    static std::shared_ptr<MMHistoryBackView> addPanel(UIView& host, PanelObject object);
+
     explicit MMHistoryBackView(const CGRect& frame = CGRectZero);
 
     JSON datas = JSON::null();

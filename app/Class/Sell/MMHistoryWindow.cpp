@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr CGFloat panelHeightRatio = 0.7;
 constexpr int buyHistoryType = 2;
 constexpr int sellHistoryType = 1;
 
@@ -33,6 +32,40 @@ std::shared_ptr<MMHistoryWindow> MMHistoryWindow::create(const CGRect& frame, co
     return overlay;
 }
 
+std::shared_ptr<MMHistoryWindow> MMHistoryWindow::showOver(UIView* host, const JSON& datas, bool isBuy,
+    CallBack callBack)
+{
+    auto overlay = create(host ? host->bounds() : CGRectZero, datas, isBuy, std::move(callBack));
+    if (!host)
+        return overlay;
+    host->addSubview(overlay);
+    makeConstraints(overlay, [](ConstraintMaker& make) { make.edges.equalToSuperview(); });
+    return overlay;
+}
+
+MMHistoryWindow::Choice MMHistoryWindow::choiceOf(const JSON& row)
+{
+    const auto pair = [&row](const char* nameKey, const char* idKey) {
+        return JSON::object({ { "name", row[nameKey].stringValue() }, { "id", row[idKey].stringValue() } });
+    };
+    return {
+        pair("gameName", "gameid"),
+        pair("commodityName", "commodityType"),
+        pair("areaname", "areaId"),
+        pair("servername", "serverId"),
+    };
+}
+
+JSON MMHistoryWindow::analyticsAttributes(const JSON& row)
+{
+    return JSON::object({
+        { "gameName", row["gameName"].stringValue() },
+        { "commodityName", row["commodityName"].stringValue() },
+        { "areaName", row["areaname"].stringValue() },
+        { "serverName", row["servername"].stringValue() },
+    });
+}
+
 void MMHistoryWindow::didCreate()
 {
     setBackgroundColor(UIColor(0, 0, 0, 0.6));
@@ -41,19 +74,10 @@ void MMHistoryWindow::didCreate()
 
 void MMHistoryWindow::loadContentView()
 {
-    contentView = InterfaceRegistry::shared().load(MMHistoryBackView::interfaceName).last<MMHistoryBackView>();
+    contentView = MMHistoryBackView::addPanel(*this, MMHistoryBackView::PanelObject::last);
     if (!contentView)
         return;
-    addSubview(contentView);
-    makeConstraints(contentView, [](ConstraintMaker& make) {
-        make.left.equalToSuperview();
-        make.right.equalToSuperview();
-        make.bottom.equalToSuperview();
-        make.height.equalTo(kScreenHeight() * panelHeightRatio);
-    });
     if (auto table = contentView->tableView.lock()) {
-        table->registerNibForCellReuseIdentifier(MMHistoryTableViewCell::interfaceName,
-            MMHistoryTableViewCell::interfaceName);
         table->setBackgroundView(MMNoDataView::create(CGRectZero, UIImage::named("nodata"), "暂无数据", {}, "点击重试",
             false, 0));
     }

@@ -20,6 +20,22 @@ public:
 
     static std::shared_ptr<MMHistoryWindow> create(const CGRect& frame, const JSON& datas, bool isBuy,
         CallBack callBack);
+    // The overlay as its openers show it: made with the bounds of `host` and pinned to all its
+    // edges (made alone, with a zero frame, when there is no host).
+    static std::shared_ptr<MMHistoryWindow> showOver(UIView* host, const JSON& datas, bool isBuy, CallBack callBack);
+
+    // The four {"name", "id"} rows a history row stands for: game ("gameName", "gameid"), goods
+    // type ("commodityName", "commodityType"), area ("areaname", "areaId") and server
+    // ("servername", "serverId"), every value as text.
+    struct Choice {
+        JSON game;
+        JSON type;
+        JSON area;
+        JSON server;
+    };
+    static Choice choiceOf(const JSON& row);
+    // The attributes a chosen history row is logged with.
+    static JSON analyticsAttributes(const JSON& row);
 
     explicit MMHistoryWindow(const CGRect& frame);
 
