@@ -7,3 +7,14 @@ void endPagedRefreshing(UIScrollView& list)
     if (auto footer = list.refreshFooter())
         footer->endRefreshing();
 }
+
+void showNoMoreData(UIScrollView& list, bool noMoreData)
+{
+    auto footer = list.refreshFooter();
+    if (!footer)
+        return;
+    if (noMoreData)
+        footer->endRefreshingWithNoMoreData();
+    else
+        footer->resetNoMoreData();
+}

@@ -15,6 +15,8 @@ void installPagedRefresh(UIScrollView& list, const std::weak_ptr<Owner>& owner, 
 
 // Ends the refreshing of the list's header and footer (a footer with no more data stays so).
 void endPagedRefreshing(UIScrollView& list);
+// Puts the list's footer into its no-more-data state, or lets it load more again.
+void showNoMoreData(UIScrollView& list, bool noMoreData);
 
 // Implementation.
 

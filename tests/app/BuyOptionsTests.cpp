@@ -76,21 +76,7 @@ TEST_F(BuyOptionsTests, AnotherGameClearsTheLaterSteps)
     EXPECT_EQ(selectedPage(), 1);
     EXPECT_FALSE(model().gameArea.value().isNull());
 
-    screen->pageControl->selectIndex(0);
-    std::vector<JSON> typeLists;
-    auto subscription = screen->gameTyoeVC->viewModel->datas.skip(1).subscribe(
-        [&typeLists](const JSON& rows) { typeLists.push_back(rows); });
-    ASSERT_TRUE(tapRow(*screen->gameNameVC->tableView, 0, 2));
-    subscription.dispose();
-    ASSERT_FALSE(typeLists.empty());
-    EXPECT_TRUE(typeLists.front().isNull()) << "the old game's types are gone at once";
-    EXPECT_TRUE(model().gameType.value().isNull());
-    EXPECT_TRUE(model().gameArea.value().isNull());
-    EXPECT_TRUE(model().gameService.value().isNull());
-    EXPECT_EQ(titles(), (std::vector<std::string> { "梦幻仙途", "物品类型", "游戏大区", "服务器" }));
-    EXPECT_EQ(selectedPage(), 1);
-    ASSERT_TRUE(waitForRequests(typeListPath, 2));
-    EXPECT_EQ(server.requestsTo(typeListPath).at(1).formValue("gameId"), "2");
+    chooseAnotherGameAndExpectTheLaterStepsCleared();
 }
 
 // Tests that the same type again reloads the areas while the same area again requests nothing.
@@ -197,22 +183,6 @@ TEST_F(BuyOptionsTests, HistoryChoiceOfAnIncompleteRowHasEmptyTexts)
     const auto choice = MMBuyOptionsViewModel::historyChoice(JSON::object({ { "gameName", "剑影江湖" } }));
     EXPECT_EQ(choice.game, JSON::object({ { "name", "剑影江湖" }, { "id", "" } }));
     EXPECT_EQ(choice.area, JSON::object({ { "name", "" }, { "id", "" } }));
-}
-
-// Tests that a game chosen in the game search runs the chain as a pick on the game page.
-TEST_F(BuyOptionsTests, GameChosenInTheSearchRunsTheChain)
-{
-    showBuyTab();
-    driver->tap(*screen->gameNameVC->searchButton);
-    auto search = std::dynamic_pointer_cast<MMSearchViewController>(topScreen());
-    ASSERT_TRUE(search);
-    search->viewModel->callBack(games()[3]);
-    EXPECT_EQ(model().gameName.value(), games()[3]);
-    ASSERT_TRUE(waitForRequests(typeListPath, 1));
-    EXPECT_EQ(server.requestsTo(typeListPath).at(0).formValue("gameId"), "4");
-    const auto events = analyticsEvents();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "KS630_Buy_Open_Search"), 1);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "KS630_Buy_Search_Game {\"gameName\":\"Q版三国\"}"), 1);
 }
 
 } // namespace

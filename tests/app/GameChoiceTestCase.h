@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,29 @@ protected:
         pick(*screen->gameTyoeVC, typeRow);
         pick(*screen->gameAreaVC, 0);
         ASSERT_TRUE(waitForRequests(serverListPath, 1));
+    }
+
+    // Chooses the game "梦幻仙途" from the game page and checks what every tab does then: the old
+    // game's types go at once, the later choices and titles are cleared, the type page shows and
+    // the new game's types are asked for.
+    void chooseAnotherGameAndExpectTheLaterStepsCleared()
+    {
+        screen->pageControl->selectIndex(0);
+        std::vector<JSON> typeLists;
+        auto subscription = screen->gameTyoeVC->viewModel->datas.skip(1).subscribe(
+            [&typeLists](const JSON& rows) { typeLists.push_back(rows); });
+        const std::size_t typeRequests = server.requestsTo(typeListPath).size();
+        ASSERT_TRUE(tapRow(*screen->gameNameVC->tableView, 0, 2));
+        subscription.dispose();
+        ASSERT_FALSE(typeLists.empty());
+        EXPECT_TRUE(typeLists.front().isNull()) << "the old game's types are gone at once";
+        EXPECT_TRUE(screen->viewModel->gameType.value().isNull());
+        EXPECT_TRUE(screen->viewModel->gameArea.value().isNull());
+        EXPECT_TRUE(screen->viewModel->gameService.value().isNull());
+        EXPECT_EQ(titles(), (std::vector<std::string> { "梦幻仙途", "物品类型", "游戏大区", "服务器" }));
+        EXPECT_EQ(selectedPage(), 1);
+        ASSERT_TRUE(waitForRequests(typeListPath, typeRequests + 1));
+        EXPECT_EQ(server.requestsTo(typeListPath).back().formValue("gameId"), "2");
     }
 
     void tapTitle(int index) { driver->tap(*screen->pageControl->titleView->buttons[static_cast<std::size_t>(index)]); }

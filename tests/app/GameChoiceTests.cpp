@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Class/Buy/MMBuyOptionsViewController.h"
 #include "app/Class/Buy/MMBuyOptionsViewModel.h"
+#include "app/Class/Sell/MMSearchViewController.h"
+#include "app/Class/Sell/MMSearchViewModel.h"
 #include "app/Class/Sell/MMSellOptionsViewController.h"
 #include "app/Class/Sell/MMSellOptionsViewModel.h"
 #include "tests/app/GameChoiceTestCase.h"
 
 namespace {
+
+// The prefix of each tab's analytics events.
+template <class Screen>
+constexpr const char* eventPrefix = "KS630_Buy";
+template <>
+constexpr const char* eventPrefix<MMSellOptionsViewController> = "KS630_Sell";
 
 template <class Screen>
 using GameChoiceTests = GameChoiceTestCase<Screen>;
@@ -36,6 +46,26 @@ TYPED_TEST(GameChoiceTests, TitleTapsNeedTheEarlierSteps)
     this->tapTitle(1);
     EXPECT_EQ(this->selectedPage(), 1);
     EXPECT_FALSE(this->visibleToastText());
+}
+
+// Tests, on both tabs, that a game chosen in the game search runs the chain as a pick on the game
+// page: the type page shows with the game's types loading.
+TYPED_TEST(GameChoiceTests, GameChosenInTheSearchRunsTheChain)
+{
+    this->showTab();
+    this->driver->tap(*this->screen->gameNameVC->searchButton);
+    auto search = std::dynamic_pointer_cast<MMSearchViewController>(this->topScreen());
+    ASSERT_TRUE(search);
+    search->viewModel->callBack(this->games()[3]);
+    EXPECT_EQ(this->screen->viewModel->gameName.value(), this->games()[3]);
+    EXPECT_EQ(this->titles()[0], "Q版三国");
+    EXPECT_EQ(this->selectedPage(), 1);
+    ASSERT_TRUE(this->waitForRequests(this->typeListPath, 1));
+    EXPECT_EQ(this->server.requestsTo(this->typeListPath).at(0).formValue("gameId"), "4");
+    const auto events = this->analyticsEvents();
+    const std::string prefix = eventPrefix<TypeParam>;
+    EXPECT_EQ(std::count(events.begin(), events.end(), prefix + "_Open_Search"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), prefix + "_Search_Game {\"gameName\":\"Q版三国\"}"), 1);
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/Class/Alert/MMProductListAlertView.h"
-#include "app/Class/Alert/MMProductListAlertWindow.h"
 #include "app/Class/Alert/MMProductListAreaAlertWindow.h"
 #include "app/Class/Alert/MoneyList/MMMoneyListFilterWindow.h"
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMOrderSearchViewController.h"
 #include "platform/ui/UISearchBar.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "tests/app/ListPickerTaps.h"
 #include "tests/app/OrderListTestCase.h"
 
 namespace {
@@ -50,19 +49,9 @@ protected:
     // Taps the row of this name in the open list picker.
     void pick(const MMOrderSearchViewController& search, const std::string& name)
     {
-        driver->layout();
         ASSERT_TRUE(search.listAlert);
-        const auto& panel = *search.listAlert->backView;
-        const auto rows = panel.data.arrayValue();
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            if (rows[row]["name"].stringValue() != name)
-                continue;
-            auto cell = panel.tableView.lock()->cellForRowAtIndexPath(IndexPath::forRow(static_cast<int>(row), 0));
-            ASSERT_TRUE(cell && driver->tap(*cell)) << name;
-            pump();
-            return;
-        }
-        ADD_FAILURE() << "no row " << name;
+        tapListPickerRow(*driver, *search.listAlert, name);
+        pump();
     }
 
     std::shared_ptr<MMMyOrderViewController> centre;

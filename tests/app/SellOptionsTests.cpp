@@ -140,23 +140,9 @@ TEST_F(SellOptionsTests, AnotherGameClearsTheLaterStepsAndTheSameChoiceOnlyMoves
     EXPECT_EQ(server.requestsTo(serverListPath).size(), 1u);
     EXPECT_EQ(titles(), (std::vector<std::string> { "剑影江湖", "游戏币", "电信一区", "服务器" }));
 
-    screen->pageControl->selectIndex(0);
-    std::vector<JSON> typeLists;
-    auto subscription = screen->gameTyoeVC->viewModel->datas.skip(1).subscribe(
-        [&typeLists](const JSON& rows) { typeLists.push_back(rows); });
-    ASSERT_TRUE(tapRow(*screen->gameNameVC->tableView, 0, 2));
-    subscription.dispose();
-    ASSERT_FALSE(typeLists.empty());
-    EXPECT_TRUE(typeLists.front().isNull()) << "the old game's types are gone at once";
-    EXPECT_TRUE(screen->gameAreaVC->viewModel->datas.value().isNull());
+    chooseAnotherGameAndExpectTheLaterStepsCleared();
+    EXPECT_TRUE(screen->gameAreaVC->viewModel->datas.value().isNull()) << "the sell tab empties the later lists";
     EXPECT_TRUE(screen->gameServiceVC->viewModel->datas.value().isNull());
-    EXPECT_TRUE(model().gameType.value().isNull());
-    EXPECT_TRUE(model().gameArea.value().isNull());
-    EXPECT_TRUE(model().gameService.value().isNull());
-    EXPECT_EQ(titles(), (std::vector<std::string> { "梦幻仙途", "物品类型", "游戏大区", "服务器" }));
-    EXPECT_EQ(selectedPage(), 1);
-    ASSERT_TRUE(waitForRequests(typeListPath, 2));
-    EXPECT_EQ(server.requestsTo(typeListPath).at(1).formValue("gameId"), "2");
 }
 
 // Tests the login gate: a guest choosing a server sees the login screen; leaving it says "请登录"
@@ -245,24 +231,6 @@ TEST_F(SellOptionsTests, HistoryRowOpensItsPublishPage)
                   "KS630_Sell_Choose_History {\"areaName\":\"电信一区\",\"commodityName\":\"游戏账号\",\"gameName\":"
                   "\"剑影江湖\",\"serverName\":\"一区2服\"}"),
         1);
-}
-
-// Tests that a game chosen in the game search lands on the type page with its types loading.
-TEST_F(SellOptionsTests, GameChosenInTheSearchRunsTheChain)
-{
-    showSellTab();
-    driver->tap(*screen->gameNameVC->searchButton);
-    auto search = std::dynamic_pointer_cast<MMSearchViewController>(topScreen());
-    ASSERT_TRUE(search);
-    search->viewModel->callBack(games()[3]);
-    EXPECT_EQ(model().gameName.value(), games()[3]);
-    EXPECT_EQ(titles()[0], "Q版三国");
-    EXPECT_EQ(selectedPage(), 1);
-    ASSERT_TRUE(waitForRequests(typeListPath, 1));
-    EXPECT_EQ(server.requestsTo(typeListPath).at(0).formValue("gameId"), "4");
-    const auto events = analyticsEvents();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "KS630_Sell_Open_Search"), 1);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "KS630_Sell_Search_Game {\"gameName\":\"Q版三国\"}"), 1);
 }
 
 } // namespace

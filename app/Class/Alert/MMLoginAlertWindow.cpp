@@ -30,6 +30,15 @@ std::shared_ptr<MMLoginAlertWindow> MMLoginAlertWindow::show(const std::optional
     return window;
 }
 
+bool MMLoginAlertWindow::confirm(const std::string& message, const std::string& doneTitle,
+    const std::string& cancelTitle)
+{
+    bool done = false;
+    show(message, [&done](bool pressedDone, MMLoginAlertWindow&) { done = pressedDone; }, doneTitle, cancelTitle, true,
+        false);
+    return done;
+}
+
 MMLoginAlertWindow::MMLoginAlertWindow(const CGRect& frame)
     : UIWindow(frame)
 {

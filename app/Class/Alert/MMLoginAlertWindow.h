@@ -29,6 +29,10 @@ public:
     static std::shared_ptr<MMLoginAlertWindow> show(const std::optional<std::string>& message, CallBack callback,
         const std::string& doneTitle, const std::string& cancelTitle, bool isAutoClose, bool singleButton);
 
+    // Asks a question with two buttons and waits for the answer: true after the done button, false
+    // after the cancel button or a tap outside the card.
+    static bool confirm(const std::string& message, const std::string& doneTitle, const std::string& cancelTitle = "取消");
+
     // A visible window at the alert level (not the key window) with its card; make it with
     // UIView::make<MMLoginAlertWindow>(frame).
     explicit MMLoginAlertWindow(const CGRect& frame);

@@ -16,6 +16,7 @@
 #include "app/Class/Me/MyMoney/MoneyList/FundRecordsModule.h"
 #include "app/Class/Me/MyMoney/WalletModule.h"
 #include "app/Class/Me/Order/OrdersModule.h"
+#include "app/Class/Me/Release/ReleaseModule.h"
 #include "app/Class/Root/AppDelegate.h"
 #include "app/Class/Sell/MMSellOptionsViewController.h"
 #include "app/Expand/WebPageModule.h"
@@ -57,4 +58,6 @@ void registerAppClasses()
     registerOrdersModule();
     // The recharge centre's forms and rows.
     registerRechargeModule();
+    // The seller's listings: their status menu, cards and filter.
+    registerReleaseModule();
 }

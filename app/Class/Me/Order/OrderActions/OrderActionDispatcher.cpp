@@ -22,10 +22,7 @@ constexpr const char* goodsOrderType = "1";
 // Asks the user in the confirm window; true when the done button was pressed.
 bool confirmed(const std::string& message, const std::string& doneTitle)
 {
-    bool done = false;
-    MMLoginAlertWindow::show(message, [&done](bool pressedDone, MMLoginAlertWindow&) { done = pressedDone; },
-        doneTitle, "取消", true, false);
-    return done;
+    return MMLoginAlertWindow::confirm(message, doneTitle);
 }
 
 // The order form of the goods of an order: the account form for a game account when the screen's

@@ -2,6 +2,7 @@
 
 #include "app/Expand/CellHelpers.h"
 #include "app/Expand/MMColors.h"
+#include "app/Expand/RowActionButton.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFont.h"
@@ -150,22 +151,7 @@ void OrderRowCell::addButton(const ActionButton& action, CGFloat offset)
     auto strip = backView.lock();
     if (!strip)
         return;
-    auto button = UIButton::create();
-    button->setTitle(action.title, UIControlState::Normal);
-    button->setTag(action.code);
-    button->setTitleColor(action.colour, UIControlState::Normal);
-    button->layer().setBorderColor(action.colour);
-    button->layer().setBorderWidth(0.5);
-    button->layer().setCornerRadius(3);
-    button->layer().setMasksToBounds(true);
-    button->titleLabel()->setFont(UIFont::systemFont(12));
-    strip->addSubview(button);
-    makeConstraints(button, [&](ConstraintMaker& make) {
-        make.top.equalToSuperview();
-        make.bottom.equalToSuperview();
-        make.width.equalTo(action.width);
-        make.right.equalToSuperview().offset(offset);
-    });
+    auto button = addRowActionButton(*strip, action.title, action.code, action.colour, action.width, offset);
     std::weak_ptr<OrderRowCell> weakSelf = std::static_pointer_cast<OrderRowCell>(sharedView());
     button->addTarget(UIControlEvents::TouchUpInside, [weakSelf](UIControl& sender) {
         if (auto self = weakSelf.lock())
