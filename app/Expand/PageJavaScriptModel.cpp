@@ -1,7 +1,7 @@
 #include "app/Expand/PageJavaScriptModel.h"
 
 #include "app/Class/Alert/MMLoginAlertWindow.h"
-#include "app/Class/Me/Release/MMReleaseEditView.h"
+#include "app/Class/Alert/ReleaseEdit/MMReleaseEditView.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Class/Root/Request.h"

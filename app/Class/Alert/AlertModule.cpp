@@ -3,6 +3,7 @@
 #include "app/Class/Alert/AccountOrder/MMOrderAccountAlertView.h"
 #include "app/Class/Alert/MMLoginAlertView.h"
 #include "app/Class/Alert/OrderComplain/MMOrderComplainView.h"
+#include "app/Class/Alert/ReleaseEdit/MMReleaseEditBackView.h"
 #include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
 #include "app/Class/Alert/TouchId/MMTouchIdView.h"
 
@@ -13,4 +14,5 @@ void registerAlertModule()
     MMValidView::registerInterface();
     MMTouchIdView::registerInterface();
     MMOrderComplainView::registerInterface();
+    MMReleaseEditBackView::registerInterface();
 }

@@ -1,0 +1,143 @@
+#include "app/Class/Alert/ReleaseEdit/MMReleaseEditBackView.h"
+
+#include <cstdlib>
+
+#include "app/Expand/HUDHelpers.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UITextField.h"
+#include "platform/ui/UIWindow.h"
+
+namespace {
+
+// Whether the text is a whole number no greater than `most` (ASCII digits only).
+bool isCountWithin(const std::string& text, int most)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return std::atoi(text.c_str()) <= most;
+}
+
+} // namespace
+
+MMReleaseEditBackView::MMReleaseEditBackView(const CGRect& frame)
+    : UIView(frame)
+{
+}
+
+std::vector<MMReleaseEditBackView::Field> MMReleaseEditBackView::fields() const
+{
+    return {
+        { &count, countTextField.lock(), countLine.lock(), countPrompt, 4, false },
+        { &price, priceTextField.lock(), priceLinue.lock(), pricePrompt, 7, true },
+        { &spei, speiTextField.lock(), speiLine.lock(), quantityPrompt(), 10, true },
+    };
+}
+
+std::optional<MMReleaseEditBackView::Field> MMReleaseEditBackView::focusedField() const
+{
+    for (const auto& field : fields())
+        if (field.textField && field.textField->isFirstResponder())
+            return field;
+    return std::nullopt;
+}
+
+void MMReleaseEditBackView::setPrompt(const std::string& text)
+{
+    if (auto label = titleLabel.lock())
+        label->setText(text);
+}
+
+void MMReleaseEditBackView::keyboardClick(const UIButton& key)
+{
+    const int tag = key.tag();
+    if (tag == hideKeyTag) {
+        if (closeCallBack)
+            closeCallBack();
+        return;
+    }
+    if (tag == pointKeyTag)
+        insertText(".");
+    else if (tag == zeroKeyTag)
+        insertText("0");
+    else
+        insertText(std::to_string(tag - 10000));
+}
+
+void MMReleaseEditBackView::insertText(const std::string& text)
+{
+    const auto field = focusedField();
+    if (!field)
+        return;
+    const std::string value = field->value->value();
+    if (text == "." && (!field->takesPoint || value.find('.') != std::string::npos))
+        return;
+    if (value.size() >= field->mostCharacters)
+        return;
+    field->value->accept(value + text);
+}
+
+void MMReleaseEditBackView::deleteButtonClick()
+{
+    // With no field focused the quantity loses its last character.
+    const auto field = focusedField().value_or(fields().back());
+    const std::string value = field.value->value();
+    if (!value.empty())
+        field.value->accept(value.substr(0, value.size() - 1));
+}
+
+void MMReleaseEditBackView::focus(const std::shared_ptr<UITextField>& field)
+{
+    if (field)
+        field->becomeFirstResponder();
+}
+
+void MMReleaseEditBackView::doneButtonClick()
+{
+    auto quantity = speiTextField.lock();
+    auto priceField = priceTextField.lock();
+    if (quantity && quantity->isFirstResponder()) {
+        if (!spei.value().empty())
+            focus(priceField);
+        return;
+    }
+    if (priceField && priceField->isFirstResponder()) {
+        if (!price.value().empty())
+            focus(countTextField.lock());
+        return;
+    }
+    if (spei.value().empty() || count.value().empty() || price.value().empty())
+        return;
+    if (!isCountWithin(count.value(), kReleaseEditMaxCount)) {
+        if (auto window = UIApplication::shared().keyWindow())
+            showMessage(*window, "发布件数不能大于100");
+        return;
+    }
+    if (doneCallBack)
+        doneCallBack();
+}
+
+bool MMReleaseEditBackView::textFieldShouldBeginEditing(UITextField& textField)
+{
+    for (const auto& field : fields()) {
+        const bool editing = field.textField.get() == &textField;
+        if (field.line)
+            field.line->setHidden(!editing);
+        if (editing)
+            setPrompt(field.prompt);
+    }
+    return true;
+}
+
+bool MMReleaseEditBackView::textFieldShouldChangeCharactersInRange(UITextField&, NSRange, const std::string& text)
+{
+    if (text.empty()) {
+        deleteButtonClick();
+        return false;
+    }
+    for (const char character : text)
+        if ((character >= '0' && character <= '9') || character == '.')
+            insertText(std::string(1, character));
+    return false;
+}
