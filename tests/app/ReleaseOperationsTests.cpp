@@ -170,12 +170,12 @@ TEST_F(ReleaseOperationsTests, BulkActionsOfEachKind)
 {
     const auto putOn = [](const MMReleaseFooterView& bar) { return bar.sButton; };
     const auto takeOff = [](const MMReleaseFooterView& bar) { return bar.xButton; };
-    const auto remove = [](const MMReleaseFooterView& bar) { return bar.deleteButton; };
+    const auto deletion = [](const MMReleaseFooterView& bar) { return bar.deleteButton; };
     const std::vector<BulkCase> cases {
         { 2, "ifShowShangjia", putOn, "1", "当前所选没有可上架的商品", { "-1", "2" } },
         { 0, "ifShowShangjia", putOn, "1", "当前所选没有可上架的商品", { "-1", "2", "8" } },
         { 0, "ifShowXiajia", takeOff, "2", "当前所选没有可下架的商品", { "-1", "2", "8" } },
-        { 3, "ifShowShanchu", remove, "3", "当前所选没有可删除的商品", { "-1", "7" } },
+        { 3, "ifShowShanchu", deletion, "3", "当前所选没有可删除的商品", { "-1", "7" } },
     };
     const std::vector<std::string> statuses { "-1", "8", "2", "7", "3" };
     for (const auto& item : cases) {

@@ -21,7 +21,7 @@ class UIButton;
 class MMReleaseViewModel : public std::enable_shared_from_this<MMReleaseViewModel> {
 public:
     // Operation types of /api/UserCenter/operCommoditys.
-    enum OperationType { putOnSale = 1, takeOffSale = 2, remove = 3 };
+    enum OperationType { putOnSale = 1, takeOffSale = 2, deleteListing = 3 };
 
     std::weak_ptr<MMReleaseViewController> vc;
     // The tab shown.

@@ -67,7 +67,7 @@ void MMReleaseViewModel::bulkOperation(int type, const std::string& emptyMessage
         showMessage(*screen->view(), emptyMessage);
         return;
     }
-    if (type == remove && !confirmDeletion(true))
+    if (type == deleteListing && !confirmDeletion(true))
         return;
     operCommoditys(type, numbers);
 }
@@ -76,7 +76,7 @@ void MMReleaseViewModel::bottomSButtonClick() { bulkOperation(putOnSale, "当前
 
 void MMReleaseViewModel::bottomXButtonClick() { bulkOperation(takeOffSale, "当前所选没有可下架的商品"); }
 
-void MMReleaseViewModel::bottomDeleteButtonClick() { bulkOperation(remove, "当前所选没有可删除的商品"); }
+void MMReleaseViewModel::bottomDeleteButtonClick() { bulkOperation(deleteListing, "当前所选没有可删除的商品"); }
 
 void MMReleaseViewModel::operCommoditys(int type, const std::string& numbers)
 {

@@ -184,7 +184,7 @@ void MMReleaseTableView::reloadData()
 
 void MMReleaseTableView::operCommodity(int type, const JSON& row)
 {
-    if (type == MMReleaseViewModel::remove && !MMReleaseViewModel::confirmDeletion(false))
+    if (type == MMReleaseViewModel::deleteListing && !MMReleaseViewModel::confirmDeletion(false))
         return;
     auto window = UIApplication::shared().keyWindow();
     if (window)
