@@ -16,6 +16,7 @@
 #include "app/Class/Me/MyMoney/MoneyList/Controller/MMMoneyListViewController.h"
 #include "app/Class/Me/Order/MMSellOrderViewController.h"
 #include "app/Class/Me/Release/MMReleaseViewController.h"
+#include "app/Class/Me/Release/MMReleaseViewModel.h"
 #include "platform/ui/UINavigationBar.h"
 #include "tests/app/WalletTestCase.h"
 
@@ -198,7 +199,8 @@ TEST_F(WalletTests, DepositAlertsAskOnceAndOpenTheirLists)
     answerNextConfirm(true);
     auto listings = std::dynamic_pointer_cast<MMReleaseViewController>(tapMenuRow(3));
     ASSERT_TRUE(listings);
-    EXPECT_TRUE(listings->isFilter);
+    // The listings acted on the opener's flag: only listings with a deposit are asked for.
+    EXPECT_EQ(listings->viewModel->isIndemnity, 1);
     popToWallet();
     answerNextConfirm(true);
     auto orders = std::dynamic_pointer_cast<MMSellOrderViewController>(tapMenuRow(4));
