@@ -4,9 +4,11 @@
 #include <memory>
 #include <mutex>
 
+#include "app/Expand/MMColors.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/DispatchSourceTimer.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
@@ -122,4 +124,15 @@ void layoutImageRightOfTitle(UIButton& button, CGFloat spacing)
     const CGFloat titleWidth = button.titleLabel()->intrinsicContentSize().width;
     button.setTitleEdgeInsets({0, -imageWidth, 0, imageWidth});
     button.setImageEdgeInsets({0, titleWidth + spacing, 0, -titleWidth - spacing});
+}
+
+std::shared_ptr<UIButton> makeKeypadKey(int tag, const std::string& title)
+{
+    auto key = UIButton::create();
+    key->setTag(tag);
+    key->setTitle(title, UIControlState::Normal);
+    key->setTitleColor(kTextDarkColor(), UIControlState::Normal);
+    key->titleLabel()->setFont(UIFont::systemFont(22));
+    key->setBackgroundColor(UIColor::white());
+    return key;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/Geometry.h"
@@ -25,3 +26,7 @@ void layoutImageAboveTitle(UIButton& button, CGSize size, CGFloat spacing);
 // and image insets. Sizes come from the image and the title text, so the button need not have been
 // laid out yet. The button must already have its image and title.
 void layoutImageRightOfTitle(UIButton& button, CGFloat spacing);
+
+// A key of the app's own keypads (the verification window's, the listing input window's): white,
+// a 22-point dark title, told apart by its tag.
+std::shared_ptr<UIButton> makeKeypadKey(int tag, const std::string& title);

@@ -3,6 +3,7 @@
 #include "app/Class/Alert/ReleaseEdit/MMReleaseEditBackView.h"
 
 #include "app/Expand/CellHelpers.h"
+#include "app/Expand/ButtonHelpers.h"
 #include "app/Expand/MMColors.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
@@ -63,17 +64,6 @@ FieldRow addFieldRow(UIView& panel, int position, const std::string& caption)
     return { label, field, line };
 }
 
-std::shared_ptr<UIButton> makeKey(int tag, const std::string& title)
-{
-    auto key = UIButton::create();
-    key->setTag(tag);
-    key->setTitle(title, UIControlState::Normal);
-    key->setTitleColor(kTextDarkColor(), UIControlState::Normal);
-    key->titleLabel()->setFont(UIFont::systemFont(22));
-    key->setBackgroundColor(UIColor::white());
-    return key;
-}
-
 // The keypad: 1 to 9, then ".", 0 and the hide key in three columns; delete and done on the right.
 void addKeypad(const std::shared_ptr<MMReleaseEditBackView>& panel)
 {
@@ -100,13 +90,13 @@ void addKeypad(const std::shared_ptr<MMReleaseEditBackView>& panel)
     for (int index = 0; index < 12; ++index) {
         std::shared_ptr<UIButton> key;
         if (index < 9)
-            key = makeKey(MMReleaseEditBackView::firstDigitKeyTag + index, std::to_string(index + 1));
+            key = makeKeypadKey(MMReleaseEditBackView::firstDigitKeyTag + index, std::to_string(index + 1));
         else if (index == 9)
-            key = makeKey(MMReleaseEditBackView::pointKeyTag, ".");
+            key = makeKeypadKey(MMReleaseEditBackView::pointKeyTag, ".");
         else if (index == 10)
-            key = makeKey(MMReleaseEditBackView::zeroKeyTag, "0");
+            key = makeKeypadKey(MMReleaseEditBackView::zeroKeyTag, "0");
         else {
-            key = makeKey(MMReleaseEditBackView::hideKeyTag, "收起");
+            key = makeKeypadKey(MMReleaseEditBackView::hideKeyTag, "收起");
             key->titleLabel()->setFont(UIFont::systemFont(16));
         }
         key->addTarget(UIControlEvents::TouchUpInside, [weakPanel](UIControl& sender) {
@@ -115,7 +105,7 @@ void addKeypad(const std::shared_ptr<MMReleaseEditBackView>& panel)
         });
         place(key, index % 3, index / 3, 1);
     }
-    auto remove = makeKey(0, "删除");
+    auto remove = makeKeypadKey(0, "删除");
     remove->titleLabel()->setFont(UIFont::systemFont(16));
     remove->setBackgroundColor(kBackgroundGrayColor());
     remove->addTarget(UIControlEvents::TouchUpInside, [weakPanel] {
@@ -123,7 +113,7 @@ void addKeypad(const std::shared_ptr<MMReleaseEditBackView>& panel)
             shown->deleteButtonClick();
     });
     place(remove, 3, 0, 1);
-    auto done = makeKey(0, "确定");
+    auto done = makeKeypadKey(0, "确定");
     done->titleLabel()->setFont(UIFont::systemFont(18));
     done->setTitleColor(UIColor::white(), UIControlState::Normal);
     done->setBackgroundColor(kThemeBlueColor());

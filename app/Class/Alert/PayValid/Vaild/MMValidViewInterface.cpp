@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Class/Alert/PayValid/Vaild/MMPassWordView.h"
+#include "app/Expand/ButtonHelpers.h"
 #include "app/Expand/MMColors.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
@@ -52,17 +53,6 @@ void wire(UIButton& button, const std::weak_ptr<MMValidView>& target, void (MMVa
     });
 }
 
-std::shared_ptr<UIButton> makeKey(int tag, const std::string& title)
-{
-    auto key = UIButton::create();
-    key->setTag(tag);
-    key->setTitle(title, UIControlState::Normal);
-    key->setTitleColor(kTextDarkColor(), UIControlState::Normal);
-    key->titleLabel()->setFont(UIFont::systemFont(22));
-    key->setBackgroundColor(UIColor::white());
-    return key;
-}
-
 // The keypad: three columns of four rows, 1 to 9, then a blank key, 0 and delete, parted by
 // hairlines of the page grey behind them.
 void addKeypad(const std::shared_ptr<MMValidView>& panel)
@@ -80,14 +70,14 @@ void addKeypad(const std::shared_ptr<MMValidView>& panel)
     for (int index = 0; index < 12; ++index) {
         std::shared_ptr<UIButton> key;
         if (index < 9) {
-            key = makeKey(MMValidView::firstDigitKeyTag + index, std::to_string(index + 1));
+            key = makeKeypadKey(MMValidView::firstDigitKeyTag + index, std::to_string(index + 1));
         } else if (index == 9) {
-            key = makeKey(MMValidView::blankKeyTag, "");
+            key = makeKeypadKey(MMValidView::blankKeyTag, "");
             key->setBackgroundColor(kBackgroundGrayColor());
         } else if (index == 10) {
-            key = makeKey(MMValidView::zeroKeyTag, "0");
+            key = makeKeypadKey(MMValidView::zeroKeyTag, "0");
         } else {
-            key = makeKey(0, "删除");
+            key = makeKeypadKey(0, "删除");
             key->titleLabel()->setFont(UIFont::systemFont(16));
             key->setBackgroundColor(kBackgroundGrayColor());
             wire(*key, weakPanel, &MMValidView::deleteButtonClick);
