@@ -37,6 +37,7 @@ HandlerTable HandlerTable::standard()
     addOrderActionHandlers(table);
     addAccountOrderHandlers(table);
     addChatHandlers(table);
+    addListingHandlers(table);
     addRegistrationHandlers(table);
     addPasswordHandlers(table);
     addWeChatHostHandlers(table);

@@ -13,6 +13,7 @@
 #include "service/AccountChecks.h"
 #include "service/FundLedger.h"
 #include "service/RechargeHistory.h"
+#include "service/SellerListings.h"
 #include "service/ShoppingCarts.h"
 #include "service/UserCenterRecords.h"
 #include "service/UserFavorites.h"
@@ -105,6 +106,10 @@ public:
     UserFavorites& favorites() { return favorites_; }
     const UserFavorites& favorites() const { return favorites_; }
 
+    // The sellers' listings.
+    SellerListings& listings() { return listings_; }
+    const SellerListings& listings() const { return listings_; }
+
     // What the users changed of their messages, trade choices and feedback.
     UserCenterRecords& userCenter() { return userCenter_; }
     const UserCenterRecords& userCenter() const { return userCenter_; }
@@ -121,6 +126,7 @@ private:
     WalletStore wallets_;
     ShoppingCarts carts_;
     UserFavorites favorites_;
+    SellerListings listings_;
     UserCenterRecords userCenter_;
     VerificationCodes codes_;
     AccountChecks accountChecks_;

@@ -34,6 +34,9 @@ void addOrderActionHandlers(HandlerTable& table);
 void addAccountOrderHandlers(HandlerTable& table);
 // The order chat page and the chat screen's requests.
 void addChatHandlers(HandlerTable& table);
+// The seller's listings: their lists, operations and orders in trade, the filter's games, and the
+// publish and modify pages' form.
+void addListingHandlers(HandlerTable& table);
 // Registration and the partner (QQ, WeChat) login.
 void addRegistrationHandlers(HandlerTable& table);
 // The password flow's checks and new password, and the fingerprint-payment switch.

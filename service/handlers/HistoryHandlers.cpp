@@ -1,5 +1,6 @@
 // Controller /api/UserCenter, recent choices: the games, goods types, areas and servers a user
-// bought from lately (history.json), and their deletion. Deletions last for the run of the service.
+// bought from lately (history.json) or sold on (the user's listings), and their deletion.
+// Deletions last for the run of the service.
 #include "service/handlers/Handlers.h"
 
 #include <memory>
@@ -24,6 +25,31 @@ DeletedRow keyOf(const std::string& userId, const std::string& kind, const JSON&
         row["businessType"].stringValue() };
 }
 
+// The places of the user's listings, newest first, each game, goods type, area and server once.
+JSON sellHistory(const SessionStore& sessions, const std::string& userId, const HistoryState& state)
+{
+    JSON rows = JSON::array();
+    std::set<DeletedRow> seen;
+    for (const JSON& listing : sessions.listings().ofSeller(userId)) {
+        JSON row = JSON::object({
+            { "gameName", listing["gameName"].stringValue() },
+            { "gameid", listing["gameId"].stringValue() },
+            { "commodityName", listing["commodityTypeName"].stringValue() },
+            { "commodityType", listing["commodityType"].stringValue() },
+            { "areaname", listing["areaName"].stringValue() },
+            { "areaId", listing["areaId"].stringValue() },
+            { "servername", listing["serverName"].stringValue() },
+            { "serverId", listing["serverId"].stringValue() },
+            { "businessType", std::to_string(listing["businessType"].intValue()) },
+            { "images", listing["images"].stringValue() },
+        });
+        const DeletedRow key = keyOf(userId, "1", row);
+        if (!state.deleted.contains(key) && seen.insert(key).second)
+            rows.append(std::move(row));
+    }
+    return rows;
+}
+
 } // namespace
 
 void addHistoryHandlers(HandlerTable& table)
@@ -39,6 +65,10 @@ void addHistoryHandlers(HandlerTable& table)
                     rows.append(row);
             }
             return ServiceReply::success(rows);
+        });
+    table.add("/api/UserCenter/GetSellHistoryGameList", Access::user,
+        [state](const ApiRequest& request, ServiceContext& context) {
+            return ServiceReply::success(sellHistory(context.sessions, request.userId.value_or(""), *state));
         });
     table.add("/api/UserCenter/DelHistoryGame", Access::user,
         [state](const ApiRequest& request, ServiceContext&) {

@@ -17,44 +17,6 @@ namespace {
 
 constexpr int largestPageSize = 100;
 
-// The period of a request: either day may be missing ("" for no bound); a day written in the
-// list's pattern; a start after the end is refused.
-struct Period {
-    std::optional<Date> from;
-    std::optional<Date> until;
-    bool includesHistory = false;
-};
-
-std::optional<Period> periodOf(const ApiRequest& request, bool withTimeOfDay, std::string& message)
-{
-    Period period;
-    const std::string history = request.hasParameter("isHistory") ? request.parameter("isHistory") : "0";
-    if (history != "0" && history != "1") {
-        message = "参数错误: isHistory";
-        return std::nullopt;
-    }
-    period.includesHistory = history == "1";
-    const char* pattern = withTimeOfDay ? "yyyy-MM-dd HH:mm:ss" : "yyyy-MM-dd";
-    for (auto [key, bound] : { std::pair { "startTime", &period.from }, std::pair { "endTime", &period.until } }) {
-        const std::string text = request.parameter(key);
-        if (text.empty())
-            continue;
-        *bound = Date::parse(text, pattern);
-        if (!*bound) {
-            message = std::string("参数错误: ") + key;
-            return std::nullopt;
-        }
-    }
-    // A day without a time of day reaches to its end.
-    if (!withTimeOfDay && period.until)
-        period.until = period.until->addingTimeInterval(24 * 60 * 60 - 1);
-    if (period.from && period.until && *period.from > *period.until) {
-        message = "开始时间必须小于或等于结束时间";
-        return std::nullopt;
-    }
-    return period;
-}
-
 bool inPeriod(const JSON& order, const Period& period, const Date& now)
 {
     const auto placed = OrderBook::placedAt(order);
@@ -62,12 +24,7 @@ bool inPeriod(const JSON& order, const Period& period, const Date& now)
         return true;
     if (!period.includesHistory && *placed < now.addingMonths(-kArchiveMonths).startOfDay())
         return false;
-    return (!period.from || *placed >= *period.from) && (!period.until || *placed <= *period.until);
-}
-
-bool matchesId(const JSON& order, const char* key, std::int64_t wanted)
-{
-    return wanted == -1 || order[key].stringValue() == std::to_string(wanted);
+    return withinDays(*placed, period);
 }
 
 // The page parameters every list sends.
@@ -110,14 +67,11 @@ ServiceReply goodsOrderList(const ApiRequest& request, ServiceContext& context)
     const auto paging = pagingOf(request);
     if (!paging)
         return refused("参数错误: pageIndex/pageSize");
-    std::map<std::string, std::int64_t> ids;
-    for (const char* key : { "gameId", "serverId", "areaId", "commodityType", "businessType" }) {
-        const auto id = idFilter(request.parameter(key));
-        if (!id)
-            return refused(std::string("参数错误: ") + key);
-        ids[key] = *id;
-    }
     std::string message;
+    auto found = idFiltersOf(request, { "gameId", "serverId", "areaId", "commodityType", "businessType" }, message);
+    if (!found)
+        return refused(message);
+    const auto& ids = *found;
     const auto period = periodOf(request, true, message);
     if (!period)
         return refused(message);
@@ -137,9 +91,7 @@ ServiceReply goodsOrderList(const ApiRequest& request, ServiceContext& context)
             return false;
         if (!goods.empty() && order["commodityNo"].stringValue() != goods)
             return false;
-        return matchesId(order, "gameId", ids["gameId"]) && matchesId(order, "serverId", ids["serverId"])
-            && matchesId(order, "areaId", ids["areaId"]) && matchesId(order, "commodityType", ids["commodityType"])
-            && matchesId(order, "businessType", ids["businessType"]) && inPeriod(order, *period, now);
+        return matchesIdFilters(order, ids) && inPeriod(order, *period, now);
     });
     std::vector<JSON> rows;
     for (const JSON& order : orders)
@@ -161,16 +113,14 @@ ServiceReply rechargeOrderList(const ApiRequest& request, ServiceContext& contex
     const auto paging = pagingOf(request);
     if (!paging)
         return refused("参数错误: pageIndex/pageSize");
-    std::map<std::string, std::int64_t> ids { { "gameId", -1 }, { "serverId", -1 }, { "areaId", -1 } };
-    if (cards) {
-        for (auto& [key, value] : ids) {
-            const auto id = idFilter(request.parameter(key));
-            if (!id)
-                return refused("参数错误: " + key);
-            value = *id;
-        }
-    }
     std::string message;
+    IdFilters ids { { "gameId", -1 }, { "serverId", -1 }, { "areaId", -1 } };
+    if (cards) {
+        auto found = idFiltersOf(request, { "gameId", "serverId", "areaId" }, message);
+        if (!found)
+            return refused(message);
+        ids = *found;
+    }
     const auto period = periodOf(request, false, message);
     if (!period)
         return refused(message);
@@ -186,8 +136,7 @@ ServiceReply rechargeOrderList(const ApiRequest& request, ServiceContext& contex
         const std::string number = order[cards ? "sequence" : "orderNo"].stringValue();
         if (!keyword.empty() && number.find(keyword) == std::string::npos)
             return false;
-        return matchesId(order, "gameId", ids["gameId"]) && matchesId(order, "serverId", ids["serverId"])
-            && matchesId(order, "areaId", ids["areaId"]) && inPeriod(order, *period, now);
+        return matchesIdFilters(order, ids) && inPeriod(order, *period, now);
     });
     std::vector<JSON> rows;
     for (const JSON& order : orders)

@@ -1,5 +1,5 @@
-// The web pages the app opens in its in-app web page (order forms, publishing)
-// and the two form posts those pages make.
+// The web pages the app opens in its in-app web page (order forms, publishing) and the order
+// form's post (the listing form's is with the listings).
 #include "service/handlers/Handlers.h"
 
 #include <initializer_list>
@@ -41,11 +41,21 @@ HandlerTable::Handler orderForm(std::string title)
     };
 }
 
+// The publish page and the pages that change a listing (its number in "ID"): they start from the
+// listing's numbers, a new listing from one piece of 100 for 9.50.
 HandlerTable::Handler publishForm(std::string title)
 {
     return [title = std::move(title)](const ApiRequest& request, ServiceContext& context) {
+        const std::string number = request.parameter("ID");
+        const auto listing = context.sessions.listings().listing(number);
+        const bool own = listing && (*listing)["userId"].stringValue() == request.userId.value_or("");
+        if (!number.empty() && !own)
+            return page(context, "notice", { { "title", title }, { "message", "商品不存在" } });
         return page(context, "publish",
-            { { "title", title }, { "goodsId", request.parameter("ID") }, { "game", request.parameter("gm") } });
+            { { "title", title }, { "goodsId", number }, { "game", own ? (*listing)["gameName"].stringValue() : request.parameter("gm") },
+                { "count", own ? (*listing)["number"].stringValue() : "1" },
+                { "perPiece", own ? (*listing)["perPiece"].stringValue() : "100" },
+                { "price", own ? (*listing)["price"].stringValue() : "9.50" } });
     };
 }
 
@@ -95,13 +105,6 @@ ServiceReply submitOrder(const ApiRequest& request, ServiceContext& context)
         JSON::object({ { "orderNo", orderNo }, { "payURL", "/newpay.aspx?id=" + orderNo + "&order=1" } }), "下单成功");
 }
 
-ServiceReply submitListing(const ApiRequest& request, ServiceContext&)
-{
-    if (request.parameter("price").empty())
-        return ServiceReply::failure(ServiceStatus::missingParameter, "请填写价格");
-    return ServiceReply::success(JSON::null(), "发布成功");
-}
-
 } // namespace
 
 void addPageHandlers(HandlerTable& table)
@@ -123,5 +126,4 @@ void addPageHandlers(HandlerTable& table)
     table.addPage("/app/appMsgTip", Access::open, notice("提示", "请在App内查看"));
 
     table.add("/app/submitOrder", Access::user, submitOrder);
-    table.add("/app/submitListing", Access::user, submitListing);
 }

@@ -28,7 +28,7 @@ protected:
             fields.push_back({ "orderNo", "" });
             fields.push_back({ "isHistory", "0" });
         }
-        return client.post(orderListPath, token, withChanges(fields, changes));
+        return client.post(orderListPath, token, ServiceClient::withChanges(fields, changes));
     }
 
     JSON rechargePage(const char* path, const std::string& status, ServiceClient::Fields changes = {})
@@ -42,22 +42,7 @@ protected:
         } else {
             fields.push_back({ "orderNo", "" });
         }
-        return client.post(path, token, withChanges(fields, changes));
-    }
-
-    static ServiceClient::Fields withChanges(ServiceClient::Fields fields, const ServiceClient::Fields& changes)
-    {
-        for (const auto& [key, value] : changes) {
-            bool replaced = false;
-            for (auto& field : fields)
-                if (field.first == key) {
-                    field.second = value;
-                    replaced = true;
-                }
-            if (!replaced)
-                fields.push_back({ key, value });
-        }
-        return fields;
+        return client.post(path, token, ServiceClient::withChanges(fields, changes));
     }
 
     static std::vector<std::string> numbers(const JSON& reply)

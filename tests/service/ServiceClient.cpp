@@ -74,3 +74,18 @@ ServiceClient::Response ServiceClient::send(const std::string& method, const std
     g_object_unref(message);
     return response;
 }
+
+ServiceClient::Fields ServiceClient::withChanges(Fields fields, const Fields& changes)
+{
+    for (const auto& [key, value] : changes) {
+        bool replaced = false;
+        for (auto& field : fields)
+            if (field.first == key) {
+                field.second = value;
+                replaced = true;
+            }
+        if (!replaced)
+            fields.push_back({ key, value });
+    }
+    return fields;
+}

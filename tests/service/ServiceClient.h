@@ -37,6 +37,8 @@ public:
         const std::string& contentType = "application/x-www-form-urlencoded", const Fields& headers = {});
 
     static std::string formEncoded(const Fields& fields);
+    // The fields with `changes` written over them; a changed key that is not there is added.
+    static Fields withChanges(Fields fields, const Fields& changes);
 
 private:
     std::string baseURL_;
