@@ -134,10 +134,7 @@ TEST_F(CartAgainstServiceTests, AddChangeRemoveAndCheckOut)
     ASSERT_TRUE(page) << "the order form did not open";
     EXPECT_NE(page->path.find(std::string("/app/newCreateSingleOrder.aspx?ID=") + equipmentNumber + "&c=2"), std::string::npos)
         << page->path;
-    ASSERT_TRUE(waitUntil([&] {
-        const auto webView = page->webView.lock();
-        return webView && webView->javaScriptContext() && !webView->isLoading();
-    }, replyTimeout)) << "the order form did not load";
+    ASSERT_TRUE(waitForLoadedPage(page->webView)) << "the order form did not load";
     HeadlessWebEngine& engine = *HeadlessWebEngine::of(*page->webView.lock());
     EXPECT_NE(engine.documentHTML().find("value=\"2\""), std::string::npos) << "the form does not carry the count";
 

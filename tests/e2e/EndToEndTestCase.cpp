@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <regex>
 
+#include "app/Class/Alert/MMLoginAlertView.h"
+#include "app/Class/Alert/MMLoginAlertWindow.h"
 #include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
 #include "app/Class/Alert/PayValid/Vaild/MMValidWindow.h"
 #include "app/Class/Buy/Pay/MMPayViewController.h"
@@ -10,11 +12,13 @@
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Class/Root/Request.h"
 #include "app/Expand/RSAEncryptor.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Settings.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITabBarButton.h"
+#include "platform/web/UIWebView.h"
 
 namespace {
 
@@ -139,4 +143,28 @@ std::shared_ptr<UITabBarButton> EndToEndTestCase::tabButton(const std::string& t
 bool EndToEndTestCase::waitForText(const std::string& text)
 {
     return waitUntil([&] { return driver->findByText(text) != nullptr; }, replyTimeout);
+}
+
+void EndToEndTestCase::confirmWhenAsked()
+{
+    DispatchQueue::main().asyncAfter(0.1, [this] {
+        for (const auto& window : UIApplication::shared().windows()) {
+            auto alert = std::dynamic_pointer_cast<MMLoginAlertWindow>(window);
+            if (alert && !alert->isHidden()) {
+                driver->layout();
+                confirmedMessage = alert->alert->messageLabel.lock()->text();
+                EXPECT_TRUE(driver->tap(*alert->alert->doneButton.lock()));
+                return;
+            }
+        }
+        confirmWhenAsked();
+    });
+}
+
+bool EndToEndTestCase::waitForLoadedPage(const std::weak_ptr<UIWebView>& webView)
+{
+    return waitUntil([&] {
+        const auto view = webView.lock();
+        return view && view->javaScriptContext() && !view->isLoading();
+    }, replyTimeout);
 }

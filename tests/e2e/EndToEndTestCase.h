@@ -12,6 +12,7 @@
 class MMValidWindow;
 class MMPayViewController;
 class UITabBarButton;
+class UIWebView;
 
 // The headless app against the real demo service: every test starts the service program on a copy
 // of its sample data (which a test may change first), installs the settings it writes and runs on
@@ -57,11 +58,19 @@ protected:
     // public key, as the login screen sends it; the token issued, or none.
     std::optional<std::string> logIn(const std::string& userId, const std::string& password);
 
+    // Answers the next confirm window with its done button once it is up (it waits in a run of
+    // its own, where this check keeps coming round); its message goes to confirmedMessage.
+    void confirmWhenAsked();
+
+    // Waits until the web view has loaded its page and the page's script context is there.
+    bool waitForLoadedPage(const std::weak_ptr<UIWebView>& webView);
+
     // The tab bar's button with this title, when it is on screen.
     std::shared_ptr<UITabBarButton> tabButton(const std::string& title) const;
     // Waits until a visible view shows this text.
     bool waitForText(const std::string& text);
 
+    std::string confirmedMessage;
     TemporaryFolder folder;
     std::unique_ptr<DemoServiceProcess> service;
 };

@@ -197,10 +197,7 @@ TEST_F(LaunchAgainstServiceTests, CustomerServiceChatPageLoadsInsideTheApp)
 
     std::shared_ptr<CustomerServiceChatViewController> page;
     ASSERT_TRUE(waitUntil([&] { return (page = std::dynamic_pointer_cast<CustomerServiceChatViewController>(topScreen())) != nullptr; }, replyTimeout));
-    ASSERT_TRUE(waitUntil([&] {
-        const auto webView = page->webView.lock();
-        return webView && webView->javaScriptContext() && !webView->isLoading();
-    }, replyTimeout)) << "the chat page did not load";
+    ASSERT_TRUE(waitForLoadedPage(page->webView)) << "the chat page did not load";
     EXPECT_EQ(page->webView.lock()->stringByEvaluatingJavaScript("document.title"), "在线客服");
     const auto address = page->webView.lock()->request()->url()->absoluteString();
     EXPECT_EQ(address.find("token="), std::string::npos) << address;

@@ -85,26 +85,7 @@ protected:
         FAIL() << "no row " << orderNo;
     }
 
-    // Answers the next confirm window with its done button once it is up (it waits in a run of
-    // its own, where this check keeps coming round).
-    void confirmWhenAsked()
-    {
-        DispatchQueue::main().asyncAfter(0.1, [this] {
-            for (const auto& window : UIApplication::shared().windows()) {
-                auto alert = std::dynamic_pointer_cast<MMLoginAlertWindow>(window);
-                if (alert && !alert->isHidden()) {
-                    driver->layout();
-                    confirmedMessage = alert->alert->messageLabel.lock()->text();
-                    EXPECT_TRUE(driver->tap(*alert->alert->doneButton.lock()));
-                    return;
-                }
-            }
-            confirmWhenAsked();
-        });
-    }
-
     std::shared_ptr<MMMyOrderViewController> centre;
-    std::string confirmedMessage;
 };
 
 // Tests the demo user's orders through the order centre: an unpaid order paid from its row with

@@ -52,10 +52,7 @@ TEST_F(PaymentAgainstServiceTests, OrderFromTheOrderPagePaidFromTheBalance)
     auto page = MMSellH5ViewController::create();
     page->path = appNewCreateSingleOrderAspx() + "?ID=" + goodsNumber;
     origin->show(page, nullptr);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto webView = page->webView.lock();
-        return webView && webView->javaScriptContext() && !webView->isLoading();
-    }, replyTimeout)) << "the order form did not load";
+    ASSERT_TRUE(waitForLoadedPage(page->webView)) << "the order form did not load";
     HeadlessWebEngine& engine = *HeadlessWebEngine::of(*page->webView.lock());
     ASSERT_NE(engine.documentHTML().find("/app/submitOrder"), std::string::npos);
 

@@ -99,10 +99,7 @@ TEST_F(ProductDetailAgainstServiceTests, GoodsAndAccountRecordsOpenFromTheListAn
     ASSERT_TRUE(page) << "the order form did not open";
     EXPECT_NE(page->path.find("/app/newCreateSingleOrder.aspx?ID=" + goodsRow["commodityNo"].stringValue()), std::string::npos)
         << page->path;
-    ASSERT_TRUE(waitUntil([&] {
-        const auto webView = page->webView.lock();
-        return webView && webView->javaScriptContext() && !webView->isLoading();
-    }, replyTimeout)) << "the order form did not load";
+    ASSERT_TRUE(waitForLoadedPage(page->webView)) << "the order form did not load";
     EXPECT_EQ(page->webView.lock()->stringByEvaluatingJavaScript("document.title"), "填写订单信息");
 
     goods->navigationController()->popToRootViewControllerAnimated(false);
