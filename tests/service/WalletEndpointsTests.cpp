@@ -128,7 +128,9 @@ TEST_F(WalletEndpointsTests, TopUpIsCreditedWhenThePaymentServiceReportsIt)
     EXPECT_EQ(balance(), before);
 
     EXPECT_NE(notify(address, "WAIT_BUYER_PAY").json()["status"].intValue(), 0);
-    EXPECT_NE(notify(address.substr(0, address.size() - 1) + "0").json()["status"].intValue(), 0);
+    // Another ticket: the last character changed (the ticket is random, so it may end in "0").
+    const std::string otherTicket = address.substr(0, address.size() - 1) + (address.back() == '0' ? "1" : "0");
+    EXPECT_NE(notify(otherTicket).json()["status"].intValue(), 0);
     EXPECT_EQ(notify(address).json()["status"].intValue(), 0);
     EXPECT_EQ(notify(address).json()["status"].intValue(), 0);
     EXPECT_EQ(balance(), *before.adding(*Decimal::parse("123.45")));
