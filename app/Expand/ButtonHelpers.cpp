@@ -22,12 +22,13 @@ struct Countdown {
     std::string prefix;
     std::string suffix;
     std::string finalTitle;
+    std::function<void()> finished;
     std::weak_ptr<DispatchSourceTimer> timer;
-    bool finished = false;
+    bool done = false;
 
     void finish()
     {
-        finished = true;
+        done = true;
         if (auto running = timer.lock())
             running->cancel();
         button.reset();
@@ -35,7 +36,7 @@ struct Countdown {
 
     void tick()
     {
-        if (finished)
+        if (done)
             return;
         --remaining;
         button->setTitle(prefix + std::to_string(remaining) + suffix, UIControlState::Normal);
@@ -43,7 +44,10 @@ struct Countdown {
         if (remaining < 1) {
             button->setTitle(finalTitle, UIControlState::Normal);
             button->setEnabled(true);
+            auto then = std::move(finished);
             finish();
+            if (then)
+                then();
         }
     }
 };
@@ -62,14 +66,14 @@ void forgetFinishedCountdowns(CountdownTable& table)
 {
     std::erase_if(table, [](const auto& entry) {
         auto countdown = entry.second.lock();
-        return entry.first.expired() || !countdown || countdown->finished;
+        return entry.first.expired() || !countdown || countdown->done;
     });
 }
 
 } // namespace
 
 void startCountdown(UIButton& button, int seconds, const std::string& prefix, const std::string& suffix,
-    const std::string& finalTitle)
+    const std::string& finalTitle, std::function<void()> finished)
 {
     auto shared = std::static_pointer_cast<UIButton>(button.sharedView());
     auto& table = runningCountdowns();
@@ -86,6 +90,7 @@ void startCountdown(UIButton& button, int seconds, const std::string& prefix, co
     countdown->prefix = prefix;
     countdown->suffix = suffix;
     countdown->finalTitle = finalTitle;
+    countdown->finished = std::move(finished);
     table[shared] = countdown;
 
     auto timer = DispatchSourceTimer::create(DispatchQueue::global());

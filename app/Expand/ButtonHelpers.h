@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,10 +10,11 @@ class UIButton;
 
 // Counts down on the button's title once a second: the button is disabled and shows
 // prefix + (seconds − 1) + suffix at once, then one less every second; when the count drops below
-// 1 it shows `finalTitle` and is enabled again. Starting a countdown on a button that is already
-// counting down replaces the running one.
+// 1 it shows `finalTitle` and is enabled again, and then `finished` runs (a countdown replaced by
+// another never finishes). Starting a countdown on a button that is already counting down replaces
+// the running one.
 void startCountdown(UIButton& button, int seconds, const std::string& prefix, const std::string& suffix,
-    const std::string& finalTitle);
+    const std::string& finalTitle, std::function<void()> finished = {});
 
 // Puts the button's image above its title, both centred, through the title and image insets;
 // `spacing` moves the image further up (centred content moves by half an inset, so the gap grows

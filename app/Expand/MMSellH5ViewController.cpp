@@ -4,7 +4,7 @@
 
 #include "app/Class/Accound/LoginGate.h"
 #include "app/Class/Buy/Pay/OrderCashier.h"
-#include "app/Class/Me/MMApplyViewController.h"
+#include "app/Class/Me/Apply/Apply/MMApplyViewController.h"
 #include "app/Class/Me/MyMoney/KSMMUserInfoViewController.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyViewController.h"
 #include "app/Class/Me/Release/MMReleaseViewController.h"

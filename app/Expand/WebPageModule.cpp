@@ -2,7 +2,7 @@
 
 #include "app/Class/Home/ReaCenter/Center/MMReaCenterViewController.h"
 #include "app/Class/Me/FeedBack/KSMMFeedBackViewController.h"
-#include "app/Class/Me/MMApplyViewController.h"
+#include "app/Class/Me/Apply/Apply/MMApplyViewController.h"
 #include "app/Class/Me/Setting/MMSettingViewController.h"
 #include "app/Class/Me/MyMoney/KSMMUserInfoViewController.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyViewController.h"

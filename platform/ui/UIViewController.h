@@ -27,6 +27,11 @@ constexpr bool intersects(UIRectEdge a, UIRectEdge b) { return (static_cast<unsi
 
 enum class UIStatusBarStyle { Default, LightContent, DarkContent };
 
+// How a presented controller covers its presenter: FullScreen hides the presenter's view, which
+// disappears and appears again on dismissal; OverFullScreen lays the presented view over the
+// presenter, which stays on screen and hears nothing of it (alerts and action sheets).
+enum class UIModalPresentationStyle { FullScreen, OverFullScreen };
+
 // Where a controller is in its appearance cycle.
 enum class UIViewControllerAppearance { Disappeared, Appearing, Appeared, Disappearing };
 
@@ -113,6 +118,8 @@ public:
     void dismissViewControllerAnimated(bool animated, Completion completion = {});
     std::shared_ptr<UIViewController> presentedViewController() const;
     std::shared_ptr<UIViewController> presentingViewController() const;
+    UIModalPresentationStyle modalPresentationStyle() const { return modalPresentationStyle_; }
+    void setModalPresentationStyle(UIModalPresentationStyle style) { modalPresentationStyle_ = style; }
 
     // --- Layout preferences ---
     // With Top left out the view starts below the navigation bar (so it does under an opaque bar,
@@ -171,6 +178,7 @@ private:
     std::vector<std::shared_ptr<UIViewController>> children_;
     std::shared_ptr<UIViewController> presented_;
     std::weak_ptr<UIViewController> presenting_;
+    UIModalPresentationStyle modalPresentationStyle_ = UIModalPresentationStyle::FullScreen;
     UIRectEdge edgesForExtendedLayout_ = UIRectEdge::All;
     bool extendedLayoutIncludesOpaqueBars_ = false;
     bool automaticallyAdjustsScrollViewInsets_ = true;

@@ -1,5 +1,6 @@
 // Modal presentation of UIViewController: the presented controller's view covers the window of
-// the presenting one, whose view is hidden until the dismissal.
+// the presenting one, whose view is hidden until the dismissal (unless the presented controller
+// lays itself over it: UIModalPresentationStyle::OverFullScreen).
 
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIViewController.h"
@@ -56,11 +57,15 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
     presentedView->setFrame(window->bounds());
     window->addSubview(presentedView);
 
-    host->beginAppearanceTransition(false, animated);
+    const bool covers = controller->modalPresentationStyle() == UIModalPresentationStyle::FullScreen;
+    if (covers)
+        host->beginAppearanceTransition(false, animated);
     controller->beginAppearanceTransition(true, animated);
     controller->endAppearanceTransition();
-    hostView->setHidden(true);
-    host->endAppearanceTransition();
+    if (covers) {
+        hostView->setHidden(true);
+        host->endAppearanceTransition();
+    }
     if (completion)
         completion();
 }
@@ -88,6 +93,9 @@ void UIViewController::dismissPresented(bool animated, Completion completion, bo
     if (presented->presented_)
         presented->dismissPresented(animated, {}, false);
 
+    // A presenter that stayed on screen under the presented controller does not appear again.
+    if (presented->modalPresentationStyle() != UIModalPresentationStyle::FullScreen)
+        reappear = false;
     presented->beginAppearanceTransition(false, animated);
     if (view_)
         view_->setHidden(false);

@@ -11,7 +11,7 @@
 #include "app/Class/Me/Me/MMMeUserInfoTableViewCell.h"
 #include "app/Class/Me/Me/MMMeViewController.h"
 #include "app/Class/Me/Me/MMMeViewModel.h"
-#include "app/Class/Me/MMApplyViewController.h"
+#include "app/Class/Me/Apply/Apply/MMApplyViewController.h"
 #include "app/Class/Me/FeedBack/KSMMFeedBackViewController.h"
 #include "app/Class/Me/Message/CateList/Controller/MMMessageViewController.h"
 #include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"

@@ -31,6 +31,8 @@ bool MeTestCase::answerConfirmWindow()
         ADD_FAILURE() << "a confirm window is waiting for an answer the test did not give";
         return false;
     }
+    // An overlay never takes the key status: the screens under it still find the tab bar there.
+    EXPECT_FALSE(window->isKeyWindow());
     const bool done = confirmAnswers.front();
     confirmAnswers.pop_front();
     driver->layout();

@@ -3,7 +3,7 @@
 #include "app/Class/Accound/MMLoginViewController.h"
 #include "app/Class/Buy/Pay/MMPayViewController.h"
 #include "app/Class/Buy/Pay/MMUPayViewController.h"
-#include "app/Class/Me/MMApplyViewController.h"
+#include "app/Class/Me/Apply/Apply/MMApplyViewController.h"
 #include "app/Class/Me/MyMoney/KSMMUserInfoViewController.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyViewController.h"
 #include "app/Class/Me/Release/MMReleaseViewController.h"

@@ -1,5 +1,10 @@
 #include "app/Class/Me/MeModule.h"
 
+#include "app/Class/Me/Apply/Apply/MMAppleCertViewController.h"
+#include "app/Class/Me/Apply/Apply/MMAppleContentView.h"
+#include "app/Class/Me/Apply/Security/MMApplySecurittyResultViewController.h"
+#include "app/Class/Me/Apply/Security/MMApplyZMViewController.h"
+#include "app/Class/Me/Apply/Security/MMAppleStartSecurViewController.h"
 #include "app/Class/Me/FeedBack/KSMMFeedBackViewController.h"
 #include "app/Class/Me/Like/MMLikeViewController.h"
 #include "app/Class/Me/Me/MMMeBuyTableViewCell.h"
@@ -21,4 +26,9 @@ void registerMeModule()
     MMLikeViewController::registerInterface();
     MMSettingContentView::registerInterface();
     KSMMFeedBackViewController::registerInterface();
+    MMAppleContentView::registerInterface();
+    MMAppleCertViewController::registerInterface();
+    MMApplySecurittyResultViewController::registerInterface();
+    MMAppleStartSecurViewController::registerInterface();
+    MMApplyZMViewController::registerInterface();
 }

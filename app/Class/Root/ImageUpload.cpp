@@ -1,5 +1,7 @@
 #include "app/Class/Root/ImageUpload.h"
 
+#include <limits>
+
 #include "app/Class/Root/KSMMApp.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/Date.h"
@@ -21,7 +23,7 @@ Error notSentError()
 } // namespace
 
 void uploadImageRequest(const std::string& url, const std::shared_ptr<UIImage>& image, const std::string& name,
-    RequestSuccess success, RequestFailure failure)
+    RequestSuccess success, RequestFailure failure, UploadBuffering buffering)
 {
     std::optional<std::vector<std::uint8_t>> jpeg;
     if (image)
@@ -41,7 +43,7 @@ void uploadImageRequest(const std::string& url, const std::shared_ptr<UIImage>& 
         url, form,
         [success = std::move(success), failure = std::move(failure)](
             const HTTPResult<JSON>& reply) { handleUploadResponse(reply, failure, success); },
-        kUploadMemoryThreshold);
+        buffering == UploadBuffering::memoryOnly ? std::numeric_limits<std::size_t>::max() : kUploadMemoryThreshold);
 }
 
 void appendUploadFormFields(MultipartFormData& form)

@@ -12,13 +12,17 @@ class UIImage;
 // Forms below this many bytes are encoded in memory; larger ones go through a temporary file.
 inline constexpr std::size_t kUploadMemoryThreshold = 10'000'000;
 
+// Where the encoded form may be kept while it is sent. Pictures that must never reach the disk
+// (identity documents) are kept in memory whatever their size.
+enum class UploadBuffering { memoryOrTemporaryFile, memoryOnly };
+
 // Uploads one picture to the API service as a multipart form: the picture as JPEG at quality 0.5
 // in a part named `name` (file name: the local time as "yyMMddHHmmssSSSS", type image/jpeg),
 // then the common parameters of the current session as text parts. Exactly one closure runs,
 // later, on the main queue; a picture that gives no JPEG data fails with "上传失败" and sends
 // nothing. Callers put their own values in the URL's query.
 void uploadImageRequest(const std::string& url, const std::shared_ptr<UIImage>& image, const std::string& name,
-    RequestSuccess success, RequestFailure failure);
+    RequestSuccess success, RequestFailure failure, UploadBuffering buffering = UploadBuffering::memoryOrTemporaryFile);
 
 // The text parts every upload carries, in order: appId, signature, platform, token, deviceId.
 void appendUploadFormFields(MultipartFormData& form);

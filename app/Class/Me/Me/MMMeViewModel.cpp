@@ -6,7 +6,7 @@
 #include "app/Class/Me/Like/MMLikeViewController.h"
 #include "app/Class/Me/Me/MMMeTableView.h"
 #include "app/Class/Me/Me/MMMeViewController.h"
-#include "app/Class/Me/MMApplyViewController.h"
+#include "app/Class/Me/Apply/Apply/MMApplyViewController.h"
 #include "app/Class/Me/Message/CateList/Controller/MMMessageViewController.h"
 #include "app/Class/Me/MyMoney/KSMMRechargeViewController.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyViewController.h"
