@@ -1,5 +1,6 @@
 #include "platform/ui/UIApplication.h"
 
+#include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/UIApplicationDelegate.h"
 #include "platform/ui/UITapGestureRecognizer.h"
@@ -63,7 +64,7 @@ bool UIApplication::canOpenURL(const std::string& url) const
     if (canOpen_)
         return canOpen_(url);
     const std::string scheme = schemeOf(url);
-    return scheme == "http" || scheme == "https";
+    return scheme == "http" || scheme == "https" || schemeHandlers_.contains(scheme);
 }
 
 bool UIApplication::openURL(const std::string& url)
@@ -71,7 +72,17 @@ bool UIApplication::openURL(const std::string& url)
     if (!canOpenURL(url))
         return false;
     openedURLs_.push_back(url);
+    if (const auto handler = schemeHandlers_.find(schemeOf(url)); handler != schemeHandlers_.end())
+        DispatchQueue::main().async([open = handler->second, url] { open(url); });
     return true;
+}
+
+void UIApplication::setSchemeHandler(const std::string& scheme, std::function<void(const std::string& url)> open)
+{
+    if (open)
+        schemeHandlers_[scheme] = std::move(open);
+    else
+        schemeHandlers_.erase(scheme);
 }
 
 std::shared_ptr<UIWindow> UIApplication::windowAt(CGPoint screenPoint, std::shared_ptr<UIView>& hitView) const
@@ -137,6 +148,7 @@ void UIApplication::resetForTesting()
     delegate_.reset();
     badgeNumber_ = 0;
     canOpen_ = nullptr;
+    schemeHandlers_.clear();
     openedURLs_.clear();
     lastTapTime_ = -1;
     lastTapCount_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/ui/UITouch.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,11 +27,15 @@ public:
     int applicationIconBadgeNumber() const { return badgeNumber_; }
     void setApplicationIconBadgeNumber(int number) { badgeNumber_ = number; }
 
-    // Asks the system to open a URL: recorded, and answered by the can-open rule.
+    // Asks the system to open a URL: recorded, and answered by the can-open rule. A URL of a
+    // scheme some installed app handles goes to that app on a later turn of the main queue.
     bool openURL(const std::string& url);
     bool canOpenURL(const std::string& url) const;
-    // The rule canOpenURL and openURL follow; by default http and https URLs can be opened.
+    // The rule canOpenURL and openURL follow; by default http and https URLs can be opened, and
+    // those of the schemes installed apps handle.
     void setCanOpenURLHandler(std::function<bool(const std::string&)> handler) { canOpen_ = std::move(handler); }
+    // Installs an app that opens the URLs of `scheme` (lower case); an empty handler removes it.
+    void setSchemeHandler(const std::string& scheme, std::function<void(const std::string& url)> open);
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
 
     // A single finger at a point of the screen. Began hit-tests the visible windows front to back
@@ -55,6 +60,7 @@ private:
     std::shared_ptr<UIApplicationDelegate> delegate_;
     int badgeNumber_ = 0;
     std::function<bool(const std::string&)> canOpen_;
+    std::map<std::string, std::function<void(const std::string&)>> schemeHandlers_;
     std::vector<std::string> openedURLs_;
     std::shared_ptr<UITouch> activeTouch_;
     // Where and when the last touch ended, to count repeated taps.

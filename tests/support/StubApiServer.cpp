@@ -71,6 +71,8 @@ void answer(SoupServerMessage* message, const StubReply& reply)
         return;
     }
     soup_server_message_set_status(message, static_cast<guint>(reply.status), nullptr);
+    for (const auto& [name, value] : reply.headers)
+        soup_message_headers_append(soup_server_message_get_response_headers(message), name.c_str(), value.c_str());
     soup_server_message_set_response(message, reply.contentType.c_str(), SOUP_MEMORY_COPY, reply.body.data(),
         reply.body.size());
 }

@@ -24,6 +24,13 @@ StubReply StubReply::dropped()
     return reply;
 }
 
+StubReply StubReply::redirect(const std::string& location)
+{
+    StubReply reply = raw("", "text/html", 302);
+    reply.headers.emplace_back("Location", location);
+    return reply;
+}
+
 StubReply StubReply::withStatus(int newStatus) const
 {
     StubReply reply = *this;

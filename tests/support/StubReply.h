@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/foundation/JSON.h"
 
@@ -14,10 +16,14 @@ struct StubReply {
     double delaySeconds = 0;
     // Close the connection without answering (the client sees a transport failure).
     bool dropConnection = false;
+    // Further response headers, in order.
+    std::vector<std::pair<std::string, std::string>> headers;
 
     static StubReply json(const JSON& value, int status = 200);
     static StubReply raw(std::string body, std::string contentType = "text/plain", int status = 200);
     static StubReply dropped();
+    // A redirect (302) to `location`, with an empty body.
+    static StubReply redirect(const std::string& location);
 
     StubReply withStatus(int newStatus) const;
     StubReply after(double seconds) const;

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Settings.h"
 #include "platform/sdk/desktop/DesktopAggregatedPaymentSDK.h"
+#include "platform/sdk/desktop/DesktopAlipayPages.h"
 #include "platform/sdk/desktop/DesktopAlipaySDK.h"
 #include "platform/sdk/desktop/DesktopContactsPicker.h"
 #include "platform/sdk/desktop/DesktopCustomerServiceChatSDK.h"
@@ -21,6 +22,9 @@ void installDesktopSDKs(const DesktopSDKEnvironment& environment)
     WeChatSDK::setShared(std::make_shared<DesktopWeChatSDK>(prompt, openURLInApp));
     QQSDK::setShared(std::make_shared<DesktopQQSDK>(prompt, openURLInApp));
     AlipaySDK::setShared(std::make_shared<DesktopAlipaySDK>(prompt, openURLInApp));
+    auto alipayPages = std::make_shared<DesktopAlipayPages>(prompt, openURLInApp);
+    UIApplication::shared().setSchemeHandler(DesktopAlipayPages::scheme,
+        [alipayPages](const std::string& link) { alipayPages->open(link); });
     AggregatedPaymentSDK::setShared(std::make_shared<DesktopAggregatedPaymentSDK>(prompt, openURLInApp));
     CustomerServiceChatSDK::setShared(std::make_shared<DesktopCustomerServiceChatSDK>());
     ContactsPicker::setShared(std::make_shared<DesktopContactsPicker>(prompt, environment.addressBook));

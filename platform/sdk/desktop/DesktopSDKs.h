@@ -18,8 +18,9 @@ struct DesktopSDKEnvironment {
     std::shared_ptr<AddressBook> addressBook;
 };
 
-// Installs the desktop stand-ins as the outside services' shared instances: WeChat, QQ, Alipay,
-// aggregated payment, customer-service chat, fingerprint, contacts and image picker. Push,
+// Installs the desktop stand-ins as the outside services' shared instances: WeChat, QQ, Alipay
+// (its payments, and the pages its start-app links open), aggregated payment, customer-service
+// chat, fingerprint, contacts and image picker. Push,
 // analytics, camera, keyboard manager and notification centre keep their defaults, which already
 // behave as a desktop without those services should.
 void installDesktopSDKs(const DesktopSDKEnvironment& environment);
