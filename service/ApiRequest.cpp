@@ -49,3 +49,9 @@ void ApiRequest::addCookies(std::string_view header)
             cookies.emplace(std::string(name), std::string(trimmed(pair.substr(equals + 1))));
     }
 }
+
+const UploadedFile* ApiRequest::file(std::string_view name) const
+{
+    auto found = files.find(name);
+    return found == files.end() ? nullptr : &found->second;
+}

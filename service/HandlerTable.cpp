@@ -46,5 +46,6 @@ HandlerTable HandlerTable::standard()
     addPayoutAccountHandlers(table);
     addOrderDetailHandlers(table);
     addRechargeHandlers(table);
+    addCertificationHandlers(table);
     return table;
 }

@@ -49,3 +49,10 @@ ServiceReply ServiceReply::png(std::string bytes)
 {
     return make(200, "image/png", std::move(bytes));
 }
+
+ServiceReply ServiceReply::redirect(std::string location)
+{
+    ServiceReply reply = make(302, "text/plain; charset=utf-8", "");
+    reply.headers.emplace_back("Location", std::move(location));
+    return reply;
+}

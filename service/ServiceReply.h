@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/foundation/JSON.h"
 
@@ -30,6 +32,10 @@ constexpr int checkPassedOrderUnpaid = -500005;
 constexpr int orderStateChanged = 3007;
 // A check-out of goods the cart does not hold (any more) or that can no longer be bought.
 constexpr int cartChanged = 3008;
+// The seller guarantee needs the identity certification; a credit certification queried before
+// the user went through its Alipay page.
+constexpr int identityNotCertified = -800002;
+constexpr int creditCertificationPending = -800003;
 } // namespace ServiceStatus
 
 // What the service answers: an envelope {status, msg, data} for the API, or a page or a picture.
@@ -45,8 +51,12 @@ public:
     // A plain JSON body without the envelope (the WeChat host's replies).
     static ServiceReply json(const JSON& body);
     static ServiceReply png(std::string bytes);
+    // Sends the client on to `location` (302), as a web page hands the user on to another address.
+    static ServiceReply redirect(std::string location);
 
     unsigned httpStatus = 200;
     std::string contentType;
     std::string body;
+    // Further response headers, in order.
+    std::vector<std::pair<std::string, std::string>> headers;
 };

@@ -11,6 +11,7 @@
 #include "platform/foundation/Decimal.h"
 #include "platform/foundation/JSON.h"
 #include "service/AccountChecks.h"
+#include "service/Certifications.h"
 #include "service/FundLedger.h"
 #include "service/RechargeHistory.h"
 #include "service/SellerListings.h"
@@ -118,6 +119,9 @@ public:
     RechargeHistory& rechargeHistory() { return rechargeHistory_; }
     const RechargeHistory& rechargeHistory() const { return rechargeHistory_; }
 
+    // The identity certifications, their ID pictures and the seller guarantees.
+    Certifications& certifications() { return certifications_; }
+
 private:
     std::map<std::string, DemoUser, std::less<>> users_;
     std::map<std::string, std::string, std::less<>> userByToken_;
@@ -128,6 +132,7 @@ private:
     UserFavorites favorites_;
     SellerListings listings_;
     UserCenterRecords userCenter_;
+    Certifications certifications_;
     VerificationCodes codes_;
     AccountChecks accountChecks_;
     WeChatGrants weChatGrants_;

@@ -54,3 +54,6 @@ void addPayoutAccountHandlers(HandlerTable& table);
 void addOrderDetailHandlers(HandlerTable& table);
 // The recharge centre: game cards, phone credit and video memberships, and their orders.
 void addRechargeHandlers(HandlerTable& table);
+// The seller guarantee, the identity certification's ID pictures and the credit certification
+// with its Alipay page.
+void addCertificationHandlers(HandlerTable& table);

@@ -53,6 +53,7 @@ ServiceClient::Response ServiceClient::send(const std::string& method, const std
         return response;
     for (const auto& [name, value] : headers)
         soup_message_headers_append(soup_message_get_request_headers(message), name.c_str(), value.c_str());
+    soup_message_add_flags(message, SOUP_MESSAGE_NO_REDIRECT);
     if (!body.empty()) {
         GBytes* bytes = g_bytes_new(body.data(), body.size());
         soup_message_set_request_body_from_bytes(message, contentType.c_str(), bytes);
@@ -64,6 +65,8 @@ ServiceClient::Response ServiceClient::send(const std::string& method, const std
         response.httpStatus = soup_message_get_status(message);
         const char* type = soup_message_headers_get_content_type(soup_message_get_response_headers(message), nullptr);
         response.contentType = type ? type : "";
+        const char* location = soup_message_headers_get_one(soup_message_get_response_headers(message), "Location");
+        response.location = location ? location : "";
         gsize size = 0;
         const auto* data = static_cast<const char*>(g_bytes_get_data(reply, &size));
         response.body.assign(data ? data : "", size);

@@ -18,6 +18,8 @@ public:
         unsigned httpStatus = 0; // 0 when no reply came
         std::string contentType;
         std::string body;
+        // Where a redirect sends the client (redirects are not followed).
+        std::string location;
         // The body read as JSON (missing when it is not JSON).
         JSON json() const;
     };

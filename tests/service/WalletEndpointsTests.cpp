@@ -1,4 +1,3 @@
-#include <mutex>
 #include <regex>
 #include <string>
 #include <vector>
@@ -6,7 +5,7 @@
 #include "platform/foundation/CharacterSet.h"
 #include "platform/foundation/Decimal.h"
 #include "platform/foundation/PercentEncoding.h"
-#include "service/ServiceLog.h"
+#include "tests/service/ServiceLogRecorder.h"
 #include "tests/service/ServiceTest.h"
 
 namespace {
@@ -15,15 +14,7 @@ namespace {
 // service logs instead of sending them.
 class WalletEndpointsTests : public ServiceTest {
 protected:
-    void SetUp() override
-    {
-        ServiceLog::setSink([this](const std::string& line) {
-            std::lock_guard lock(logMutex_);
-            log_.push_back(line);
-        });
-        token = logIn();
-    }
-    void TearDown() override { ServiceLog::setSink({}); }
+    void SetUp() override { token = logIn(); }
 
     JSON post(const std::string& path, const ServiceClient::Fields& fields = {}) { return client.post(path, token, fields); }
     Decimal balance() { return *Decimal::parse(post("/api/UserCenter/getUserInfo")["data"]["money"].stringValue()); }
@@ -37,10 +28,7 @@ protected:
     std::string payoutCode()
     {
         EXPECT_EQ(post("/api/User/sendPhoneCode", { { "phone", "demo" }, { "codeType", "6" }, { "orderNo", "" } })["status"].intValue(), 0);
-        std::lock_guard lock(logMutex_);
-        std::smatch match;
-        static const std::regex code("验证码 ([0-9]{6}) ");
-        return !log_.empty() && std::regex_search(log_.back(), match, code) ? std::string(match[1]) : std::string();
+        return serviceLog.lastCode();
     }
     JSON bind(const std::string& withdrawTo, const std::string& number, const std::string& bankId, const std::string& code,
         const std::string& name = "王小明", const std::string& idNo = "11010119900101123X")
@@ -69,11 +57,8 @@ protected:
         return client.send("POST", path, "trade_status=" + status);
     }
 
+    ServiceLogRecorder serviceLog;
     std::string token;
-
-private:
-    std::mutex logMutex_;
-    std::vector<std::string> log_;
 };
 
 // Tests that the wallet's endpoints are for a logged-in user.

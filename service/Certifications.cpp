@@ -1,0 +1,81 @@
+#include "service/Certifications.h"
+
+#include "service/OrderPayment.h"
+
+std::string Certifications::addPhoto(std::string_view userId, std::string_view side, std::string jpeg)
+{
+    std::string fileName = "idcard" + std::to_string(nextPhoto_++) + "_" + std::string(side) + ".jpg";
+    photos_[fileName] = Photo { std::string(userId), std::string(side), std::move(jpeg) };
+    return fileName;
+}
+
+const Certifications::Photo* Certifications::photo(std::string_view userId, std::string_view fileName,
+    std::string_view side) const
+{
+    auto found = photos_.find(fileName);
+    if (found == photos_.end() || found->second.userId != userId || found->second.side != side)
+        return nullptr;
+    return &found->second;
+}
+
+std::string Certifications::addTransaction(std::string_view userId, std::string frontFile, std::string backFile,
+    std::string returnURL)
+{
+    // The id travels through the Alipay page, which anyone can reach: it must not be guessed.
+    std::string id = "ZM" + std::to_string(nextTransaction_++) + OrderPayment::randomHex(8);
+    transactions_[id] = Transaction { std::string(userId), std::move(frontFile), std::move(backFile), std::move(returnURL), false };
+    return id;
+}
+
+Certifications::Transaction* Certifications::transaction(std::string_view transactionId)
+{
+    auto found = transactions_.find(transactionId);
+    return found == transactions_.end() ? nullptr : &found->second;
+}
+
+Certifications::State Certifications::look(std::string_view userId)
+{
+    auto found = records_.find(userId);
+    if (found == records_.end())
+        return State {};
+    Record& record = found->second;
+    if (record.state.state == checking) {
+        if (!record.reviewSeen) {
+            record.reviewSeen = true;
+        } else {
+            const Photo* front = photo(userId, record.reviewedFront, Certifications::front);
+            const Photo* back = photo(userId, record.reviewedBack, Certifications::back);
+            if (front && back && front->jpeg == back->jpeg)
+                record.state = State { refused, "认证未通过", "身份证正面与反面是同一张照片,请重新上传" };
+            else
+                record.state = State { passed, "", "" };
+        }
+    }
+    return record.state;
+}
+
+int Certifications::state(std::string_view userId) const
+{
+    auto found = records_.find(userId);
+    return found == records_.end() ? notStarted : found->second.state.state;
+}
+
+void Certifications::startReview(const Transaction& transaction)
+{
+    Record& record = records_[transaction.userId];
+    record.state = State { checking, "", "" };
+    record.reviewedFront = transaction.frontFile;
+    record.reviewedBack = transaction.backFile;
+    record.reviewSeen = false;
+}
+
+bool Certifications::isGuaranteed(std::string_view userId) const
+{
+    auto found = records_.find(userId);
+    return found != records_.end() && found->second.guaranteed;
+}
+
+void Certifications::grantGuarantee(std::string_view userId)
+{
+    records_[std::string(userId)].guaranteed = true;
+}
