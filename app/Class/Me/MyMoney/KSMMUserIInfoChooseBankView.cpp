@@ -31,6 +31,17 @@ void KSMMUserIInfoChooseBankView::letGo(std::shared_ptr<KSMMUserIInfoChooseBankV
         window->setHidden(true);
 }
 
+void KSMMUserIInfoChooseBankView::replace(std::shared_ptr<KSMMUserIInfoChooseBankView>& holder,
+    const std::string& selectedKey, const std::function<void(const JSON& bank)>& choose, std::function<void()> hidden)
+{
+    auto chooser = show(selectedKey);
+    chooser->callBack = choose;
+    chooser->tableView->callBack = choose;
+    chooser->hideCallBack = std::move(hidden);
+    letGo(holder);
+    holder = std::move(chooser);
+}
+
 KSMMUserIInfoChooseBankView::KSMMUserIInfoChooseBankView(const CGRect& frame)
     : UIWindow(frame)
 {

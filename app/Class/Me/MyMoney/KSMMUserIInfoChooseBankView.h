@@ -27,6 +27,29 @@ public:
     // keeps visible windows alive, so the window is hidden first.
     static void letGo(std::shared_ptr<KSMMUserIInfoChooseBankView>& holder);
 
+    // Shows a new chooser in place of the one `opener` holds in `slot`: a bank chosen goes to
+    // `didChoose`, and hiding the chooser lets it go. The opener is held weakly.
+    template <class Opener>
+    static void showFor(const std::shared_ptr<Opener>& opener, std::shared_ptr<KSMMUserIInfoChooseBankView> Opener::*slot,
+        void (Opener::*didChoose)(const JSON& bank), const std::string& selectedKey)
+    {
+        const std::weak_ptr<Opener> weakOpener = opener;
+        replace((*opener).*slot, selectedKey,
+            [weakOpener, didChoose](const JSON& bank) {
+                if (auto self = weakOpener.lock())
+                    ((*self).*didChoose)(bank);
+            },
+            [weakOpener, slot] {
+                if (auto self = weakOpener.lock())
+                    letGo((*self).*slot);
+            });
+    }
+
+    // Lets `holder`'s chooser go and holds a new one, which calls `choose` with a bank chosen and
+    // `hidden` when it is hidden.
+    static void replace(std::shared_ptr<KSMMUserIInfoChooseBankView>& holder, const std::string& selectedKey,
+        const std::function<void(const JSON& bank)>& choose, std::function<void()> hidden);
+
     explicit KSMMUserIInfoChooseBankView(const CGRect& frame);
     void didCreate() override;
 

@@ -5,7 +5,6 @@
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Me/MyMoney/EditBankCardRequest.h"
 #include "app/Class/Me/MyMoney/KSMMUserIInfoChooseBankView.h"
-#include "app/Class/Me/MyMoney/KSMMUserInfoChooseBankTableView.h"
 #include "app/Class/Me/MyMoney/PayoutAccounts.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Expand/HUDHelpers.h"
@@ -224,21 +223,8 @@ void KSMMUserInfoViewController::fillIdentity(const std::string& name, const std
 void KSMMUserInfoViewController::showBankChooser()
 {
     view()->endEditing(true);
-    auto chooser = KSMMUserIInfoChooseBankView::show(bankId);
-    const std::weak_ptr<KSMMUserInfoViewController> weakSelf
-        = std::static_pointer_cast<KSMMUserInfoViewController>(sharedController());
-    const auto choose = [weakSelf](const JSON& bank) {
-        if (auto self = weakSelf.lock())
-            self->bankDidChoose(bank);
-    };
-    chooser->callBack = choose;
-    chooser->tableView->callBack = choose;
-    chooser->hideCallBack = [weakSelf] {
-        if (auto self = weakSelf.lock())
-            KSMMUserIInfoChooseBankView::letGo(self->bankView);
-    };
-    KSMMUserIInfoChooseBankView::letGo(bankView);
-    bankView = chooser;
+    KSMMUserIInfoChooseBankView::showFor(std::static_pointer_cast<KSMMUserInfoViewController>(sharedController()),
+        &KSMMUserInfoViewController::bankView, &KSMMUserInfoViewController::bankDidChoose, bankId);
 }
 
 void KSMMUserInfoViewController::bankDidChoose(const JSON& bank)

@@ -2,7 +2,6 @@
 
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Me/MyMoney/KSMMUserIInfoChooseBankView.h"
-#include "app/Class/Me/MyMoney/KSMMUserInfoChooseBankTableView.h"
 #include "app/Class/Me/MyMoney/MMWDDetailViewController.h"
 #include "app/Class/Me/MyMoney/MoneyList/Controller/MMMoneyListViewController.h"
 #include "app/Class/Root/Endpoints.h"
@@ -215,20 +214,8 @@ void MMWDDetailViewModel::showBankChooser()
         return;
     if (auto field = screen->cardNo.lock())
         field->resignFirstResponder();
-    auto chooser = KSMMUserIInfoChooseBankView::show(bankId);
-    const std::weak_ptr<MMWDDetailViewModel> weakSelf = weak_from_this();
-    const auto choose = [weakSelf](const JSON& bank) {
-        if (auto self = weakSelf.lock())
-            self->bankDidChoose(bank);
-    };
-    chooser->callBack = choose;
-    chooser->tableView->callBack = choose;
-    chooser->hideCallBack = [weakSelf] {
-        if (auto self = weakSelf.lock())
-            KSMMUserIInfoChooseBankView::letGo(self->bankView);
-    };
-    KSMMUserIInfoChooseBankView::letGo(bankView);
-    bankView = chooser;
+    KSMMUserIInfoChooseBankView::showFor(shared_from_this(), &MMWDDetailViewModel::bankView,
+        &MMWDDetailViewModel::bankDidChoose, bankId);
 }
 
 void MMWDDetailViewModel::bankDidChoose(const JSON& bank)
