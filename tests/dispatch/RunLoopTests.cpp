@@ -7,6 +7,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -221,13 +222,17 @@ TEST_F(RunLoopTest, NestedRunWaitsForBackgroundAndAwaitedWork)
 // run returns at once and its stop does nothing, while stopping the main loop from there works.
 TEST_F(SystemClockRunLoopTest, OtherThreadsStopTheMainLoopThroughTheMainQueue)
 {
-    std::thread other([] {
+    // A stop aims at the run that is on as it is made, so the other thread waits for the main run.
+    std::promise<void> mainRunIsOn;
+    std::thread other([running = mainRunIsOn.get_future()]() mutable {
         EXPECT_NE(CFRunLoopGetCurrent(), CFRunLoopGetMain());
         CFRunLoopRun();
         stopCurrentRun();
+        running.wait();
         CFRunLoopStop(CFRunLoopGetMain());
     });
 
+    DispatchQueue::main().async([&] { mainRunIsOn.set_value(); });
     CFRunLoopRun();
     other.join();
 
