@@ -287,43 +287,43 @@ void KSMMUserInfoViewController::alipayUpdateButtonClick()
 void KSMMUserInfoViewController::bindCard()
 {
     view()->endEditing(true);
-    std::optional<std::string> problem;
-    if (tooShort(userNameTextField, shortestName))
-        problem = "请输入正确的姓名";
-    else if (!userIdTextField.lock() || !isValidIdNumber(textOf(userIdTextField)))
-        problem = "请输入正确的身份证号";
-    else if (tooShort(cardNumberTextField, shortestAccount))
+    auto problem = holderProblem(userNameTextField, userIdTextField);
+    if (!problem && tooShort(cardNumberTextField, shortestAccount))
         problem = "请输入正确的银行卡号";
-    else if (bankId.empty())
+    if (!problem && bankId.empty())
         problem = "请输入开户行地址";
-    else if (bindInfo.isMissingOrNull())
-        problem = "获取绑定信息失败";
-    if (problem) {
-        showMessage(*view(), *problem, 1.0);
-        return;
-    }
-    if (checkBinding())
-        openCodeWindow(&KSMMUserInfoViewController::cardCodeDidEnter);
+    bindUnless(problem, &KSMMUserInfoViewController::cardCodeDidEnter);
 }
 
 void KSMMUserInfoViewController::bindAlipay()
 {
     view()->endEditing(true);
-    std::optional<std::string> problem;
-    if (tooShort(aliUserNameTextField, shortestName))
-        problem = "请输入正确的姓名";
-    else if (!aliUserIdTextField.lock() || !isValidIdNumber(textOf(aliUserIdTextField)))
-        problem = "请输入正确的身份证号";
-    else if (tooShort(alipayAccountTextField, shortestAccount))
+    auto problem = holderProblem(aliUserNameTextField, aliUserIdTextField);
+    if (!problem && tooShort(alipayAccountTextField, shortestAccount))
         problem = "请输入正确的支付宝账号";
-    else if (bindInfo.isMissingOrNull())
+    bindUnless(problem, &KSMMUserInfoViewController::alipayCodeDidEnter);
+}
+
+std::optional<std::string> KSMMUserInfoViewController::holderProblem(
+    const std::weak_ptr<UITextField>& name, const std::weak_ptr<UITextField>& idNumber) const
+{
+    if (tooShort(name, shortestName))
+        return "请输入正确的姓名";
+    if (!idNumber.lock() || !isValidIdNumber(textOf(idNumber)))
+        return "请输入正确的身份证号";
+    return std::nullopt;
+}
+
+void KSMMUserInfoViewController::bindUnless(std::optional<std::string> problem, CodeEntered entered)
+{
+    if (!problem && bindInfo.isMissingOrNull())
         problem = "获取绑定信息失败";
     if (problem) {
         showMessage(*view(), *problem, 1.0);
         return;
     }
     if (checkBinding())
-        openCodeWindow(&KSMMUserInfoViewController::alipayCodeDidEnter);
+        openCodeWindow(entered);
 }
 
 bool KSMMUserInfoViewController::isValidIdNumber(const std::string& text) const
@@ -352,8 +352,7 @@ bool KSMMUserInfoViewController::checkBinding()
     return false;
 }
 
-void KSMMUserInfoViewController::openCodeWindow(
-    void (KSMMUserInfoViewController::*entered)(const std::shared_ptr<MMValidWindow>&, int, const std::string&))
+void KSMMUserInfoViewController::openCodeWindow(CodeEntered entered)
 {
     const std::weak_ptr<KSMMUserInfoViewController> weakSelf
         = std::static_pointer_cast<KSMMUserInfoViewController>(sharedController());

@@ -99,8 +99,14 @@ private:
     void loadWithdrawInfo();
     // Whether the accounts are known; when their request failed, asks again instead.
     bool accountsKnown();
-    void openCodeWindow(void (KSMMUserInfoViewController::*entered)(const std::shared_ptr<MMValidWindow>&, int,
-        const std::string&));
+    using CodeEntered = void (KSMMUserInfoViewController::*)(const std::shared_ptr<MMValidWindow>&, int, const std::string&);
+    void openCodeWindow(CodeEntered entered);
+    // What is wrong with the holder's name or ID number, which both account kinds check first.
+    std::optional<std::string> holderProblem(
+        const std::weak_ptr<UITextField>& name, const std::weak_ptr<UITextField>& idNumber) const;
+    // Shows the first problem (the binding information missing is the last one looked for), or
+    // checks the binding and asks for the code, which `entered` hears.
+    void bindUnless(std::optional<std::string> problem, CodeEntered entered);
     // Whether a field still holds the account number the server showed (never sent back).
     static bool showsServerNumber(const std::weak_ptr<UITextField>& field, const std::optional<std::string>& shown);
 
