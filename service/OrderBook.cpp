@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/Decimal.h"
+#include "service/AccountOrders.h"
 #include "service/OrderPayment.h"
 #include "service/SampleTime.h"
 #include "service/SessionStore.h"
@@ -137,7 +138,8 @@ JSON buyerRow(const JSON& order)
     row.set("ifShowGet", status == "11" && !order["notReceived"].boolValue());
     row.set("ifShowZan", completed && !praised);
     row.set("ifShowOther", status == "-2" || (completed && praised));
-    row.set("extractAccount", order["commodityType"].stringValue() == "-6" && isPaid(order) && !isCancelled(order));
+    // The account's data can be taken once it is handed over (the data page has nothing before).
+    row.set("extractAccount", AccountOrders::isAccountOrder(order) && AccountOrders::dataReady(order));
     return row;
 }
 

@@ -6,6 +6,7 @@
 
 #include "service/HandlerTable.h"
 #include "service/OrderBook.h"
+#include "service/OrderDetails.h"
 #include "service/OrderPayment.h"
 #include "service/handlers/GoodsCatalog.h"
 #include "service/handlers/RequestedOrder.h"
@@ -37,6 +38,7 @@ ServiceReply receiveCompleted(const ApiRequest& request, ServiceContext& context
     if (OrderBook::listStatus(order) != "11")
         return notNow("订单当前状态不能确认收货");
     order.set("progress", "2");
+    OrderDetails::recordStepTime(order, OrderDetails::completedTimeKey);
     order.set("unreadMessages", false);
     context.sessions.updateOrder(order["orderNo"].stringValue(), order);
     if (DemoUser* seller = context.sessions.user(order["sellerId"].stringValue())) {
@@ -68,6 +70,7 @@ ServiceReply receiveFailed(const ApiRequest& request, ServiceContext& context)
     if (OrderBook::listStatus(order) != "11" || order["notReceived"].boolValue())
         return notNow("订单当前状态不能申请");
     order.set("notReceived", true);
+    OrderDetails::recordStepTime(order, OrderDetails::notReceivedTimeKey);
     context.sessions.updateOrder(order["orderNo"].stringValue(), order);
     return ServiceReply::success(JSON::null(), "已转客服处理");
 }

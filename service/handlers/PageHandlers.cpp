@@ -96,10 +96,12 @@ ServiceReply submitOrder(const ApiRequest& request, ServiceContext& context)
     JSON order = JSON::object({ { "commodityNo", goodsId }, { "title", listing->row["title"].stringValue() },
         { "quantity", *count }, { "orderPrice", price->formatted(2) }, { "gameId", listing->place.game["id"].stringValue() },
         { "businessType", isAccount ? "5" : "1" }, { "roleName", request.parameter("roleName") }, { "type", "1" },
-        { "status", OrderPayment::awaitingPayment } });
+        { "isOnlyZuan", listing->row["isOnlyZuan"].boolValue() }, { "status", OrderPayment::awaitingPayment } });
     // What the order lists show of it.
     OrderBook::describeGoods(order, *listing);
     std::string orderNo = context.sessions.addOrder(*request.userId, std::move(order));
+    // Goods bought from the cart (the one-item order form) leave it, as a cart check-out does.
+    context.sessions.carts().remove(*request.userId, listing->place.server["id"].stringValue(), { goodsId });
     // The app takes the order from this navigation to its cashier; "order" is the order type.
     return ServiceReply::success(
         JSON::object({ { "orderNo", orderNo }, { "payURL", "/newpay.aspx?id=" + orderNo + "&order=1" } }), "下单成功");

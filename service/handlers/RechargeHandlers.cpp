@@ -1,7 +1,8 @@
 // The recharge centre's endpoints: /api/Card (game cards and phone credit) and /api/FilmMember
 // (video memberships), over the sample data of recharge.json, checked as the marketplace checks
 // them. Orders made here are kept with the other orders of the run, so the cashier pays them and
-// the order lists show them: kind "3" game cards, "4" phone credit, "1" video memberships.
+// the order lists show them: kind "3" game cards, "4" phone credit, "1" video memberships (goods of
+// the video game, which the lists and the payment result know them by).
 #include "service/handlers/Handlers.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Decimal.h"
 #include "service/HandlerTable.h"
+#include "service/OrderDetails.h"
 #include "service/OrderPayment.h"
 
 namespace {
@@ -126,7 +128,7 @@ ServiceReply createCardOrder(const ApiRequest& request, ServiceContext& context)
         return refused("请选择充值面额");
     JSON order = JSON::object({ { "type", cardOrderKind }, { "gameId", game["id"] }, { "gameName", game["name"] },
         { "title", game["name"].stringValue() + " 点卡 " + card["marketPrice"].stringValue() + "元" }, { "quantity", *count },
-        { "orderPrice", price->formatted(2) }, { "account", account }, { "status", OrderPayment::awaitingPayment },
+        { "orderPrice", price->formatted(2) }, { "gameAccount", account }, { "status", OrderPayment::awaitingPayment },
         { "addTime", now() } });
     if (card["isAreaAndServer"].intValue() == 1) {
         if (const auto refusal = placeRefusal(context, request, order))
@@ -328,7 +330,7 @@ ServiceReply createVideoOrder(const ApiRequest& request, ServiceContext& context
         return ServiceReply::failure(ServiceStatus::notFound, "商品不存在");
     JSON order = JSON::object({ { "type", videoOrderKind }, { "commodityNo", request.parameter("commodityNo") },
         { "title", productRow(*product)["title"] }, { "quantity", *count }, { "orderPrice", price->formatted(2) },
-        { "remark", request.parameter("remark") }, { "gameId", "" }, { "businessType", "video" },
+        { "remark", request.parameter("remark") }, { "gameId", OrderDetails::videoGameId }, { "businessType", "1" },
         { "status", OrderPayment::awaitingPayment }, { "addTime", now() } });
     return ServiceReply::success(context.sessions.addOrder(*request.userId, order), "下单成功");
 }

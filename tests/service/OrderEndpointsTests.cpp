@@ -98,7 +98,9 @@ TEST_F(OrderEndpointsTests, BoughtOrdersByTab)
     EXPECT_TRUE(rowOf(all, "610030000006")["ifShowZan"].boolValue());
     EXPECT_TRUE(rowOf(all, "610030000007")["ifShowOther"].boolValue());
     EXPECT_TRUE(rowOf(all, "610030000008")["ifShowOther"].boolValue());
-    EXPECT_TRUE(rowOf(all, "610030000009")["extractAccount"].boolValue());
+    // An account's data can be taken once it is handed over, not while the purchase is confirmed.
+    EXPECT_FALSE(rowOf(all, "610030000009")["extractAccount"].boolValue());
+    EXPECT_TRUE(rowOf(all, "610000000902")["extractAccount"].boolValue());
     EXPECT_EQ(rowOf(all, "610030000003")["ifGotoDetail"].intValue(), 0);
     EXPECT_EQ(rowOf(all, "610030000011")["gameId"].stringValue(), "598");
 

@@ -62,6 +62,8 @@ TEST_F(RechargeEndpointsTests, GameCardOrders)
     ASSERT_EQ(pay["status"].intValue(), 0) << pay.dump();
     EXPECT_EQ(pay["data"]["orderPrice"].stringValue(), "58.80");
     EXPECT_EQ(history("/api/Card/getCardCZList").front(), "hero 1");
+    const JSON detail = post("/api/Card/getCardOrderInfo", { { "orderNo", orderNo } })["data"];
+    EXPECT_EQ(detail["gameAccount"].stringValue(), "hero 1") << "the account the user typed";
 
     // An amount without area and server needs neither.
     const JSON free = post("/api/Card/createCardOrder", { { "account", "a" }, { "gameId", "2" }, { "point", "150" },
@@ -127,6 +129,11 @@ TEST_F(RechargeEndpointsTests, VideoMembershipOrders)
     ASSERT_EQ(reply["status"].intValue(), 0) << reply.dump();
     EXPECT_EQ(payInfo(reply["data"].stringValue(), "1")["data"]["orderPrice"].stringValue(), "92.50");
     EXPECT_FALSE(product.empty());
+    // The order is a video membership wherever it shows: its detail, and the bought goods' list.
+    const JSON detail = post("/api/FilmMember/GetFmOrderInfo", { { "orderNo", reply["data"].stringValue() } });
+    EXPECT_EQ(detail["data"]["status"].intValue(), 0) << detail.dump();
+    const JSON orderInfo = post("/api/Order/orderInfo", { { "orderNo", reply["data"].stringValue() } })["data"];
+    EXPECT_EQ(orderInfo["gameId"].stringValue(), "598");
 }
 
 } // namespace

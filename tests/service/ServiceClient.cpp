@@ -92,3 +92,17 @@ ServiceClient::Fields ServiceClient::withChanges(Fields fields, const Fields& ch
     }
     return fields;
 }
+
+ServiceClient::Response ServiceClient::sendMultipart(const std::string& pathAndQuery, const Fields& textParts,
+    const std::vector<FilePart>& files)
+{
+    static const std::string boundary = "ksmm-test-boundary";
+    std::string body;
+    for (const FilePart& file : files)
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + file.name + "\"; filename=\"" + file.fileName
+            + "\"\r\nContent-Type: " + file.contentType + "\r\n\r\n" + file.bytes + "\r\n";
+    for (const auto& [name, value] : textParts)
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+    body += "--" + boundary + "--\r\n";
+    return send("POST", pathAndQuery, body, "multipart/form-data; boundary=" + boundary);
+}

@@ -1,4 +1,3 @@
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,21 +41,6 @@ protected:
     {
         return post("/api/UserCenter/WithdrawApply", { { "withdrawTo", withdrawTo }, { "money", money }, { "toAccountTime", arrival } });
     }
-    // The notification address in a top-up's order text, decoded.
-    static std::string notifyAddress(const std::string& orderText)
-    {
-        std::smatch match;
-        static const std::regex pair("notify_url=([^&]+)");
-        if (!std::regex_search(orderText, match, pair))
-            return "";
-        return PercentEncoding::decode(std::string(match[1])).value_or("");
-    }
-    ServiceClient::Response notify(const std::string& address, const std::string& status = "TRADE_SUCCESS")
-    {
-        const std::string path = address.substr(address.find("/pay/"));
-        return client.send("POST", path, "trade_status=" + status);
-    }
-
     ServiceLogRecorder serviceLog;
     std::string token;
 };
@@ -108,16 +92,16 @@ TEST_F(WalletEndpointsTests, TopUpIsCreditedWhenThePaymentServiceReportsIt)
     ASSERT_EQ(order["status"].intValue(), 0) << order.dump();
     const std::string tradeNo = order["data"]["tradeNo"].stringValue();
     EXPECT_NE(tradeNo.find("123.45"), std::string::npos);
-    const std::string address = notifyAddress(tradeNo);
+    const std::string address = noticeAddress(tradeNo);
     ASSERT_NE(address.find("/pay/notify?ticket="), std::string::npos) << tradeNo;
     EXPECT_EQ(balance(), before);
 
-    EXPECT_NE(notify(address, "WAIT_BUYER_PAY").json()["status"].intValue(), 0);
+    EXPECT_NE(reportPaid(address, "WAIT_BUYER_PAY")["status"].intValue(), 0);
     // Another ticket: the last character changed (the ticket is random, so it may end in "0").
     const std::string otherTicket = address.substr(0, address.size() - 1) + (address.back() == '0' ? "1" : "0");
-    EXPECT_NE(notify(otherTicket).json()["status"].intValue(), 0);
-    EXPECT_EQ(notify(address).json()["status"].intValue(), 0);
-    EXPECT_EQ(notify(address).json()["status"].intValue(), 0);
+    EXPECT_NE(reportPaid(otherTicket)["status"].intValue(), 0);
+    EXPECT_EQ(reportPaid(address)["status"].intValue(), 0);
+    EXPECT_EQ(reportPaid(address)["status"].intValue(), 0);
     EXPECT_EQ(balance(), *before.adding(*Decimal::parse("123.45")));
     const JSON topUps = records("0");
     ASSERT_GE(topUps.count(), 1u);
@@ -126,7 +110,7 @@ TEST_F(WalletEndpointsTests, TopUpIsCreditedWhenThePaymentServiceReportsIt)
 
     const JSON weChat = post("/api/UserCenter/addNewCZOrder", { { "money", "100" }, { "payType", "14" } })["data"];
     EXPECT_FALSE(weChat["token"].stringValue().empty());
-    EXPECT_FALSE(notifyAddress(weChat["services"].stringValue()).empty());
+    EXPECT_FALSE(noticeAddress(weChat["services"].stringValue()).empty());
 }
 
 // Tests the first binding: its checks, a wrong code, then the card bound with the right one; the
