@@ -14,7 +14,9 @@
 #include "app/Expand/RSAEncryptor.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/AtomicFile.h"
+#include "platform/foundation/PercentEncoding.h"
 #include "platform/foundation/Settings.h"
+#include "platform/net/HTTPClient.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITabBarButton.h"
@@ -108,6 +110,20 @@ std::shared_ptr<MMValidWindow> EndToEndTestCase::payFromBalanceWithLoggedCode(MM
     if (!enterLoggedCode(*window))
         ADD_FAILURE() << "the service logged no code";
     return window;
+}
+
+bool EndToEndTestCase::reportPaid(const std::string& orderText)
+{
+    std::smatch match;
+    if (!std::regex_search(orderText, match, std::regex("notify_url=([^& ]+)")))
+        return false;
+    const auto address = PercentEncoding::decode(std::string(match[1]));
+    if (!address)
+        return false;
+    bool answered = false;
+    HTTPClient::shared()->post(*address, { { "trade_status", "TRADE_SUCCESS" } },
+        [&](const HTTPResult<JSON>&) { answered = true; });
+    return waitUntil([&] { return answered; }, replyTimeout);
 }
 
 std::optional<std::string> EndToEndTestCase::logIn(const std::string& userId, const std::string& password)

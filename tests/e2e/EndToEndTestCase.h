@@ -54,6 +54,10 @@ protected:
     // failure when a step does not come); returns the code window.
     std::shared_ptr<MMValidWindow> payFromBalanceWithLoggedCode(MMPayViewController& cashier);
 
+    // The payment service's part in a payment: reports it paid to the notification address its
+    // order string or services text names; false when it names none or no answer came.
+    bool reportPaid(const std::string& orderText);
+
     // Logs in through the service's login endpoint with the password encrypted by the service's
     // public key, as the login screen sends it; the token issued, or none.
     std::optional<std::string> logIn(const std::string& userId, const std::string& password);

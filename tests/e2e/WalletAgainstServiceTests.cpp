@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
@@ -20,8 +19,6 @@
 #include "app/Class/Me/MyMoney/MoneyList/View/MMMoneyListScrollView.h"
 #include "app/Class/Me/MyMoney/MoneyList/View/MMMoneyListTableView.h"
 #include "app/Class/Root/KSMMApp.h"
-#include "platform/foundation/PercentEncoding.h"
-#include "platform/net/HTTPClient.h"
 #include "platform/sdk/AlipaySDK.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
@@ -54,18 +51,6 @@ protected:
     std::string balanceShown(const MMMyMoneyViewController& wallet) const
     {
         return wallet.headerView->balanceLabel.lock()->text();
-    }
-    // The payment service's part in a top-up: the order names where to report the payment.
-    bool reportPaid(const std::string& orderString)
-    {
-        std::smatch match;
-        if (!std::regex_search(orderString, match, std::regex("notify_url=([^& ]+)")))
-            return false;
-        const auto address = PercentEncoding::decode(std::string(match[1]));
-        bool answered = false;
-        HTTPClient::shared()->post(*address, { { "trade_status", "TRADE_SUCCESS" } },
-            [&](const HTTPResult<JSON>&) { answered = true; });
-        return waitUntil([&] { return answered; }, replyTimeout);
     }
     void backTo(const std::shared_ptr<UIViewController>& screen)
     {
