@@ -90,19 +90,8 @@ bool settle(SessionStore& sessions, JSON order, const Funds& funds, const std::s
     order.remove("partnerTrade");
     const std::string orderNo = order["orderNo"].stringValue();
     sessions.updateOrder(orderNo, order);
-    if (!funds.money.isZero()) {
-        FundRecord record;
-        record.userId = user->userId;
-        record.accountType = "2";
-        record.typeName = "购买商品";
-        record.statusName = "交易成功";
-        record.sign = "-";
-        record.money = funds.money;
-        record.colorStatus = 2;
-        record.orderNo = orderNo;
-        record.time = Date::now();
-        sessions.funds().add(record);
-    }
+    if (!funds.money.isZero())
+        sessions.funds().addSettled(user->userId, "2", "购买商品", "交易成功", false, funds.money, orderNo);
     return true;
 }
 

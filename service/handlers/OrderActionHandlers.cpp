@@ -45,17 +45,7 @@ ServiceReply receiveCompleted(const ApiRequest& request, ServiceContext& context
         const Decimal price = OrderPayment::priceOf(order);
         seller->money = seller->money.adding(price).value_or(seller->money);
         seller->totalMoney = seller->totalMoney.adding(price).value_or(seller->totalMoney);
-        FundRecord record;
-        record.userId = seller->userId;
-        record.accountType = "3";
-        record.typeName = "出售商品";
-        record.statusName = "交易成功";
-        record.sign = "+";
-        record.money = price;
-        record.colorStatus = 1;
-        record.orderNo = order["orderNo"].stringValue();
-        record.time = Date::now();
-        context.sessions.funds().add(record);
+        context.sessions.funds().addSettled(seller->userId, "3", "出售商品", "交易成功", true, price, order["orderNo"].stringValue());
     }
     return ServiceReply::success(JSON::null(), "确认收货成功");
 }

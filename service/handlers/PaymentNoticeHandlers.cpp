@@ -26,17 +26,7 @@ ServiceReply creditTopUp(TopUp& topUp, ServiceContext& context)
     topUp.paid = true;
     user->money = user->money.adding(topUp.amount).value_or(user->money);
     user->totalMoney = user->totalMoney.adding(topUp.amount).value_or(user->totalMoney);
-    FundRecord record;
-    record.userId = user->userId;
-    record.accountType = "0";
-    record.typeName = "账户充值";
-    record.statusName = "充值成功";
-    record.sign = "+";
-    record.money = topUp.amount;
-    record.colorStatus = 1;
-    record.orderNo = topUp.orderNo;
-    record.time = Date::now();
-    context.sessions.funds().add(record);
+    context.sessions.funds().addSettled(user->userId, "0", "账户充值", "充值成功", true, topUp.amount, topUp.orderNo);
     ServiceLog::line("充值 " + topUp.orderNo + " ¥" + topUp.amount.formatted(2) + " 已到账（用户 " + user->userId + "）");
     return acknowledged();
 }

@@ -34,10 +34,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(EndToEndTestCase::SetUp());
-        ASSERT_NO_FATAL_FAILURE(startServiceAsDemoUser());
-        origin = std::make_shared<UIViewController>();
-        origin->setTitle("我的");
-        showScreen(origin);
+        ASSERT_NO_FATAL_FAILURE(origin = startAsDemoUserOn("我的"));
     }
     bool isVisible(const std::shared_ptr<UIViewController>& page) const
     {

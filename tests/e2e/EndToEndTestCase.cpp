@@ -65,6 +65,15 @@ void EndToEndTestCase::startServiceAsDemoUser()
     KSMMApp::shared().userName.setValue("demo");
 }
 
+std::shared_ptr<UIViewController> EndToEndTestCase::startAsDemoUserOn(const std::string& title)
+{
+    startServiceAsDemoUser();
+    auto origin = std::make_shared<UIViewController>();
+    origin->setTitle(title);
+    showScreen(origin);
+    return origin;
+}
+
 std::shared_ptr<MMValidWindow> EndToEndTestCase::waitForCodeWindow()
 {
     std::shared_ptr<MMValidWindow> window;

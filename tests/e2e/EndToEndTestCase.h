@@ -32,6 +32,8 @@ protected:
 
     // Starts the service and logs the demo user in as the app would be: its token and name set.
     void startServiceAsDemoUser();
+    // Does that, then shows a plain screen with this title for the test to open others from.
+    std::shared_ptr<UIViewController> startAsDemoUserOn(const std::string& title);
 
     // The verification-code window once it is up (none after the reply timeout).
     std::shared_ptr<MMValidWindow> waitForCodeWindow();

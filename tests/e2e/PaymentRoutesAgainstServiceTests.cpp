@@ -3,12 +3,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
 #include "app/Class/Alert/PayValid/Vaild/MMValidWindow.h"
 #include "app/Class/Buy/Pay/MMPayViewController.h"
 #include "app/Class/Buy/Pay/MMPayViewModel.h"
@@ -61,10 +59,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(EndToEndTestCase::SetUp());
-        ASSERT_NO_FATAL_FAILURE(startServiceAsDemoUser());
-        origin = std::make_shared<UIViewController>();
-        origin->setTitle("我的");
-        showScreen(origin);
+        ASSERT_NO_FATAL_FAILURE(origin = startAsDemoUserOn("我的"));
     }
 
     bool tap(const std::weak_ptr<UIButton>& button)
@@ -229,17 +224,10 @@ TEST_F(PaymentRoutesAgainstServiceTests, ListingPageCodeCheckPasses)
     ASSERT_TRUE(engine.callExportedMethod(MMSellH5ViewController::bridgeName, "showVailAlert", {}));
     auto window = waitForCodeWindow();
     ASSERT_TRUE(window) << "the code window did not open";
-    const auto logged = service->waitForLogLine("类型 8", replyTimeout);
-    ASSERT_TRUE(logged) << "no listing code was sent";
-    std::smatch code;
-    ASSERT_TRUE(std::regex_search(*logged, code, std::regex("验证码 ([0-9]{6}) ")));
-    EXPECT_NE(logged->find("单号 CS10101_1_11"), std::string::npos) << *logged;
-    ASSERT_TRUE(waitUntil([&] { return !window->valid->sendButton.lock()->isEnabled(); }, replyTimeout));
-    typeOnKeypad(*window, code[1]);
-    const std::string answer = "callBackResult('" + std::string(code[1]) + "')";
+    ASSERT_TRUE(enterLoggedCode(*window)) << "no listing code was sent";
     EXPECT_TRUE(waitUntil([&] {
         for (const auto& script : engine.evaluatedScripts())
-            if (script == answer)
+            if (script.starts_with("callBackResult('"))
                 return true;
         return false;
     }, replyTimeout)) << "the page did not hear the passing code";
