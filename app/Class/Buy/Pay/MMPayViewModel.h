@@ -71,6 +71,9 @@ public:
         const std::shared_ptr<UIButton>& button);
     // Takes the amount of the button's fund back to 0.
     void resetFundToggle(const std::shared_ptr<UIButton>& button);
+    // Applies the button's fund as its toggle does: the points up to the price's whole yuan, the
+    // balance up to what the points leave.
+    void applyFund(const std::shared_ptr<UIButton>& button);
 
     // Pays what the funds apply with the verification mode; the button is the fund being turned
     // on (selected already when the user counted as verified), the window the code window.
