@@ -37,6 +37,7 @@ DemoService::DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData d
     sessions_.wallets() = WalletStore::fromJSON(data_.file("wallet"), sessions_.funds());
     OrderBook::loadSamples(sessions_, data_.file("orders"), now);
     sessions_.listings() = SellerListings::fromJSON(data_.file("listings"), now);
+    sessions_.signInLimits() = SignInLimits::fromJSON(data_.file("signin"));
     for (const auto& [userId, records] : data_.file("usercenter")["users"].dictionaryValue())
         for (const auto& number : records["favorites"].arrayValue())
             sessions_.favorites().add(userId, number.stringValue());
