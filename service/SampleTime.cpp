@@ -3,6 +3,7 @@
 namespace {
 
 constexpr double secondsPerDay = 24 * 60 * 60;
+constexpr double latestBeforeNow = 60;
 
 } // namespace
 
@@ -14,5 +15,7 @@ std::optional<Date> sampleMoment(const Date& now, int daysAgo, const std::string
         return std::nullopt;
     const double intoDay = clock->timeIntervalSince1970() - midnight->timeIntervalSince1970();
     const Date day = now.addingTimeInterval(-daysAgo * secondsPerDay).startOfDay();
-    return day.addingTimeInterval(intoDay);
+    const Date moment = day.addingTimeInterval(intoDay);
+    const Date latest = now.addingTimeInterval(-latestBeforeNow);
+    return moment.timeIntervalSince1970() > latest.timeIntervalSince1970() ? latest : moment;
 }
