@@ -45,6 +45,17 @@ protected:
         return screen;
     }
 
+    // Launches the app and taps the Me tab; the Me page, or none when it did not come.
+    std::shared_ptr<MMMeViewController> launchOnTheMeTab()
+    {
+        if (!launch())
+            return nullptr;
+        auto meTab = tabButton("我的KS");
+        if (!meTab || !driver->tap(*meTab))
+            return nullptr;
+        return waitForTop<MMMeViewController>();
+    }
+
     std::shared_ptr<MMMeUserInfoTableViewCell> userRow(MMMeViewController& me) const
     {
         me.tableView->scrollToRowAtIndexPath(IndexPath::forRow(0, MMMeTableView::userSection), UITableViewScrollPosition::None, false);
@@ -94,10 +105,7 @@ protected:
 TEST_F(MeTabAgainstServiceTests, LogInReadRemoveAndLogOut)
 {
     ASSERT_NO_FATAL_FAILURE(startService());
-    ASSERT_TRUE(launch());
-    auto meTab = tabButton("我的KS");
-    ASSERT_TRUE(meTab && driver->tap(*meTab));
-    auto me = waitForTop<MMMeViewController>();
+    auto me = launchOnTheMeTab();
     ASSERT_TRUE(me);
     EXPECT_EQ(nameOnTheRow(*me), "请登录");
 
@@ -180,10 +188,7 @@ TEST_F(MeTabAgainstServiceTests, LogInReadRemoveAndLogOut)
 TEST_F(MeTabAgainstServiceTests, CheckInAdvertOpensTheCheckInPage)
 {
     ASSERT_NO_FATAL_FAILURE(startServiceAsDemoUser());
-    ASSERT_TRUE(launch());
-    auto meTab = tabButton("我的KS");
-    ASSERT_TRUE(meTab && driver->tap(*meTab));
-    auto me = waitForTop<MMMeViewController>();
+    auto me = launchOnTheMeTab();
     ASSERT_TRUE(me);
     ASSERT_TRUE(waitUntil([&] {
         auto row = userRow(*me);
