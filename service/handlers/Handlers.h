@@ -61,3 +61,7 @@ void addRechargeHandlers(HandlerTable& table);
 // The seller guarantee, the identity certification's ID pictures and the credit certification
 // with its Alipay page.
 void addCertificationHandlers(HandlerTable& table);
+// The user-centre page where a user without a bound phone or WeChat binds a phone number.
+void addBindMobileHandlers(HandlerTable& table);
+// The daily check-in page of the Me page's advert.
+void addCheckInHandlers(HandlerTable& table);

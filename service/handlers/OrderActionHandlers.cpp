@@ -65,17 +65,18 @@ ServiceReply receiveFailed(const ApiRequest& request, ServiceContext& context)
     return ServiceReply::success(JSON::null(), "已转客服处理");
 }
 
-// Either side praises a completed trade, once, unless it complained about it.
+// Either side praises a completed trade of any kind (a phone or card order has only its buyer), once,
+// unless it complained about it.
 ServiceReply praise(const ApiRequest& request, ServiceContext& context)
 {
-    auto found = goodsOrderOf(request, context, OrderSide::either);
+    auto found = requestedTrade(request, context);
     if (!found.order)
         return *found.refusal;
     JSON order = *found.order;
     const bool buyer = order["userId"].stringValue() == request.userId.value_or("");
     const char* key = buyer ? "buyerPraised" : "sellerPraised";
     const char* complained = buyer ? "buyerComplained" : "sellerComplained";
-    if (OrderBook::listStatus(order) != "2" || order[key].boolValue() || order[complained].boolValue())
+    if (!OrderBook::isCompleted(order) || order[key].boolValue() || order[complained].boolValue())
         return notNow("该订单不能评价");
     order.set(key, true);
     context.sessions.updateOrder(order["orderNo"].stringValue(), order);

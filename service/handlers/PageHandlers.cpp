@@ -10,18 +10,11 @@
 #include "service/OrderBook.h"
 #include "service/OrderPayment.h"
 #include "service/handlers/GoodsCatalog.h"
+#include "service/handlers/PageReply.h"
 
 namespace {
 
 constexpr int largestQuantity = 999;
-
-ServiceReply page(const ServiceContext& context, std::string_view name, const PageTemplates::Values& values)
-{
-    auto html = context.pages.render(name, values);
-    if (!html)
-        return ServiceReply::html("<!DOCTYPE html><title>页面缺失</title><p>页面缺失</p>", 404);
-    return ServiceReply::html(std::move(*html));
-}
 
 std::string firstNonEmpty(const ApiRequest& request, std::initializer_list<const char*> names, std::string fallback)
 {
@@ -35,7 +28,7 @@ std::string firstNonEmpty(const ApiRequest& request, std::initializer_list<const
 HandlerTable::Handler orderForm(std::string title)
 {
     return [title = std::move(title)](const ApiRequest& request, ServiceContext& context) {
-        return page(context, "order",
+        return pageReply(context, "order",
             { { "title", title }, { "goodsId", request.parameter("ID") },
                 { "quantity", firstNonEmpty(request, { "num", "c" }, "1") } });
     };
@@ -50,8 +43,8 @@ HandlerTable::Handler publishForm(std::string title)
         const auto listing = context.sessions.listings().listing(number);
         const bool own = listing && (*listing)["userId"].stringValue() == request.userId.value_or("");
         if (!number.empty() && !own)
-            return page(context, "notice", { { "title", title }, { "message", "商品不存在" } });
-        return page(context, "publish",
+            return pageReply(context, "notice", { { "title", title }, { "message", "商品不存在" } });
+        return pageReply(context, "publish",
             { { "title", title }, { "goodsId", number }, { "game", own ? (*listing)["gameName"].stringValue() : request.parameter("gm") },
                 { "count", own ? (*listing)["number"].stringValue() : "1" },
                 { "perPiece", own ? (*listing)["perPiece"].stringValue() : "100" },
@@ -62,7 +55,7 @@ HandlerTable::Handler publishForm(std::string title)
 HandlerTable::Handler notice(std::string title, std::string message)
 {
     return [title = std::move(title), message = std::move(message)](const ApiRequest&, ServiceContext& context) {
-        return page(context, "notice", { { "title", title }, { "message", message } });
+        return pageReply(context, "notice", { { "title", title }, { "message", message } });
     };
 }
 
@@ -123,7 +116,7 @@ void addPageHandlers(HandlerTable& table)
     table.addPage("/login", Access::open, notice("登录", "请在App内登录"));
     // The user agreement of the static-page host, linking to the help host.
     table.addPage("/protocol/userProtocol.htm", Access::open, [](const ApiRequest&, ServiceContext& context) {
-        return page(context, "agreement", { { "helpBase", context.helpBaseURL } });
+        return pageReply(context, "agreement", { { "helpBase", context.helpBaseURL } });
     });
     table.addPage("/app/appMsgTip", Access::open, notice("提示", "请在App内查看"));
 

@@ -243,23 +243,24 @@ std::string productNumber(const JSON& category, int position)
     return "FM" + category["id"].stringValue() + (position < 10 ? "0" : "") + std::to_string(position);
 }
 
+// The products of a category are its "products" rows, numbered from 1 in their order.
 std::optional<VideoProduct> videoProduct(const ServiceContext& context, const std::string& number)
 {
     const JSON data = rechargeData(context);
-    const JSON plans = data["videoProducts"];
-    for (const JSON& category : data["videoCategories"].arrayValue())
-        for (int position = 1; position <= category["products"].intValue(); ++position)
+    for (const JSON& category : data["videoCategories"].arrayValue()) {
+        const JSON plans = category["products"];
+        for (int position = 1; position <= static_cast<int>(plans.count()); ++position)
             if (productNumber(category, position) == number)
-                return VideoProduct { category, plans[static_cast<std::size_t>(position - 1) % plans.count()], position };
+                return VideoProduct { category, plans[static_cast<std::size_t>(position - 1)], position };
+    }
     return std::nullopt;
 }
 
 JSON productRow(const VideoProduct& product)
 {
     return JSON::object({ { "commodityNo", productNumber(product.category, product.position) },
-        { "title", product.category["name"].stringValue() + product.plan["suffix"].stringValue() },
-        { "image", "video-" + product.category["id"].stringValue() + ".png" }, { "lbltitle", product.plan["lbltitle"] },
-        { "price", product.plan["price"] } });
+        { "title", product.plan["title"].stringValue() }, { "image", product.plan["image"].stringValue() },
+        { "lbltitle", product.plan["lbltitle"] }, { "price", product.plan["price"] } });
 }
 
 ServiceReply videoCategories(const ApiRequest&, ServiceContext& context)
@@ -283,11 +284,11 @@ ServiceReply videoProducts(const ApiRequest& request, ServiceContext& context)
             category = row;
     if (category.isNull())
         return ServiceReply::failure(ServiceStatus::notFound, "分类不存在");
-    const int total = static_cast<int>(category["products"].intValue());
-    const JSON plans = data["videoProducts"];
+    const JSON plans = category["products"];
+    const int total = static_cast<int>(plans.count());
     JSON rows = JSON::array();
     for (int position = (*index - 1) * *size + 1; position <= total && position <= *index * *size; ++position)
-        rows.append(productRow({ category, plans[static_cast<std::size_t>(position - 1) % plans.count()], position }));
+        rows.append(productRow({ category, plans[static_cast<std::size_t>(position - 1)], position }));
     return ServiceReply::success(JSON::object({ { "imgprefix", context.baseURL + "/images" }, { "list", rows },
         { "pageCount", (total + *size - 1) / *size } }));
 }

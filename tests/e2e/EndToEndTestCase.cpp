@@ -172,17 +172,27 @@ bool EndToEndTestCase::waitForText(const std::string& text)
 
 void EndToEndTestCase::confirmWhenAsked()
 {
-    DispatchQueue::main().asyncAfter(0.1, [this] {
+    answerWhenAsked(true);
+}
+
+void EndToEndTestCase::cancelWhenAsked()
+{
+    answerWhenAsked(false);
+}
+
+void EndToEndTestCase::answerWhenAsked(bool done)
+{
+    DispatchQueue::main().asyncAfter(0.1, [this, done] {
         for (const auto& window : UIApplication::shared().windows()) {
             auto alert = std::dynamic_pointer_cast<MMLoginAlertWindow>(window);
             if (alert && !alert->isHidden()) {
                 driver->layout();
                 confirmedMessage = alert->alert->messageLabel.lock()->text();
-                EXPECT_TRUE(driver->tap(*alert->alert->doneButton.lock()));
+                EXPECT_TRUE(driver->tap(*(done ? alert->alert->doneButton : alert->alert->cancelButton).lock()));
                 return;
             }
         }
-        confirmWhenAsked();
+        answerWhenAsked(done);
     });
 }
 

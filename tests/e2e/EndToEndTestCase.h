@@ -67,6 +67,8 @@ protected:
     // Answers the next confirm window with its done button once it is up (it waits in a run of
     // its own, where this check keeps coming round); its message goes to confirmedMessage.
     void confirmWhenAsked();
+    // The same with its cancel button.
+    void cancelWhenAsked();
 
     // Waits until the web view has loaded its page and the page's script context is there.
     bool waitForLoadedPage(const std::weak_ptr<UIWebView>& webView);
@@ -76,7 +78,11 @@ protected:
     // Waits until a visible view shows this text.
     bool waitForText(const std::string& text);
 
+    // The message of the last confirm window answered by confirmWhenAsked or cancelWhenAsked.
     std::string confirmedMessage;
     TemporaryFolder folder;
     std::unique_ptr<DemoServiceProcess> service;
+
+private:
+    void answerWhenAsked(bool done);
 };

@@ -83,6 +83,8 @@ TEST(ExecutableTests, WritesSettingsForTheAppAndServes)
     auto key = RSAPublicKey::fromSubjectPublicKeyInfo(*der);
     ASSERT_TRUE(key);
     EXPECT_EQ(key->blockSize(), 128u);
+    // The desktop's fingerprint stand-in is a dialog, so the demo offers fingerprint payment.
+    EXPECT_EQ(settings["fingerprintAvailable"].stringValue(), "true");
 
     ServiceClient client(baseURL, settings["clientId"].stringValue(), settings["requestSigningKey"].stringValue());
     EXPECT_EQ(client.post("/api/Commodity/getGameList")["status"].intValue(), 0);

@@ -98,6 +98,9 @@ TEST_F(ProductActionEndpointsTests, ProductRecordsForGoodsAndAccounts)
     EXPECT_EQ(goods["cartCount"].intValue(), 0);
     EXPECT_EQ(goods["isFavorite"].intValue(), 0);
 
+    // A game traded across all its servers lists every server: too long for one line.
+    EXPECT_EQ(record("CS60101_1_0")["data"]["unionServerList"].stringValue(),
+        "【魏国1服】【魏国2服】【魏国3服】【蜀国1服】【蜀国2服】【蜀国3服】【吴国1服】【吴国2服】【吴国3服】");
     EXPECT_EQ(record("CS10101_1_2")["data"]["imgList"].count(), 0u);
     const JSON account = record("CS10101_-6_0")["data"];
     EXPECT_EQ(account["imgList"].count(), 3u);

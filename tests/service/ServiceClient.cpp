@@ -47,10 +47,27 @@ ServiceClient::Response ServiceClient::get(const std::string& path, const std::s
 ServiceClient::Response ServiceClient::send(const std::string& method, const std::string& pathAndQuery,
     const std::string& body, const std::string& contentType, const Fields& headers)
 {
-    Response response;
     SoupMessage* message = soup_message_new(method.c_str(), (baseURL_ + pathAndQuery).c_str());
+    return message ? exchange(message, body, contentType, headers) : Response();
+}
+
+ServiceClient::Response ServiceClient::sendOverTLS(
+    const std::string& method, const std::string& pathAndQuery, const std::string& body, const std::string& contentType)
+{
+    const std::string address = "https" + baseURL_.substr(baseURL_.find(':')) + pathAndQuery;
+    SoupMessage* message = soup_message_new(method.c_str(), address.c_str());
     if (!message)
-        return response;
+        return Response();
+    g_signal_connect(message, "accept-certificate", G_CALLBACK(+[](SoupMessage*, GTlsCertificate*, GTlsCertificateFlags) -> gboolean {
+        return TRUE;
+    }), nullptr);
+    return exchange(message, body, contentType, {});
+}
+
+ServiceClient::Response ServiceClient::exchange(
+    SoupMessage* message, const std::string& body, const std::string& contentType, const Fields& headers)
+{
+    Response response;
     for (const auto& [name, value] : headers)
         soup_message_headers_append(soup_message_get_request_headers(message), name.c_str(), value.c_str());
     soup_message_add_flags(message, SOUP_MESSAGE_NO_REDIRECT);
