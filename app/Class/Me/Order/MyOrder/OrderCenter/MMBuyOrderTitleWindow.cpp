@@ -3,6 +3,7 @@
 #include "app/Class/Alert/DimmedWindow.h"
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMBuyOrderTitleView.h"
 #include "app/Expand/MMMetrics.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIScreen.h"
@@ -35,6 +36,9 @@ void MMBuyOrderTitleWindow::didCreate()
     if (!backView)
         return;
     addSubview(backView);
+    backView->layer().setShadowColor(UIColor::black());
+    backView->layer().setShadowOffset(CGSize { 1, 1 });
+    backView->layer().setShadowOpacity(0.3f);
     const CGFloat top = kScreenHeight() > kHomeIndicatorScreenHeightThreshold ? 88 : 64;
     makeConstraints(backView, [top](ConstraintMaker& make) {
         make.left.equalToSuperview();
