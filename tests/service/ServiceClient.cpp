@@ -51,19 +51,6 @@ ServiceClient::Response ServiceClient::send(const std::string& method, const std
     return message ? exchange(message, body, contentType, headers) : Response();
 }
 
-ServiceClient::Response ServiceClient::sendOverTLS(
-    const std::string& method, const std::string& pathAndQuery, const std::string& body, const std::string& contentType)
-{
-    const std::string address = "https" + baseURL_.substr(baseURL_.find(':')) + pathAndQuery;
-    SoupMessage* message = soup_message_new(method.c_str(), address.c_str());
-    if (!message)
-        return Response();
-    g_signal_connect(message, "accept-certificate", G_CALLBACK(+[](SoupMessage*, GTlsCertificate*, GTlsCertificateFlags) -> gboolean {
-        return TRUE;
-    }), nullptr);
-    return exchange(message, body, contentType, {});
-}
-
 ServiceClient::Response ServiceClient::exchange(
     SoupMessage* message, const std::string& body, const std::string& contentType, const Fields& headers)
 {

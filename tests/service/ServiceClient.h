@@ -45,10 +45,6 @@ public:
         std::string bytes;
     };
     Response sendMultipart(const std::string& pathAndQuery, const Fields& textParts, const std::vector<FilePart>& files = {});
-    // The same over TLS to the same port, as a browser sends it once its user accepted the
-    // service's self-signed certificate.
-    Response sendOverTLS(const std::string& method, const std::string& pathAndQuery, const std::string& body = "",
-        const std::string& contentType = "application/x-www-form-urlencoded");
 
     static std::string formEncoded(const Fields& fields);
     // The fields with `changes` written over them; a changed key that is not there is added.

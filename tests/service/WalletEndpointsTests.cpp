@@ -209,9 +209,9 @@ TEST_F(WalletEndpointsTests, RefusedCardEnteredAgain)
 }
 
 // Tests the second demo user, whose real-name information is incomplete and who has neither a
-// phone nor WeChat bound: the withdrawal information is refused with -32; the binding page (over
-// TLS on the service's own port, as the system browser opens it) checks the account's password and
-// binds the number; the payout code then goes to that number, and once a payout account is bound
+// phone nor WeChat bound: the withdrawal information is refused with -32; the binding page (which
+// the system browser opens over TLS, ExecutableTests) checks the account's password and binds the
+// number; the payout code then goes to that number, and once a payout account is bound
 // the withdrawal information is answered.
 TEST_F(WalletEndpointsTests, IncompleteUserBindsAPhoneOnTheBindingPageThenAPayoutAccount)
 {
@@ -224,12 +224,12 @@ TEST_F(WalletEndpointsTests, IncompleteUserBindsAPhoneOnTheBindingPageThenAPayou
     EXPECT_EQ(post("/api/User/sendPhoneCode", { { "phone", "newbie" }, { "codeType", "6" }, { "orderNo", "" } })["status"].intValue(),
         3006);
 
-    const auto form = client.sendOverTLS("GET", "/BindMobile.aspx");
+    const auto form = client.send("GET", "/BindMobile.aspx");
     EXPECT_EQ(form.httpStatus, 200u);
     EXPECT_NE(form.body.find("<title>绑定手机</title>"), std::string::npos);
     const auto submit = [&](const std::string& password, const std::string& mobile) {
         return client
-            .sendOverTLS("POST", "/BindMobile.aspx",
+            .send("POST", "/BindMobile.aspx",
                 ServiceClient::formEncoded({ { "userId", "newbie" }, { "password", password }, { "mobile", mobile } }))
             .body;
     };
