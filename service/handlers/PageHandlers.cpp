@@ -7,6 +7,7 @@
 #include <string>
 
 #include "service/HandlerTable.h"
+#include "service/RequestChecks.h"
 #include "service/OrderBook.h"
 #include "service/OrderPayment.h"
 #include "service/handlers/GoodsCatalog.h"
@@ -84,11 +85,15 @@ ServiceReply submitOrder(const ApiRequest& request, ServiceContext& context)
     const auto price = unitPrice ? unitPrice->multipliedBy(*count) : std::nullopt;
     if (!price)
         return ServiceReply::failure(ServiceStatus::notFound, "商品不存在");
-    // Game accounts are traded as their own kind of business (the order's progress screen).
+    // Game accounts are traded as their own kind of business (the order's progress screen); other
+    // goods are handed to a role in the game, which the buyer must name.
     const bool isAccount = listing->type["id"].stringValue() == "-6";
+    const auto role = receivingRole(request);
+    if (!isAccount && !role)
+        return ServiceReply::failure(ServiceStatus::missingParameter, "请填写收货角色名");
     JSON order = JSON::object({ { "commodityNo", goodsId }, { "title", listing->row["title"].stringValue() },
         { "quantity", *count }, { "orderPrice", price->formatted(2) }, { "gameId", listing->place.game["id"].stringValue() },
-        { "businessType", isAccount ? "5" : "1" }, { "roleName", request.parameter("roleName") }, { "type", "1" },
+        { "businessType", isAccount ? "5" : "1" }, { "roleName", role.value_or("") }, { "type", "1" },
         { "isOnlyZuan", listing->row["isOnlyZuan"].boolValue() }, { "status", OrderPayment::awaitingPayment } });
     // What the order lists show of it.
     OrderBook::describeGoods(order, *listing);

@@ -147,7 +147,7 @@ TEST_F(PaymentRoutesAgainstServiceTests, TopUpFailsWhenTheServiceNeverTookItsRep
 // points after the code the service logs, and the result page opens the order's detail.
 TEST_F(PaymentRoutesAgainstServiceTests, PointsOnlyGoodIsPaidInThePointsCashier)
 {
-    const auto placed = post(service->baseURL() + "/app/submitOrder", { { "ID", "CS10101_2_1" }, { "quantity", "1" } });
+    const auto placed = post(service->baseURL() + "/app/submitOrder", { { "ID", "CS10101_2_1" }, { "quantity", "1" }, { "roleName", "小明" } });
     ASSERT_TRUE(placed);
     const std::string orderNo = (*placed)["orderNo"].stringValue();
     openCashierForOrder(origin, orderNo, "1", 0, {}, {});

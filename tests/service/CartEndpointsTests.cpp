@@ -111,7 +111,7 @@ TEST_F(CartEndpointsTests, RemovalTakesTheNamedGoodsOut)
 // a check-out of several goods does; the cart's other goods stay.
 TEST_F(CartEndpointsTests, GoodOrderedAloneLeavesTheCart)
 {
-    const JSON order = client.post("/app/submitOrder", token, { { "ID", "CS10101_2_0" }, { "quantity", "1" } });
+    const JSON order = client.post("/app/submitOrder", token, { { "ID", "CS10101_2_0" }, { "quantity", "1" }, { "roleName", "小明" } });
     ASSERT_EQ(order["status"].intValue(), 0) << order.dump();
     EXPECT_EQ(numbers(cart()["data"]["canbuydata"]), (std::vector<std::string> { "CS10101_1_0" }));
     EXPECT_EQ(numbers(cart("10102")["data"]["canbuydata"]), (std::vector<std::string> { "CS10102_1_0" }));

@@ -111,7 +111,7 @@ TEST_F(OrderDetailEndpointsTests, StepsOfThisRunAreDatedWhenTaken)
     EXPECT_EQ(sold[2]["contentText"].stringValue(), "卖家已发货，请登录游戏查收");
     EXPECT_GE(sold[2]["addTime"].stringValue(), before);
 
-    const JSON placed = client.post("/app/submitOrder", token, { { "ID", "CS10101_2_0" }, { "quantity", "1" } });
+    const JSON placed = client.post("/app/submitOrder", token, { { "ID", "CS10101_2_0" }, { "quantity", "1" }, { "roleName", "小明" } });
     const std::string orderNo = placed["data"]["orderNo"].stringValue();
     ASSERT_EQ(payOutside(token, orderNo)["status"].intValue(), 0);
     const std::string paidBy = now();

@@ -24,7 +24,7 @@ protected:
 
     std::string placeOrder(const std::string& goods, const std::string& count)
     {
-        JSON reply = client.post("/app/submitOrder", token, { { "ID", goods }, { "quantity", count } });
+        JSON reply = client.post("/app/submitOrder", token, { { "ID", goods }, { "quantity", count }, { "roleName", "小明" } });
         EXPECT_EQ(reply["status"].intValue(), 0) << reply.dump();
         return reply["data"]["orderNo"].stringValue();
     }
