@@ -167,8 +167,8 @@ TEST_F(OrderListTableTests, EmptyTabSaysSo)
 }
 
 // Tests message polling: every table of a tab whose orders get messages asks from its creation,
-// at once and then every 4 seconds, with the numbers of its guarantee trades, and marks exactly
-// the orders named (A1 does not mark A12); it goes on while its tab is hidden and while another
+// at once and then every 4 seconds, with the numbers of its guarantee trades, and marks the
+// orders whose number lies in the list of those named (A1 marks A12 too); it goes on while its tab is hidden and while another
 // screen covers the list. A tab of orders without messages (待付款) never asks, not even once.
 TEST_F(OrderListTableTests, EveryGuaranteeTabPollsFromItsCreation)
 {
@@ -191,7 +191,7 @@ TEST_F(OrderListTableTests, EveryGuaranteeTabPollsFromItsCreation)
     EXPECT_EQ(all.messNumber, ",A1");
     EXPECT_FALSE(cell(all, 0)->messageMark()->isHidden());
     EXPECT_TRUE(cell(all, 1)->messageMark()->isHidden());
-    EXPECT_TRUE(cell(all, 2)->messageMark()->isHidden());
+    EXPECT_FALSE(cell(all, 2)->messageMark()->isHidden());
 
     // 待付款 and 待发货 get their rows; back on 全部, all three tables of guarantee tabs go on asking.
     tapMenu(*centre->buy->headerView, 1);

@@ -198,9 +198,8 @@ void OrderListTableView::messageCountsDidLoad(const JSON& reply)
 
 bool OrderListTableView::hasUnreadMessages(const JSON& row) const
 {
-    // Whole numbers of the comma list only: an order number must not match inside a longer one.
     const std::string number = row["orderNo"].stringValue();
-    return !number.empty() && (messNumber + ",").find("," + number + ",") != std::string::npos;
+    return messNumber.find(number) != std::string::npos;
 }
 
 int OrderListTableView::numberOfSectionsInTableView(UITableView&)

@@ -68,7 +68,7 @@ public:
     // guarantee-trade rows have unread messages (nothing without such rows).
     void loadMessageCounts();
     void messageCountsDidLoad(const JSON& data);
-    // Whether the row's order is among those with unread messages.
+    // Whether the row's order number lies in the list of those with unread messages.
     bool hasUnreadMessages(const JSON& row) const;
 
     void didCreate() override;
