@@ -41,8 +41,9 @@ protected:
 
 } // namespace
 
-// Tests an approved page: the container follows the page's redirects between web addresses and
-// hands the address that leaves the web (the app's return address) to the app, once.
+// Tests an approved page: the question names the page's site (not its whole address); the
+// container follows the page's redirects between web addresses and hands the address that leaves
+// the web (the app's return address) to the app, once.
 TEST_F(DesktopAlipayPagesTest, ApprovedPageReturnsToTheApp)
 {
     prompt->approves = true;
@@ -50,7 +51,8 @@ TEST_F(DesktopAlipayPagesTest, ApprovedPageReturnsToTheApp)
     server.route("/certify/done", StubReply::redirect("com.quorvan.zmrz://?biz=1"));
     openAndSettle(linkTo("/certify?tid=T1&x=1"));
     ASSERT_EQ(prompt->questions().size(), 1u);
-    EXPECT_NE(prompt->questions()[0].message.find(server.url("/certify?tid=T1&x=1")), std::string::npos);
+    const std::string site = "127.0.0.1:" + std::to_string(server.port());
+    EXPECT_EQ(prompt->questions()[0].message, "在支付宝中打开 " + site + " 的页面并完成认证？");
     ASSERT_EQ(server.requestsTo("/certify").size(), 1u);
     EXPECT_EQ(server.requestsTo("/certify")[0].queryValue("tid"), "T1");
     EXPECT_EQ(server.requestsTo("/certify/done").size(), 1u);

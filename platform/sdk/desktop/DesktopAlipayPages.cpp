@@ -15,6 +15,17 @@ bool isWebAddress(const std::string& address)
     return url && (url->scheme() == "http" || url->scheme() == "https") && !url->host().empty();
 }
 
+// The site of a web address as a person reads it: its host, and its port when it names one. The
+// whole address (long, percent-encoded, its query the service's business) says nothing more to
+// the user and does not fit a dialog's line.
+std::string siteOf(const std::string& address)
+{
+    const auto url = URL::fromString(address);
+    if (!url)
+        return address;
+    return url->port() ? url->host() + ":" + std::to_string(*url->port()) : url->host();
+}
+
 // `reference` resolved against `base`; none when it does not resolve.
 std::optional<std::string> resolved(const std::string& base, const std::string& reference)
 {
@@ -73,7 +84,7 @@ void DesktopAlipayPages::open(const std::string& link)
     const auto page = pageOf(link);
     if (!page)
         return;
-    prompt_->askApproval("支付宝", "在支付宝中打开以下页面并完成认证？\n" + *page,
+    prompt_->askApproval("支付宝", "在支付宝中打开 " + siteOf(*page) + " 的页面并完成认证？",
         [self = shared_from_this(), page = *page](bool approved) {
             if (approved)
                 self->load(page, maximumRedirects);
