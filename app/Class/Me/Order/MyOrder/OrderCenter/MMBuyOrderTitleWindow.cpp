@@ -30,7 +30,6 @@ void MMBuyOrderTitleWindow::didCreate()
 {
     UIWindow::didCreate();
     setHidden(false);
-    runloop = CFRunLoopGetCurrent();
     backView = InterfaceRegistry::shared().load(MMBuyOrderTitleView::interfaceName).last<MMBuyOrderTitleView>();
     if (!backView)
         return;
@@ -52,7 +51,7 @@ void MMBuyOrderTitleWindow::didCreate()
 void MMBuyOrderTitleWindow::close()
 {
     setHidden(true);
-    CFRunLoopStop(runloop);
+    runloop.stop();
 }
 
 void MMBuyOrderTitleWindow::choose(const std::string& title)
