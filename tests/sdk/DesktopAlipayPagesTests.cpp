@@ -77,6 +77,20 @@ TEST_F(DesktopAlipayPagesTest, RefusedOrEndlessPagesReturnNothing)
     EXPECT_TRUE(urlsOfferedToApp.empty());
 }
 
+// Tests that the container never reads a page's body: a redirect to the app whose body never ends
+// still returns to the app at once.
+TEST_F(DesktopAlipayPagesTest, PageBodiesAreNotRead)
+{
+    prompt->approves = true;
+    StubReply endless = StubReply::raw(std::string(64 * 1024, 'x'), "text/html", 302).withBodyNeverEnding();
+    endless.headers.emplace_back("Location", "com.quorvan.zmrz://?biz=2");
+    server.route("/certify", endless);
+    ASSERT_TRUE(UIApplication::shared().openURL(linkTo("/certify")));
+    EXPECT_TRUE(RunLoop::runUntil([&] { return !urlsOfferedToApp.empty(); }, 5));
+    EXPECT_EQ(server.requestsTo("/certify").size(), 1u);
+    EXPECT_EQ(urlsOfferedToApp, (std::vector<std::string> { "com.quorvan.zmrz://?biz=2" }));
+}
+
 // Tests which links name a page: only the start-app link with an http or https "url".
 TEST_F(DesktopAlipayPagesTest, OnlyStartAppLinksToWebPagesOpen)
 {

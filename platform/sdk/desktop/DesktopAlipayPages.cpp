@@ -99,14 +99,21 @@ void DesktopAlipayPages::load(const std::string& page, int redirectsLeft)
     // Redirects are the container's to follow: one to the app's return address leaves the web.
     soup_message_add_flags(message, SOUP_MESSAGE_NO_REDIRECT);
     auto* visit = new Visit { shared_from_this(), page, redirectsLeft, message };
-    soup_session_send_and_read_async(
+    // Only the status and the Location header decide where the page sends the user: its body is
+    // never read, so a page of any size (or one that never ends) costs nothing.
+    soup_session_send_async(
         session_, message, G_PRIORITY_DEFAULT, nullptr,
         +[](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<Visit> finished(static_cast<Visit*>(data));
             GError* error = nullptr;
-            GBytes* body = soup_session_send_and_read_finish(SOUP_SESSION(source), result, &error);
+            GInputStream* body = soup_session_send_finish(SOUP_SESSION(source), result, &error);
             if (body)
-                g_bytes_unref(body);
+                g_input_stream_close_async(body, G_PRIORITY_DEFAULT, nullptr,
+                    +[](GObject* stream, GAsyncResult* closed, gpointer) {
+                        g_input_stream_close_finish(G_INPUT_STREAM(stream), closed, nullptr);
+                        g_object_unref(stream);
+                    },
+                    nullptr);
             if (error) {
                 g_clear_error(&error);
                 return;

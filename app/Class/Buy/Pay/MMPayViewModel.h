@@ -84,7 +84,8 @@ public:
     void balancePayDidFail(const Error& error, const std::string& message, const std::string& verificationMode,
         const std::shared_ptr<MMValidWindow>& window, const std::shared_ptr<UIButton>& button);
 
-    // The outside payment of what is left, through Alipay (13) or WeChat (14).
+    // The outside payment of what is left, through Alipay (13) or WeChat (14); a tap while its
+    // order is being made does nothing (a double tap would make two).
     void payOrderPartner(int channel);
     void partnerOrderDidCreate(const JSON& data, int channel);
     void partnerOrderDidFail(const std::string& message);
@@ -108,4 +109,6 @@ private:
     // without its close callback and show the fund as on.
     void fundCheckDidPass(const std::string& verificationMode, const std::shared_ptr<MMValidWindow>& window,
         const std::shared_ptr<UIButton>& button);
+
+    bool requestingPartnerOrder_ = false;
 };

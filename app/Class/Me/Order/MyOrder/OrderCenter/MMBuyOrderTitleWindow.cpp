@@ -31,7 +31,6 @@ void MMBuyOrderTitleWindow::didCreate()
 {
     UIWindow::didCreate();
     setHidden(false);
-    runloop = CFRunLoopGetCurrent();
     backView = InterfaceRegistry::shared().load(MMBuyOrderTitleView::interfaceName).last<MMBuyOrderTitleView>();
     if (!backView)
         return;
@@ -56,7 +55,7 @@ void MMBuyOrderTitleWindow::didCreate()
 void MMBuyOrderTitleWindow::close()
 {
     setHidden(true);
-    CFRunLoopStop(runloop);
+    runloop.stop();
 }
 
 void MMBuyOrderTitleWindow::choose(const std::string& title)
