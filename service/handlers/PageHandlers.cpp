@@ -45,8 +45,13 @@ HandlerTable::Handler publishForm(std::string title)
         const bool own = listing && (*listing)["userId"].stringValue() == request.userId.value_or("");
         if (!number.empty() && !own)
             return pageReply(context, "notice", { { "title", title }, { "message", "商品不存在" } });
+        // A new listing's game is shown by name: "gm" only carries its id, "srv" its server.
+        const auto place = own ? std::nullopt
+                               : GoodsCatalog(context.data.file("games"), context.data.file("goods")).serverPlace(request.parameter("srv"));
+        const bool placed = place && place->game["id"].stringValue() == request.parameter("gm");
+        const std::string gameName = own ? (*listing)["gameName"].stringValue() : placed ? place->game["name"].stringValue() : "";
         return pageReply(context, "publish",
-            { { "title", title }, { "goodsId", number }, { "game", own ? (*listing)["gameName"].stringValue() : request.parameter("gm") },
+            { { "title", title }, { "goodsId", number }, { "game", gameName },
                 { "count", own ? (*listing)["number"].stringValue() : "1" },
                 { "perPiece", own ? (*listing)["perPiece"].stringValue() : "100" },
                 { "price", own ? (*listing)["price"].stringValue() : "9.50" } });

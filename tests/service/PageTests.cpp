@@ -72,6 +72,8 @@ TEST_F(PageTests, PublishingPageUsesTheScriptBridge)
     for (const char* expected : { "WebViewJavascriptBridge", "showEditKeyBoard(", "showVailAlert(", "window.call_app_param",
              "window.callBackResult", "/app/appMsgTip?json=" })
         EXPECT_NE(page.find(expected), std::string::npos) << expected;
+    // The game is named, not numbered.
+    EXPECT_NE(page.find("游戏：剑影江湖 "), std::string::npos) << page;
 }
 
 } // namespace
