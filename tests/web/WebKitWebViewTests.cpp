@@ -2,6 +2,7 @@
 #include "platform/web/WebKitWebEngine.h"
 #include "tests/web/RecordingBridge.h"
 #include "tests/web/WebViewTestCase.h"
+#include "tests/support/EventWait.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,10 +39,10 @@ protected:
         UIWebView::setEngineFactory({});
     }
 
-    bool waitForEnd() { return RunLoop::runUntil([&] { return delegate->ended(); }, 20); }
+    bool waitForEnd() { return ::waitForEvent([&] { return delegate->ended(); }); }
     bool waitForEvent(const std::string& event)
     {
-        return RunLoop::runUntil([&] { return std::find(delegate->events.begin(), delegate->events.end(), event) != delegate->events.end(); }, 20);
+        return ::waitForEvent([&] { return std::find(delegate->events.begin(), delegate->events.end(), event) != delegate->events.end(); });
     }
     bool saw(const std::string& event) const
     {
@@ -91,7 +92,7 @@ TEST_F(WebKitWebViewTests, LinkIsInterceptedByTheDelegate)
 
     delegate->events.clear();
     webView->javaScriptContext()->evaluateScript("document.getElementById('l').click()");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !delegate->events.empty(); }, 10));
+    ASSERT_TRUE(::waitForEvent([&] { return !delegate->events.empty(); }));
     EXPECT_EQ(delegate->events.front(), "should LinkClicked " + server.url("/login?from=chat"));
     RunLoop::runUntil([] { return false; }, 0.3);
     EXPECT_TRUE(server.requestsTo("/login").empty());
@@ -110,14 +111,14 @@ TEST_F(WebKitWebViewTests, BridgeCallWithArguments)
     context->setObject("WebViewJavascriptBridge", bridge);
     context->evaluateScript("WebViewJavascriptBridge.showMessage(2, 100, 9.5, \"x'y\", null, true)");
     context->evaluateScript("WebViewJavascriptBridge.sendOrderInfo()");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return bridge->calls.size() == 2; }, 10));
+    ASSERT_TRUE(::waitForEvent([&] { return bridge->calls.size() == 2; }));
     EXPECT_EQ(bridge->calls[0].method, "showMessage");
     EXPECT_EQ(bridge->calls[0].arguments, (std::vector<std::string> {"2", "100", "9.5", "x'y", "null", "true"}));
     EXPECT_TRUE(bridge->calls[0].onMainThread);
     EXPECT_TRUE(bridge->calls[1].arguments.empty());
 
     context->evaluateScript("callBackResult('1234')");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return webView->stringByEvaluatingJavaScript("document.title") == "code 1234"; }, 10));
+    ASSERT_TRUE(::waitForEvent([&] { return webView->stringByEvaluatingJavaScript("document.title") == "code 1234"; }));
 }
 
 // Tests that a script the page throws from reaches the context's exception handler, and that a
@@ -129,7 +130,7 @@ TEST_F(WebKitWebViewTests, ExceptionsAndStaleDocuments)
     std::vector<std::string> exceptions;
     first->setExceptionHandler([&](JSContext&, const JSValue& exception) { exceptions.push_back(exception.toString()); });
     first->evaluateScript("throw new Error('boom')");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !exceptions.empty(); }, 10));
+    ASSERT_TRUE(::waitForEvent([&] { return !exceptions.empty(); }));
     EXPECT_NE(exceptions[0].find("boom"), std::string::npos);
 
     auto bridge = std::make_shared<RecordingBridge>();
@@ -207,7 +208,7 @@ TEST_F(WebKitWebViewTests, FramesCannotCallTheBridge)
         + "'; document.body.appendChild(f);");
     ASSERT_TRUE(waitForEvent("should frame Other " + foreignURL("/done?none")));
     context->evaluateScript("WebViewJavascriptBridge.sendOrderInfo('from the page')");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !bridge->calls.empty(); }, 10));
+    ASSERT_TRUE(::waitForEvent([&] { return !bridge->calls.empty(); }));
     ASSERT_EQ(bridge->calls.size(), 1u);
     EXPECT_EQ(bridge->calls[0].arguments, (std::vector<std::string> {"from the page"}));
 }
@@ -256,7 +257,7 @@ TEST_F(WebKitWebViewTests, HTMLStringsAndFailures)
     delegate->events.clear();
     webView->loadHTMLString("<title>first</title>", std::nullopt);
     webView->loadHTMLString("<title>second</title>", std::nullopt);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return webView->stringByEvaluatingJavaScript("document.title") == "second"; }, 20));
+    ASSERT_TRUE(::waitForEvent([&] { return webView->stringByEvaluatingJavaScript("document.title") == "second"; }));
     EXPECT_FALSE(saw("should frame Other about:blank"));
 
     delegate->events.clear();
