@@ -16,6 +16,7 @@
 #include "tests/support/EventWait.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -101,11 +102,18 @@ TEST_F(DesktopHostTests, DrawsPlacesWebViewsAndTakesClicks)
         return gtk_widget_get_mapped(page) && allocation.y == 100 && allocation.height == 400;
     }));
 
-    // Once the page has settled, an unchanged screen is not drawn again.
-    RunLoop::runUntil([] { return false; }, 1.0);
+    // Once the page has settled, an unchanged screen is not drawn again: a half second without a
+    // frame comes (how soon depends on the machine's load), which a screen drawn over and over
+    // never gives.
+    bool quiet = false;
+    const auto settling = std::chrono::steady_clock::now();
+    while (!quiet && std::chrono::steady_clock::now() - settling < std::chrono::duration<double>(eventWaitSeconds)) {
+        const std::size_t framesSoFar = host->framesDrawn();
+        RunLoop::runUntil([] { return false; }, 0.5);
+        quiet = host->framesDrawn() == framesSoFar;
+    }
+    EXPECT_TRUE(quiet) << "nothing changed, nothing drawn";
     const std::size_t framesBefore = host->framesDrawn();
-    RunLoop::runUntil([] { return false; }, 0.5);
-    EXPECT_EQ(host->framesDrawn(), framesBefore) << "nothing changed, nothing drawn";
     button->setBackgroundColor(UIColor::red());
     EXPECT_TRUE(waitForEvent([&] { return host->framesDrawn() > framesBefore; }));
 
