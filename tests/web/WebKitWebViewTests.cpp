@@ -121,6 +121,33 @@ TEST_F(WebKitWebViewTests, BridgeCallWithArguments)
     ASSERT_TRUE(::waitForEvent([&] { return webView->stringByEvaluatingJavaScript("document.title") == "code 1234"; }));
 }
 
+// Tests that the view made ahead (the app makes one once its first frame is drawn) goes to the next
+// page, which works in it as in a new one: its own load and a frame's told apart, the bridge
+// reached; and that another is made ahead for the page after.
+TEST_F(WebKitWebViewTests, PageTakesTheViewMadeAhead)
+{
+    WebKitWebEngine::prepareSpareView();
+    GtkWidget* const ahead = WebKitWebEngine::spareWidget();
+    ASSERT_NE(ahead, nullptr);
+    webView = UIWebView::create({0, 0, 375, 600});
+    webView->setDelegate(delegate);
+    routePage("/inner", "<title>inner</title>");
+    loadPage("/outer", "<html><body><iframe src='/inner'></iframe></body></html>");
+    const auto engines = WebKitWebEngine::liveEngines();
+    EXPECT_TRUE(std::any_of(engines.begin(), engines.end(), [&](const auto& engine) { return engine->widget() == ahead; }))
+        << "the page took the view made ahead";
+    EXPECT_EQ(delegate->events.front(), "should Other " + server.url("/outer"));
+    EXPECT_TRUE(saw("should frame Other " + server.url("/inner")));
+
+    auto bridge = std::make_shared<RecordingBridge>();
+    webView->javaScriptContext()->setObject("WebViewJavascriptBridge", bridge);
+    webView->javaScriptContext()->evaluateScript("WebViewJavascriptBridge.sendOrderInfo('ahead')");
+    ASSERT_TRUE(::waitForEvent([&] { return !bridge->calls.empty(); }));
+    EXPECT_EQ(bridge->calls[0].arguments, (std::vector<std::string> {"ahead"}));
+    EXPECT_TRUE(::waitForEvent([&] { return WebKitWebEngine::spareWidget() && WebKitWebEngine::spareWidget() != ahead; }))
+        << "another made for the next page";
+}
+
 // Tests that a script the page throws from reaches the context's exception handler, and that a
 // page cannot reach the bridge of an earlier document.
 TEST_F(WebKitWebViewTests, ExceptionsAndStaleDocuments)
