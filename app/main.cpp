@@ -84,7 +84,7 @@ int runOnDesktop(const CommandLine& options)
         std::fprintf(stderr, "ksmm: no display to open the window on (run it under xvfb-run, or with --headless)\n");
         return 1;
     }
-    DesktopHost host({.exitAfterFirstFrame = options.exitAfterFirstFrame});
+    DesktopHost host({.exitAfterFirstFrame = options.exitAfterFirstFrame, .prepareWebPages = true});
     installDesktopSDKs();
     installCustomerServiceChatPage();
     if (!startApplication())

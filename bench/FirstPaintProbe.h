@@ -12,11 +12,11 @@
 // plain background).
 
 // The first WebKit web view under `root`, depth first (found by type name: the benchmark does not
-// link WebKit).
+// link WebKit), leaving out views watched already (watchFirstContentfulPaint marks them).
 inline GtkWidget* findWebView(GtkWidget* root)
 {
     if (std::strcmp(G_OBJECT_TYPE_NAME(root), "WebKitWebView") == 0)
-        return root;
+        return g_object_get_data(G_OBJECT(root), "ksmm-bench-watched") ? nullptr : root;
     if (!GTK_IS_CONTAINER(root))
         return nullptr;
     GList* children = gtk_container_get_children(GTK_CONTAINER(root));
@@ -83,6 +83,7 @@ inline void watchFirstContentfulPaint(GtkWidget* webView, std::function<void()> 
         bool done = false;
     };
     auto* watch = new Watch { std::move(painted) };
+    g_object_set_data(G_OBJECT(webView), "ksmm-bench-watched", watch);
     g_signal_connect_data(webView, "draw", G_CALLBACK(+[](GtkWidget* widget, cairo_t* cr, gpointer data) {
         auto* state = static_cast<Watch*>(data);
         GtkWidget* toplevel = gtk_widget_get_toplevel(widget);

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <gtk/gtk.h>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DemoServiceEnvironment.h"
@@ -22,15 +24,19 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITabBarController.h"
 #include "platform/ui/UIWindow.h"
 
 // The first in-app web page: in the app in its window against the demo service, the time from a
 // tap on the home screen's customer-service icon to the first contentful paint of the page it
-// opens (the web engine loaded, its processes started, the page fetched and drawn), beside a bare
-// WebKitGTK program loading the same address from the same server into a new web view of a window
-// already on screen. Each run is a new process; the two are taken in turns. A page not painted
-// within 15 seconds is counted apart (app_unpainted, bare_unpainted). Needs a display.
+// opens (app_ms: the web engine loaded, its processes started, the page fetched and drawn), beside
+// a bare WebKitGTK program loading the same address from the same server into a new web view of a
+// window already on screen (bare_ms). Then the app's second page (app_second_ms): the user reads
+// the first for a while, goes back and taps the icon again. Each run is a new process; the app and
+// the bare program are taken in turns. A run whose pages are not both painted within 30 seconds is
+// counted apart (app_unpainted, bare_unpainted). Needs a display.
 
 namespace {
 
@@ -38,8 +44,11 @@ constexpr const char* appFlag = "--app-first-page";
 constexpr const char* iconTitle = "客服";
 // The user taps once the home screen has settled, not in its first frame.
 constexpr double settleSeconds = 0.5;
-// A page not painted by then counts as never painted.
-constexpr double giveUpSeconds = 15;
+// How long the user looks at the first page before going back for the second.
+constexpr double readSeconds = 2;
+// A run whose pages are not painted by then counts as never painted.
+constexpr double giveUpSeconds = 30;
+constexpr std::size_t pagesOpened = 2;
 
 std::shared_ptr<UIView> viewShowing(const std::shared_ptr<UIView>& view, const std::string& text)
 {
@@ -55,7 +64,7 @@ std::shared_ptr<UIView> viewShowing(const std::shared_ptr<UIView>& view, const s
     return nullptr;
 }
 
-// The app as the program starts it on the desktop, then the user's tap and the page's paint.
+// The app as the program starts it on the desktop, then the user's taps and the pages' paints.
 class FirstPageRun {
 public:
     int run(const char* resultFile)
@@ -68,7 +77,7 @@ public:
         PangoSupport::prepareInBackground();
         if (!DesktopHost::initialise())
             return 1;
-        DesktopHost host({});
+        DesktopHost host({.prepareWebPages = true});
         host_ = &host;
         installDesktopSDKs();
         installCustomerServiceChatPage();
@@ -77,9 +86,12 @@ public:
         started_ = now();
         g_timeout_add(5, +[](gpointer self) { return static_cast<FirstPageRun*>(self)->step(); }, this);
         host.run();
-        if (!milliseconds_)
+        if (milliseconds_.size() < pagesOpened)
             return 1;
-        const std::string result = std::to_string(*milliseconds_) + " " + url_ + "\n";
+        std::string result;
+        for (const double milliseconds : milliseconds_)
+            result += std::to_string(milliseconds) + " ";
+        result += url_ + "\n";
         return g_file_set_contents(resultFile, result.c_str(), -1, nullptr) ? 0 : 1;
     }
 
@@ -92,11 +104,35 @@ private:
             host_->quit();
             return G_SOURCE_REMOVE;
         }
-        if (!tapped_)
+        switch (stage_) {
+        case Stage::home:
             tapIconOnceSettled();
-        else if (!watching_)
+            break;
+        case Stage::opening:
             watchPage();
+            break;
+        case Stage::painting:
+            break;
+        case Stage::reading:
+            if (now() - paintedAt_ >= readSeconds)
+                goBack();
+            break;
+        }
         return G_SOURCE_CONTINUE;
+    }
+
+    void goBack()
+    {
+        const auto window = UIApplication::shared().keyWindow();
+        const auto tabs = window ? std::dynamic_pointer_cast<UITabBarController>(window->rootViewController()) : nullptr;
+        const auto navigation = tabs ? std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController()) : nullptr;
+        if (!navigation) {
+            host_->quit();
+            return;
+        }
+        navigation->popViewControllerAnimated(true);
+        iconSeenAt_.reset();
+        stage_ = Stage::home;
     }
 
     void tapIconOnceSettled()
@@ -114,7 +150,7 @@ private:
         tapStart_ = std::chrono::steady_clock::now();
         input_.pointerPressed(centre);
         input_.pointerReleased(centre);
-        tapped_ = true;
+        stage_ = Stage::opening;
     }
 
     void watchPage()
@@ -122,25 +158,33 @@ private:
         GtkWidget* webView = findWebView(host_->window());
         if (!webView)
             return;
-        watching_ = true;
+        stage_ = Stage::painting;
         watchFirstContentfulPaint(webView, [this, webView] {
-            milliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tapStart_).count();
-            gchar* uri = nullptr;
-            g_object_get(webView, "uri", &uri, nullptr);
-            url_ = uri ? uri : "";
-            g_free(uri);
-            host_->quit();
+            milliseconds_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tapStart_).count());
+            if (url_.empty()) {
+                gchar* uri = nullptr;
+                g_object_get(webView, "uri", &uri, nullptr);
+                url_ = uri ? uri : "";
+                g_free(uri);
+            }
+            paintedAt_ = now();
+            stage_ = Stage::reading;
+            if (milliseconds_.size() == pagesOpened)
+                host_->quit();
         });
     }
+
+    enum class Stage { home, opening, painting, reading };
 
     DesktopHost* host_ = nullptr;
     HostInput input_;
     double started_ = 0;
+    Stage stage_ = Stage::home;
     std::optional<double> iconSeenAt_;
-    bool tapped_ = false;
-    bool watching_ = false;
     std::chrono::steady_clock::time_point tapStart_;
-    std::optional<double> milliseconds_;
+    double paintedAt_ = 0;
+    // From each tap to its page's paint.
+    std::vector<double> milliseconds_;
     std::string url_;
 };
 
@@ -181,25 +225,28 @@ void BM_FirstWebPageBesideBareWebKit(benchmark::State& state)
     // The page's address as the app loaded it, for the bare program (the same for every run).
     std::string url;
     std::vector<double> app;
+    std::vector<double> appSecond;
     std::vector<double> bare;
     int appUnpainted = 0;
     int bareUnpainted = 0;
-    // Returns the milliseconds of one run of the app, noting the page's address.
-    const auto runApp = [&]() -> std::optional<double> {
+    // Returns the milliseconds of one run of the app's pages, noting the page's address.
+    const auto runApp = [&]() -> std::optional<std::pair<double, double>> {
         const auto appLine = resultOf({ selfPath(), appFlag }, resultFile);
         if (!appLine)
             return std::nullopt;
-        const auto space = appLine->find(' ');
-        if (space != std::string::npos)
-            url = appLine->substr(space + 1);
-        return std::stod(appLine->substr(0, space));
+        std::istringstream fields(*appLine);
+        double first = 0;
+        double second = 0;
+        fields >> first >> second >> url;
+        return std::make_pair(first, second);
     };
     // The installation's first start makes its files (as in the start-up benchmark) and the web
     // engine's caches; what is measured is a later start, as a user's usual one.
     runApp();
     for (auto _ : state) {
         if (const auto milliseconds = runApp()) {
-            app.push_back(*milliseconds);
+            app.push_back(milliseconds->first);
+            appSecond.push_back(milliseconds->second);
         } else {
             ++appUnpainted;
         }
@@ -218,6 +265,7 @@ void BM_FirstWebPageBesideBareWebKit(benchmark::State& state)
         return;
     }
     state.counters["app_ms"] = median(app);
+    state.counters["app_second_ms"] = median(appSecond);
     state.counters["bare_ms"] = median(bare);
     state.counters["ratio"] = median(app) / median(bare);
 }

@@ -49,7 +49,10 @@ function(ksmm_test name)
       target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/leaks/LeaksChecked.cpp)
     endif()
   endif()
-  set(properties TIMEOUT 300)
+  # Well above the tests' bound for one event (eventWaitSeconds in tests/support/EventWait.h), so a
+  # test that waits out its bound fails on its own assertion rather than being killed, and one
+  # with several slow steps on a busy machine still ends in time.
+  set(properties TIMEOUT 600)
   if(test_ALONE_ON_DISPLAY)
     list(APPEND properties RUN_SERIAL TRUE)
   endif()

@@ -241,6 +241,11 @@ void DesktopHost::drawCanvas(cairo_t* cr)
             static_cast<DesktopHost*>(host)->quit();
             return G_SOURCE_REMOVE;
         }, this, nullptr);
+    else if (options_.prepareWebPages && framesDrawn_ == 1)
+        g_idle_add_full(G_PRIORITY_LOW, +[](gpointer) {
+            WebKitWebEngine::prepareSpareView();
+            return G_SOURCE_REMOVE;
+        }, nullptr, nullptr);
 }
 
 void DesktopHost::drawCover(cairo_t* cr)

@@ -27,6 +27,9 @@ public:
     struct Options {
         // Quit once the first frame is on screen (start-up measurements).
         bool exitAfterFirstFrame = false;
+        // Once the first frame is on screen, in idle time, start the web engine's processes for
+        // the first page (the app; tests that show no page leave them off).
+        bool prepareWebPages = false;
     };
 
     // Opens GTK on the display and installs the real web engine. False without a display.

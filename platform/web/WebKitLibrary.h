@@ -34,6 +34,8 @@
     F(cookieManagerAddCookieFinish, webkit_cookie_manager_add_cookie_finish) \
     F(cookieManagerDeleteCookie, webkit_cookie_manager_delete_cookie) \
     F(cookieManagerDeleteCookieFinish, webkit_cookie_manager_delete_cookie_finish) \
+    F(cookieManagerGetAcceptPolicy, webkit_cookie_manager_get_accept_policy) \
+    F(cookieManagerGetAcceptPolicyFinish, webkit_cookie_manager_get_accept_policy_finish) \
     F(webViewGetSettings, webkit_web_view_get_settings) \
     F(settingsGetAllFeatures, webkit_settings_get_all_features) \
     F(settingsSetFeatureEnabled, webkit_settings_set_feature_enabled) \

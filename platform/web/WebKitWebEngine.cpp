@@ -10,6 +10,7 @@
 #include "platform/web/WebKitLibrary.h"
 
 #include <algorithm>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -20,6 +21,47 @@ WebKitWebContext* sharedContext()
 {
     static WebKitWebContext* context = webkit().webContextNewEphemeral();
     return context;
+}
+
+// A view made ahead of the page that takes it, with a content manager of its own. Making it starts
+// its web process, which the page would otherwise wait for after the tap.
+struct SpareView {
+    WebKitWebView* view = nullptr;
+    WebKitUserContentManager* contentManager = nullptr;
+};
+
+std::optional<SpareView>& spareView()
+{
+    static std::optional<SpareView> spare;
+    return spare;
+}
+
+SpareView newView()
+{
+    SpareView made { nullptr, webkit().userContentManagerNew() };
+    made.view = static_cast<WebKitWebView*>(g_object_new(webkit().webViewGetType(), "web-context", sharedContext(),
+        "user-content-manager", made.contentManager, nullptr));
+    g_object_ref_sink(made.view);
+    gtk_fixed_put(GTK_FIXED(WebKitWebEngine::parkingContainer()), GTK_WIDGET(made.view), 0, 0);
+    gtk_widget_show(GTK_WIDGET(made.view));
+    return made;
+}
+
+// The spare view when there is one, else a new view. A page that took the spare leaves another made
+// a while later, once its own page has had the machine to start.
+SpareView takeView()
+{
+    constexpr guint nextSpareAfterMilliseconds = 1000;
+    auto& spare = spareView();
+    if (!spare)
+        return newView();
+    const SpareView taken = *spare;
+    spare.reset();
+    g_timeout_add_full(G_PRIORITY_LOW, nextSpareAfterMilliseconds, +[](gpointer) {
+        WebKitWebEngine::prepareSpareView();
+        return G_SOURCE_REMOVE;
+    }, nullptr, nullptr);
+    return taken;
 }
 
 std::vector<std::weak_ptr<WebKitWebEngine>>& registry()
@@ -131,13 +173,30 @@ GtkWidget* WebKitWebEngine::parkingContainer()
     return container;
 }
 
+void WebKitWebEngine::prepareSpareView()
+{
+    if (spareView() || !WebKitLibrary::get())
+        return;
+    // Any question to the context's network process starts it, so the first page does not wait
+    // for it either.
+    webkit().cookieManagerGetAcceptPolicy(webkit().webContextGetCookieManager(sharedContext()), nullptr,
+        [](GObject* manager, GAsyncResult* result, gpointer) {
+            webkit().cookieManagerGetAcceptPolicyFinish(reinterpret_cast<WebKitCookieManager*>(manager), result, nullptr);
+        }, nullptr);
+    spareView() = newView();
+}
+
+GtkWidget* WebKitWebEngine::spareWidget()
+{
+    return spareView() ? GTK_WIDGET(spareView()->view) : nullptr;
+}
+
 WebKitWebEngine::WebKitWebEngine(UIWebView& owner)
     : WebEngine(owner)
-    , contentManager_(webkit().userContentManagerNew())
 {
-    view_ = static_cast<WebKitWebView*>(g_object_new(webkit().webViewGetType(), "web-context", sharedContext(),
-        "user-content-manager", contentManager_, nullptr));
-    g_object_ref_sink(view_);
+    const SpareView made = takeView();
+    view_ = made.view;
+    contentManager_ = made.contentManager;
     WebKitUserScript* script = webkit().userScriptNewForWorld(WebKitBridgeScripts::documentStartScript().c_str(),
         WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, WebKitBridgeScripts::scriptWorldName,
         nullptr, nullptr);
@@ -151,8 +210,6 @@ WebKitWebEngine::WebKitWebEngine(UIWebView& owner)
         WebKitBridgeScripts::scriptWorldName);
     const CGRect frame = owner.frame();
     gtk_widget_set_size_request(GTK_WIDGET(view_), std::max(1, static_cast<int>(frame.width())), std::max(1, static_cast<int>(frame.height())));
-    gtk_fixed_put(GTK_FIXED(parkingContainer()), GTK_WIDGET(view_), 0, 0);
-    gtk_widget_show(GTK_WIDGET(view_));
 }
 
 WebKitWebEngine::~WebKitWebEngine()

@@ -33,6 +33,12 @@ public:
 
     // Makes every web view from now on use WebKit. False (and nothing installed) without a display.
     static bool install();
+    // Makes a view ahead of the next page, in its own web process, and starts the network process,
+    // so the page does not wait for them; a page that takes it leaves a new one made a second
+    // later. Nothing without the library or with a spare view already made.
+    static void prepareSpareView();
+    // The view made ahead, if any (for tests).
+    static GtkWidget* spareWidget();
     // The engines alive now, for the host to place their widgets.
     static std::vector<std::shared_ptr<WebKitWebEngine>> liveEngines();
 

@@ -152,7 +152,7 @@ std::string AccountTestCase::lastFormValue(const std::string& path, const std::s
 
 std::vector<std::string> AccountTestCase::analyticsEvents() const
 {
-    WorkerPool::shared().waitUntilIdle(5.0);
+    WorkerPool::shared().waitUntilIdle(eventWaitSeconds);
     std::vector<std::string> events;
     for (const auto& call : sdks->log->calls()) {
         if (call.starts_with("analytics.event "))

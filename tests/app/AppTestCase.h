@@ -29,7 +29,7 @@ protected:
     // Closures that record into `outcomes`.
     RequestSuccess recordSuccess();
     RequestFailure recordFailure();
-    bool waitForOutcomes(std::size_t count, double timeoutSeconds = 5.0);
+    bool waitForOutcomes(std::size_t count, double timeoutSeconds = eventWaitSeconds);
     // Keeps the loop running a little longer, so that a second closure would show up.
     static void pumpBriefly();
 

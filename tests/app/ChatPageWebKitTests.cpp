@@ -5,6 +5,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/web/WebKitWebEngine.h"
 #include "tests/app/ChatPageTestCase.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ namespace {
 // (scripts/test runs ctest under xvfb-run when there is none); without one these tests are skipped.
 class ChatPageWebKitTests : public ChatPageTestCase {
 protected:
-    static constexpr double engineTimeout = 20;
+    // The engine's processes take real time: the tests' bound for events.
+    static constexpr double engineTimeout = eventWaitSeconds;
 
     void SetUp() override
     {

@@ -94,7 +94,7 @@ void GoodsBrowsingTestCase::settle()
 std::vector<std::string> GoodsBrowsingTestCase::analyticsEvents()
 {
     // Events reach the analytics service from the global queue.
-    WorkerPool::shared().waitUntilIdle(5.0);
+    WorkerPool::shared().waitUntilIdle(eventWaitSeconds);
     std::vector<std::string> events;
     const std::string prefix = "analytics.event ";
     for (const auto& call : sdks->log->calls())

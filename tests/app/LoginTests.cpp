@@ -95,7 +95,7 @@ TEST_F(LoginTests, SuccessfulLoginSendsTheEncryptedPasswordAndAnswersTrue)
     EXPECT_EQ(KSMMApp::shared().userName.value(), "demo");
     pump();
     EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "来源" }));
-    WorkerPool::shared().waitUntilIdle(5.0);
+    WorkerPool::shared().waitUntilIdle(eventWaitSeconds);
     const auto calls = sdks->log->calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "analytics.event KS630_Account_Loginn_Success"), calls.end());
 }

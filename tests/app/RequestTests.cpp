@@ -6,6 +6,7 @@
 #include "app/Class/Root/Request.h"
 #include "platform/dispatch/RunLoop.h"
 #include "tests/support/CanonicalReplies.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST_F(RequestTests, EveryRequestEndsInExactlyOneClosureUnderFaults)
         }
         return true;
     };
-    ASSERT_TRUE(RunLoop::runUntil(finished, 20));
+    ASSERT_TRUE(waitForEvent(finished));
     pumpBriefly();
     for (int index = 0; index < requestCount; ++index)
         EXPECT_EQ(calls[index], 1) << "request " << index;

@@ -7,6 +7,7 @@
 #include "platform/ui/UIDevice.h"
 #include "platform/dispatch/RunLoop.h"
 #include "tests/support/CanonicalReplies.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ TEST_F(SessionTests, RefreshUserInfoAppliesTheReply)
     KSMMApp& session = KSMMApp::shared();
     session.token.setValue("tok-1");
     session.refreshUserInfo();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return session.userName.value() == "1001"; }));
+    ASSERT_TRUE(waitForEvent([&] { return session.userName.value() == "1001"; }));
 
     EXPECT_EQ(session.money.value(), *Decimal::parse("12.3"));
     EXPECT_EQ(session.deposit.value(), *Decimal::parse("0.1"));
@@ -269,7 +270,7 @@ TEST_F(SessionTests, RefreshUserInfoWithoutUserIdOrFailing)
 
     server.route("/api/UserCenter/getUserInfo", StubReply::json(CanonicalReplies::okEnvelope(JSON::object())));
     session.refreshUserInfo();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return session.userName.value().empty(); }));
+    ASSERT_TRUE(waitForEvent([&] { return session.userName.value().empty(); }));
     EXPECT_EQ(defaults->string("MMUserId"), "");
     EXPECT_TRUE(session.money.value().isZero());
     EXPECT_TRUE(sdks->log->calls().empty());
@@ -290,7 +291,7 @@ TEST_F(SessionTests, DisplaySwitches)
             *JSON::parse(R"({"isShowWechatLogin":true,"isShowQQLogin":"1","isShowAliPay":0})"))));
     session.loadDisplaySwitches();
     ASSERT_TRUE(server.waitForRequests(2));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !session.isShowWechatPay; }));
+    ASSERT_TRUE(waitForEvent([&] { return !session.isShowWechatPay; }));
     EXPECT_TRUE(session.isShowWechatLogin);
     EXPECT_TRUE(session.isShowQQLogin);
     EXPECT_FALSE(session.isShowAliPay);

@@ -47,7 +47,7 @@ protected:
     }
 
     // Pushes the page for `pathAndQuery` of the stub server and waits for its first load.
-    void openPage(const std::string& pathAndQuery = orderPagePath, double timeoutSeconds = 5.0)
+    void openPage(const std::string& pathAndQuery = orderPagePath, double timeoutSeconds = eventWaitSeconds)
     {
         auto root = UIViewController::create();
         root->setTitle(std::string("root"));

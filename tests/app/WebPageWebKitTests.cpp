@@ -5,6 +5,7 @@
 #include "app/Expand/CustomerServiceChatViewController.h"
 #include "platform/web/WebKitWebEngine.h"
 #include "tests/app/WebPageTestCase.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ namespace {
 // xvfb-run when there is none); without one these tests are skipped.
 class WebPageWebKitTests : public WebPageTestCase {
 protected:
-    static constexpr double engineTimeout = 20;
+    // The engine's processes take real time: the tests' bound for events.
+    static constexpr double engineTimeout = eventWaitSeconds;
 
     void SetUp() override
     {

@@ -1,6 +1,7 @@
 #include "DispatchTest.h"
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "tests/support/EventWait.h"
 
 #include <glib.h>
 
@@ -61,7 +62,7 @@ TEST_F(DispatchQueueWakeTest, PostFromAnotherThreadWakesSleepingMainContext)
     g_main_context_set_poll_func(context, PollWatch::poll);
 
     bool watchdogFired = false;
-    const guint watchdog = g_timeout_add_seconds(5, [](gpointer flag) -> gboolean {
+    const guint watchdog = g_timeout_add_seconds(static_cast<guint>(eventWaitSeconds), [](gpointer flag) -> gboolean {
         *static_cast<bool*>(flag) = true;
         return G_SOURCE_REMOVE;
     }, &watchdogFired);

@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/DispatchSourceTimer.h"
+#include "tests/support/EventWait.h"
 
 #include <atomic>
 #include <thread>
@@ -207,7 +208,7 @@ TEST_F(SystemClockTimerTest, FiresOnRealTime)
     timer->schedule(0.01, 0.01);
     timer->resume();
 
-    EXPECT_TRUE(RunLoop::runUntil([&] { return count >= 3; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return count >= 3; }));
     timer->cancel();
 }
 

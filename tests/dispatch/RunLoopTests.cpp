@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/DispatchSourceTimer.h"
+#include "tests/support/EventWait.h"
 
 #include <algorithm>
 #include <atomic>
@@ -280,7 +281,7 @@ TEST_F(RunLoopTest, RunUntilReportsConditionOrTimeout)
 {
     bool flag = false;
     DispatchQueue::main().async([&] { flag = true; });
-    EXPECT_TRUE(RunLoop::runUntil([&] { return flag; }));
+    EXPECT_TRUE(RunLoop::runUntil([&] { return flag; }, eventWaitSeconds));
     EXPECT_FALSE(RunLoop::runUntil([] { return false; }, 0.05));
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/DemoServiceProcess.h"
 #include "tests/foundation/TemporaryFolder.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/EventWait.h"
 
 class MMValidWindow;
 class MMPayViewController;
@@ -19,8 +20,9 @@ class UIWebView;
 // real time, waiting for real replies. The service is stopped when the test ends, however it ends.
 class EndToEndTestCase : public AppHarness {
 protected:
-    // Real exchanges with another process take real time; generous, since sanitizers slow both.
-    static constexpr double replyTimeout = 20;
+    // Real exchanges with another process take real time (sanitizers slow both, a busy machine
+    // more): the tests' bound for events.
+    static constexpr double replyTimeout = eventWaitSeconds;
 
     void SetUp() override;
     bool usesManualClock() const override { return false; }

@@ -13,8 +13,10 @@
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
 #include "tests/host/RealInput.h"
+#include "tests/support/EventWait.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -90,29 +92,36 @@ TEST_F(DesktopHostTests, DrawsPlacesWebViewsAndTakesClicks)
     window->addSubview(webView);
     webView->loadHTMLString("<title>t</title>", std::nullopt);
 
-    ASSERT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > 0; }, 10));
+    ASSERT_TRUE(waitForEvent([&] { return host->framesDrawn() > 0; }));
     const auto engines = WebKitWebEngine::liveEngines();
     ASSERT_EQ(engines.size(), 1u);
     GtkWidget* page = engines[0]->widget();
-    ASSERT_TRUE(RunLoop::runUntil([&] {
+    ASSERT_TRUE(waitForEvent([&] {
         GtkAllocation allocation;
         gtk_widget_get_allocation(page, &allocation);
         return gtk_widget_get_mapped(page) && allocation.y == 100 && allocation.height == 400;
-    }, 10));
+    }));
 
-    // Once the page has settled, an unchanged screen is not drawn again.
-    RunLoop::runUntil([] { return false; }, 1.0);
+    // Once the page has settled, an unchanged screen is not drawn again: a half second without a
+    // frame comes (how soon depends on the machine's load), which a screen drawn over and over
+    // never gives.
+    bool quiet = false;
+    const auto settling = std::chrono::steady_clock::now();
+    while (!quiet && std::chrono::steady_clock::now() - settling < std::chrono::duration<double>(eventWaitSeconds)) {
+        const std::size_t framesSoFar = host->framesDrawn();
+        RunLoop::runUntil([] { return false; }, 0.5);
+        quiet = host->framesDrawn() == framesSoFar;
+    }
+    EXPECT_TRUE(quiet) << "nothing changed, nothing drawn";
     const std::size_t framesBefore = host->framesDrawn();
-    RunLoop::runUntil([] { return false; }, 0.5);
-    EXPECT_EQ(host->framesDrawn(), framesBefore) << "nothing changed, nothing drawn";
     button->setBackgroundColor(UIColor::red());
-    EXPECT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > framesBefore; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return host->framesDrawn() > framesBefore; }));
 
     click({150, 40});
-    EXPECT_TRUE(RunLoop::runUntil([&] { return taps == 1; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return taps == 1; }));
 
     webView->setHidden(true);
-    EXPECT_TRUE(RunLoop::runUntil([&] { return !gtk_widget_get_visible(page); }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return !gtk_widget_get_visible(page); }));
 
     std::vector<std::string> launched;
     SystemBrowser::setLauncher([&](const std::string& url) {
@@ -120,7 +129,7 @@ TEST_F(DesktopHostTests, DrawsPlacesWebViewsAndTakesClicks)
         return true;
     });
     UIApplication::shared().openURL("https://help.example.com/faq");
-    EXPECT_TRUE(RunLoop::runUntil([&] { return launched.size() == 1; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return launched.size() == 1; }));
     SystemBrowser::setLauncher({});
 }
 
@@ -137,15 +146,15 @@ TEST_F(DesktopHostTests, RealMouseAndKeyboardReachTheApp)
     auto list = UIScrollView::create({0, 100, 375, 400});
     list->setContentSize({375, 2000});
     window->addSubview(list);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > 0; }, 10));
+    ASSERT_TRUE(waitForEvent([&] { return host->framesDrawn() > 0; }));
 
     RealInput::click(host->window(), {150, 40}, 1);
-    EXPECT_TRUE(RunLoop::runUntil([&] { return taps == 1; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return taps == 1; }));
     RealInput::click(host->window(), {150, 300}, 5);
-    EXPECT_TRUE(RunLoop::runUntil([&] { return list->contentOffset().y > 0; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return list->contentOffset().y > 0; }));
     const CGFloat afterWheel = list->contentOffset().y;
     RealInput::drag(host->window(), {150, 450}, {150, 250});
-    EXPECT_TRUE(RunLoop::runUntil([&] { return list->contentOffset().y > afterWheel + 100; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return list->contentOffset().y > afterWheel + 100; }));
 
     auto field = UITextField::create({20, 560, 335, 40});
     window->addSubview(field);
@@ -157,9 +166,9 @@ TEST_F(DesktopHostTests, RealMouseAndKeyboardReachTheApp)
     field->setDelegate(delegate);
     driver.layout();
     RealInput::click(host->window(), {100, 580}, 1);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return field->isFirstResponder(); }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return field->isFirstResponder(); }));
     RealInput::typeLine("ksmm2026");
-    EXPECT_TRUE(RunLoop::runUntil([&] { return delegate->returns == 1; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return delegate->returns == 1; }));
     EXPECT_EQ(field->text(), "ksmm2026");
 }
 
@@ -192,15 +201,15 @@ TEST_F(DesktopHostTests, RealClickOnAPageFollowsItsLink)
     webView->loadHTMLString("<body style='margin:0'><a href='https://pay.example.com/done' "
                             "style='display:block;height:500px'>pay</a></body>",
         URL::fromString("https://pay.example.com/"));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return delegate->finished; }, 20));
+    ASSERT_TRUE(waitForEvent([&] { return delegate->finished; }));
     RunLoop::runUntil([] { return false; }, 0.5);
 
     RealInput::click(host->window(), {150, 120}, 1);
-    EXPECT_TRUE(RunLoop::runUntil([&] { return taps == 1; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return taps == 1; }));
     EXPECT_TRUE(delegate->clicked.empty()) << "the button over the page took the click";
 
     RealInput::click(host->window(), {150, 400}, 1);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !delegate->clicked.empty(); }, 10));
+    ASSERT_TRUE(waitForEvent([&] { return !delegate->clicked.empty(); }));
     EXPECT_EQ(delegate->clicked.front(), "https://pay.example.com/done");
 }
 
@@ -217,13 +226,13 @@ TEST_F(DesktopHostTests, EscapeGoesBackWhileAPageHasTheKeyboard)
     pageScreen->view()->addSubview(webView);
     navigation->pushViewController(pageScreen, false);
     webView->loadHTMLString("<body><input id='name' autofocus></body>", std::nullopt);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return webView->javaScriptContext() && !webView->isLoading(); }, 20));
+    ASSERT_TRUE(waitForEvent([&] { return webView->javaScriptContext() && !webView->isLoading(); }));
     RunLoop::runUntil([] { return false; }, 0.5);
 
     RealInput::click(host->window(), {150, 300}, 1);
     RunLoop::runUntil([] { return false; }, 0.3);
     RealInput::pressEscape();
-    EXPECT_TRUE(RunLoop::runUntil([&] { return navigation->viewControllers().size() == 1; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return navigation->viewControllers().size() == 1; }));
 }
 
 // Tests that the app's pasteboard and the desktop's clipboard are one: what the app copies can be
@@ -241,16 +250,16 @@ TEST_F(DesktopHostTests, PasteboardAndDesktopClipboardAreOne)
 
     auto field = UITextField::create({20, 100, 335, 40});
     window->addSubview(field);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > 0; }, 10));
+    ASSERT_TRUE(waitForEvent([&] { return host->framesDrawn() > 0; }));
     RealInput::click(host->window(), {100, 120}, 1);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return field->isFirstResponder(); }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return field->isFirstResponder(); }));
     gtk_clipboard_set_text(clipboard, "13800138000", -1);
     RealInput::pressControlAnd('v');
-    EXPECT_TRUE(RunLoop::runUntil([&] { return field->text() == "13800138000"; }, 5)) << field->text();
+    EXPECT_TRUE(waitForEvent([&] { return field->text() == "13800138000"; })) << field->text();
 
     field->setSelectedRange({0, 3});
     RealInput::pressControlAnd('c');
-    EXPECT_TRUE(RunLoop::runUntil([&] { return UIPasteboard::general().string() == "138"; }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return UIPasteboard::general().string() == "138"; }));
     copied = gtk_clipboard_wait_for_text(clipboard);
     EXPECT_STREQ(copied, "138");
     g_free(copied);
@@ -264,15 +273,15 @@ TEST_F(DesktopHostTests, InputMethodCompositionBecomesText)
         GTEST_SKIP() << "needs an X display with the test extension";
     auto field = UITextField::create({20, 100, 335, 40});
     window->addSubview(field);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > 0; }, 10));
+    ASSERT_TRUE(waitForEvent([&] { return host->framesDrawn() > 0; }));
     RealInput::click(host->window(), {100, 120}, 1);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return field->isFirstResponder(); }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return field->isFirstResponder(); }));
 
     RealInput::composeByCode("4f60");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return field->markedText().find("4f60") != std::string::npos; }, 5))
+    ASSERT_TRUE(waitForEvent([&] { return field->markedText().find("4f60") != std::string::npos; }))
         << "marked: " << field->markedText();
     RealInput::finishComposition();
-    EXPECT_TRUE(RunLoop::runUntil([&] { return field->text() == "你" && !field->markedTextRange(); }, 5))
+    EXPECT_TRUE(waitForEvent([&] { return field->text() == "你" && !field->markedTextRange(); }))
         << field->text();
 }
 
@@ -297,7 +306,7 @@ TEST_F(DesktopHostTests, PushedScreenIsDrawnWhole)
     auto showsEverywhere = [&](guint32 colour) {
         return std::all_of(samples.begin(), samples.end(), [&](CGPoint point) { return shownColour(point) == colour; });
     };
-    ASSERT_TRUE(RunLoop::runUntil([&] { return showsEverywhere(0xFF0000); }, 10));
+    ASSERT_TRUE(waitForEvent([&] { return showsEverywhere(0xFF0000); }));
 
     {
         SCOPED_TRACE("pushed while a small change's frame is queued");
@@ -313,17 +322,17 @@ TEST_F(DesktopHostTests, PushedScreenIsDrawnWhole)
             pending->navigation->pushViewController(pending->screen, false);
             return G_SOURCE_REMOVE;
         }, &push, nullptr);
-        EXPECT_TRUE(RunLoop::runUntil([&] { return showsEverywhere(0x00FF00); }, 5))
+        EXPECT_TRUE(waitForEvent([&] { return showsEverywhere(0x00FF00); }))
             << std::hex << shownColour(samples[1]);
         navigation->popViewControllerAnimated(false);
-        ASSERT_TRUE(RunLoop::runUntil([&] { return showsEverywhere(0xFF0000); }, 5));
+        ASSERT_TRUE(waitForEvent([&] { return showsEverywhere(0xFF0000); }));
     }
     {
         SCOPED_TRACE("pushed after a change off screen");
         nextPage->setBackgroundColor(UIColor::blue());
         RunLoop::runUntil([] { return false; }, 0.2);
         navigation->pushViewController(screenOf(UIColor::green()), false);
-        EXPECT_TRUE(RunLoop::runUntil([&] { return showsEverywhere(0x00FF00); }, 5))
+        EXPECT_TRUE(waitForEvent([&] { return showsEverywhere(0x00FF00); }))
             << std::hex << shownColour(samples[1]);
     }
 }

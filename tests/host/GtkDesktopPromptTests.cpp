@@ -2,6 +2,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/sdk/desktop/GtkDesktopPrompt.h"
 #include "platform/web/WebKitWebEngine.h"
+#include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -32,14 +33,14 @@ protected:
     static GtkDialog* shownDialog()
     {
         GtkDialog* found = nullptr;
-        RunLoop::runUntil([&] {
+        waitForEvent([&] {
             GList* windows = gtk_window_list_toplevels();
             for (GList* item = windows; item; item = item->next)
                 if (GTK_IS_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
                     found = GTK_DIALOG(item->data);
             g_list_free(windows);
             return found != nullptr;
-        }, 5);
+        });
         return found;
     }
     static void press(GtkDialog* dialog, int response)
@@ -66,17 +67,17 @@ TEST_F(GtkDesktopPromptTests, ApprovalComesOnlyFromTheApproveButton)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(dialog)), GTK_WINDOW(host->window()));
     press(dialog, GTK_RESPONSE_ACCEPT);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 1; }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 1; }));
     EXPECT_TRUE(answers[0]);
 
     prompt.askApproval("支付宝付款", "金额：¥1.00", record);
     press(shownDialog(), GTK_RESPONSE_REJECT);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 2; }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 2; }));
     EXPECT_FALSE(answers[1]);
 
     prompt.askApproval("支付宝付款", "金额：¥1.00", record);
     gtk_widget_destroy(GTK_WIDGET(shownDialog()));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 3; }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 3; }));
     EXPECT_FALSE(answers[2]);
     RunLoop::runUntil([] { return false; }, 0.2);
     EXPECT_EQ(answers.size(), 3u) << "each question answered once";
@@ -97,12 +98,12 @@ TEST_F(GtkDesktopPromptTests, TextIsAnsweredOnConfirmOnly)
             gtk_entry_set_text(GTK_ENTRY(item->data), "13800138000");
     g_list_free(children);
     press(dialog, GTK_RESPONSE_ACCEPT);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 1; }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 1; }));
     EXPECT_EQ(answers[0], "13800138000");
 
     prompt.askText("选择联系人", "手机号码", record);
     press(shownDialog(), GTK_RESPONSE_CANCEL);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 2; }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers[1], std::nullopt);
 }
 
@@ -130,20 +131,20 @@ TEST_F(GtkDesktopPromptTests, ChoiceAnswersTheSelectedRow)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(gtk_list_box_row_get_index(gtk_list_box_get_selected_row(list)), 0);
     press(dialog, GTK_RESPONSE_ACCEPT);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 1; }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 1; }));
     EXPECT_EQ(answers[0], 0u);
 
     prompt.chooseOne("选择联系人", "手机号码", options, record);
     list = listOf(shownDialog());
     ASSERT_NE(list, nullptr);
     g_signal_emit_by_name(list, "row-activated", gtk_list_box_get_row_at_index(list, 2));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 2; }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers[1], 2u);
 
     prompt.chooseOne("选择联系人", "手机号码", options, record);
     dialog = shownDialog();
     gtk_list_box_select_row(listOf(dialog), gtk_list_box_get_row_at_index(listOf(dialog), 1));
     press(dialog, GTK_RESPONSE_CANCEL);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return answers.size() == 3; }, 5));
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 3; }));
     EXPECT_EQ(answers[2], std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "tests/net/HTTPTestCase.h"
 
 #include "tests/support/CanonicalReplies.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(HTTPClientFaultTest, EveryRequestEndsOnceUnderFaults)
             client->post(url, { { "page", "1" } }, record);
     }
 
-    ASSERT_TRUE(RunLoop::runUntil([&] { return std::ranges::count(completions, 0) == 0; }, 30));
+    ASSERT_TRUE(waitForEvent([&] { return std::ranges::count(completions, 0) == 0; }));
     pumpBriefly();
     EXPECT_EQ(client->requestsInFlight(), 0u);
     for (int index = 0; index < requestCount; ++index) {

@@ -5,6 +5,7 @@
 #include <libsoup/soup.h>
 
 #include "tests/support/CanonicalReplies.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(HTTPClientTest, DecodesJSONBodiesAndRejectsOthers)
         client->post(server.url(path), {}, [&results, index](const auto& result) { results[index] = result; });
     }
     auto allArrived = [&] { return std::ranges::all_of(results, [](const auto& r) { return r.has_value(); }); };
-    ASSERT_TRUE(RunLoop::runUntil(allArrived));
+    ASSERT_TRUE(waitForEvent(allArrived));
 
     for (std::size_t index = 0; index < cases.size(); ++index) {
         SCOPED_TRACE(cases[index].body);
@@ -133,7 +134,7 @@ TEST_F(HTTPClientTest, TransportFailuresEndInOneFailureEach)
     }
     EXPECT_EQ(std::ranges::count(completions, 0), static_cast<long>(cases.size()));
 
-    ASSERT_TRUE(RunLoop::runUntil([&] { return std::ranges::count(completions, 0) == 0; }));
+    ASSERT_TRUE(waitForEvent([&] { return std::ranges::count(completions, 0) == 0; }));
     pumpBriefly();
     for (std::size_t index = 0; index < cases.size(); ++index) {
         SCOPED_TRACE("URL: " + cases[index].first);
@@ -148,7 +149,7 @@ TEST_F(HTTPClientTest, SlowReplyTimesOut)
     client = HTTPClient::create({ .timeoutSeconds = 1 });
     server.route("/slow", StubReply::json(CanonicalReplies::okEnvelope()).after(3));
     client->post(server.url("/slow"), {}, recordReply());
-    ASSERT_TRUE(waitForReplies(1, 5));
+    ASSERT_TRUE(waitForReplies(1));
     ASSERT_FALSE(replies[0].succeeded());
     EXPECT_EQ(replies[0].error().kind, HTTPError::Kind::TimedOut);
 }
@@ -181,7 +182,7 @@ TEST_F(HTTPClientTest, GetDataReturnsTheRawBody)
     server.route("/picture.png", StubReply::raw(picture, "image/png"));
     std::optional<HTTPResult<std::vector<std::uint8_t>>> result;
     client->getData(server.url("/picture.png"), [&](const auto& reply) { result = reply; });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(waitForEvent([&] { return result.has_value(); }));
     ASSERT_TRUE(result->succeeded());
     EXPECT_EQ(std::string(result->value().begin(), result->value().end()), picture);
     EXPECT_EQ(result->statusCode(), 200);
@@ -239,7 +240,7 @@ TEST_F(HTTPClientTest, BodiesOverTheLimitFail)
     client->getData(chunked.url(), record);
     client->getData(fits.url(), record);
     client->get(chunked.url(), {}, recordReply());
-    ASSERT_TRUE(RunLoop::runUntil([&] { return results.size() == 3 && replies.size() == 1; }));
+    ASSERT_TRUE(waitForEvent([&] { return results.size() == 3 && replies.size() == 1; }));
     pumpBriefly();
     std::vector<HTTPError::Kind> failures;
     std::size_t delivered = 0;

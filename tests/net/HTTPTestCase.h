@@ -10,6 +10,7 @@
 #include "platform/dispatch/RunLoop.h"
 #include "platform/foundation/Clock.h"
 #include "platform/net/HTTPClient.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/StubApiServer.h"
 
 // A stub server and a client on the test's main context, with the replies the client delivered.
@@ -27,7 +28,7 @@ protected:
         return [this](const HTTPResult<JSON>& reply) { replies.push_back(reply); };
     }
 
-    bool waitForReplies(std::size_t count, double timeoutSeconds = 5.0)
+    bool waitForReplies(std::size_t count, double timeoutSeconds = eventWaitSeconds)
     {
         return RunLoop::runUntil([&] { return replies.size() >= count; }, timeoutSeconds);
     }

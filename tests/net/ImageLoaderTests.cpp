@@ -6,6 +6,7 @@
 
 #include "platform/dispatch/ManualClock.h"
 #include "platform/net/ImageLoader.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
 
     bool waitUntilLoaded() const
     {
-        bool loaded = RunLoop::runUntil([&] { return loader->loadsInFlight() == 0; });
+        bool loaded = waitForEvent([&] { return loader->loadsInFlight() == 0; });
         RunLoop::runUntilIdle(); // lets the disk writes finish
         return loaded;
     }
@@ -125,7 +126,7 @@ TEST_F(ImageLoaderTest, LateReplyForReusedTargetIsDropped)
     loader->setImage(reused, server.url("/slow.jpg"), placeholder, record("reused"));
     loader->setImage(waiting, server.url("/slow.jpg"), placeholder, record("waiting"));
     loader->setImage(reused, server.url("/fast.jpg"), placeholder, record("reused"));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return reused->current() == "IMG-fast" && server.requests().size() == 2; }));
+    ASSERT_TRUE(waitForEvent([&] { return reused->current() == "IMG-fast" && server.requests().size() == 2; }));
     clock->advance(1);
     ASSERT_TRUE(waitUntilLoaded());
 
@@ -254,7 +255,7 @@ TEST(ImageDiskCacheTest, OldestFilesGoFirst)
     writeAged("http://a/older", 20);
     std::ofstream(folder / "notes.txt") << std::string(100, 'n');
     cache.store("http://a/new", std::vector<std::uint8_t>(10, 'y'));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return std::filesystem::exists(cache.pathForURL("http://a/new")); }));
+    ASSERT_TRUE(waitForEvent([&] { return std::filesystem::exists(cache.pathForURL("http://a/new")); }));
     RunLoop::runUntilIdle();
     EXPECT_FALSE(std::filesystem::exists(cache.pathForURL("http://a/oldest")));
     EXPECT_TRUE(std::filesystem::exists(cache.pathForURL("http://a/older")));

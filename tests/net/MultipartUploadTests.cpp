@@ -4,6 +4,7 @@
 
 #include "platform/net/MultipartFormData.h"
 #include "tests/support/CanonicalReplies.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(MultipartUploadTest, ThresholdComparesTheEncodedSize)
     const std::size_t size = form.encodedLength();
     client->upload(server.url("/upload"), form, [&](const auto& reply) { belowThreshold = reply; }, size + 1);
     client->upload(server.url("/upload"), form, [&](const auto& reply) { atThreshold = reply; }, size);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return belowThreshold && atThreshold; }));
+    ASSERT_TRUE(waitForEvent([&] { return belowThreshold && atThreshold; }));
 
     EXPECT_TRUE(belowThreshold->succeeded());
     ASSERT_FALSE(atThreshold->succeeded());
@@ -132,7 +133,7 @@ TEST_F(MultipartUploadTest, LargeFormTemporaryFileIsRemoved)
     client->upload(server.url("/upload"), identityCardForm(picture), recordReply());
     client->upload(server.url("/drop"), identityCardForm(picture), recordReply());
     EXPECT_TRUE(temporaryDirectoryIsEmpty());
-    ASSERT_TRUE(waitForReplies(2, 20));
+    ASSERT_TRUE(waitForReplies(2));
 
     EXPECT_TRUE(temporaryDirectoryIsEmpty());
     const auto uploads = server.requestsTo("/upload");

@@ -4,6 +4,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/net/Reachability.h"
 #include "tests/net/StubNetworkMonitor.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -61,20 +62,20 @@ TEST_F(ReachabilityTest, LoopbackHostsFollowTheNetworkState)
     network.setNetworkUp(false);
     watch("203.0.113.7");
     notifier->startNotifier();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !reports.empty(); }));
+    ASSERT_TRUE(waitForEvent([&] { return !reports.empty(); }));
     network.setNetworkUp(true);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return reports.size() == 2; }));
+    ASSERT_TRUE(waitForEvent([&] { return reports.size() == 2; }));
     EXPECT_EQ(reports, std::vector<std::string>({ "unreachable", "reachable" }));
     notifier.reset();
     reports.clear();
 
     watch("127.0.0.1");
     notifier->startNotifier();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !reports.empty(); }));
+    ASSERT_TRUE(waitForEvent([&] { return !reports.empty(); }));
     network.setNetworkUp(false);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return reports.size() == 2; }));
+    ASSERT_TRUE(waitForEvent([&] { return reports.size() == 2; }));
     network.setNetworkUp(true);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return reports.size() == 3; }));
+    ASSERT_TRUE(waitForEvent([&] { return reports.size() == 3; }));
     EXPECT_EQ(reports, std::vector<std::string>({ "reachable", "unreachable", "reachable" }));
 }
 

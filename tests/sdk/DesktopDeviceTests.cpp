@@ -16,6 +16,7 @@
 #include "platform/sdk/FingerprintAuthenticator.h"
 #include "platform/sdk/ImagePicker.h"
 #include "platform/sdk/desktop/DesktopFingerprintAuthenticator.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void evaluate(FingerprintAuthenticator& authenticator, FingerprintReply& reply)
             reply.onMainThread = DispatchQueue::isMainThread();
             reply.arrived = true;
         });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return reply.arrived.load(); }, 5.0));
+    ASSERT_TRUE(waitForEvent([&] { return reply.arrived.load(); }));
 }
 
 // A temporary folder for picture files, removed with the fixture.
@@ -110,7 +111,7 @@ TEST_F(DesktopDeviceTest, ContactsPickerAsksForAPhoneNumber)
 {
     std::atomic<int> granted = -1;
     ContactsPicker::shared().requestAccess([&](bool answer) { granted = answer; });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return granted != -1; }, 5.0));
+    ASSERT_TRUE(waitForEvent([&] { return granted != -1; }));
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(ContactsPicker::shared().authorizationStatus(), ContactsPicker::AuthorizationStatus::authorized);
 
@@ -133,7 +134,7 @@ TEST_F(DesktopDeviceTest, ContactsPickerAsksForAPhoneNumber)
     prompt->displayAvailable = false;
     granted = -1;
     ContactsPicker::shared().requestAccess([&](bool answer) { granted = answer; });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return granted != -1; }, 5.0));
+    ASSERT_TRUE(waitForEvent([&] { return granted != -1; }));
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(ContactsPicker::shared().authorizationStatus(), ContactsPicker::AuthorizationStatus::denied);
 }

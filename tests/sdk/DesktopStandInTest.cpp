@@ -9,6 +9,7 @@
 #include "platform/sdk/ImagePicker.h"
 #include "platform/sdk/QQSDK.h"
 #include "platform/sdk/desktop/DesktopSDKs.h"
+#include "tests/support/EventWait.h"
 
 void DesktopStandInTest::SetUp()
 {
@@ -31,7 +32,7 @@ void DesktopStandInTest::TearDown()
 
 void DesktopStandInTest::runUntil(const std::function<bool()>& done)
 {
-    ASSERT_TRUE(RunLoop::runUntil(done, 5.0)) << "the answer never came";
+    ASSERT_TRUE(waitForEvent(done)) << "the answer never came";
 }
 
 bool DesktopStandInTest::openURLInApp(const std::string& url)

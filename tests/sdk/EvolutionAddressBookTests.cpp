@@ -15,6 +15,7 @@
 #include "platform/sdk/desktop/EvolutionAddressBook.h"
 #include "platform/sdk/desktop/HeadlessDesktopPrompt.h"
 #include "tests/foundation/TemporaryFolder.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ public:
         registry_ = e_source_registry_new_sync(nullptr, &error);
         if (registry_) {
             ESource* source = e_source_registry_ref_builtin_address_book(registry_);
-            client_ = e_book_client_connect_sync(source, 10, nullptr, &error);
+            client_ = e_book_client_connect_sync(source, static_cast<guint32>(eventWaitSeconds), nullptr, &error);
             g_object_unref(source);
         }
         if (error)
@@ -123,7 +124,7 @@ TEST(EvolutionAddressBookTests, PickerOffersThePrivateBooksNumbers)
     DesktopContactsPicker picker(prompt, std::make_shared<EvolutionAddressBook>());
     std::optional<std::optional<ContactProperty>> picked;
     picker.pickContactProperty([&](const std::optional<ContactProperty>& property) { picked = property; });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return picked.has_value(); }, 20.0));
+    ASSERT_TRUE(waitForEvent([&] { return picked.has_value(); }));
     ASSERT_TRUE(*picked);
     EXPECT_EQ((*picked)->value, "+86 138 1234 5678");
     RunLoop::resetForTesting();

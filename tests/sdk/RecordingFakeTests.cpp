@@ -6,6 +6,7 @@
 #include "platform/dispatch/RunLoop.h"
 #include "platform/sdk/desktop/ImageFileDecoder.h"
 #include "tests/support/RecordingSDKs.h"
+#include "tests/support/EventWait.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class RecordingFakeTest : public ::testing::Test {
 protected:
     void TearDown() override { RunLoop::resetForTesting(); }
 
-    static void runUntil(const std::function<bool()>& done) { ASSERT_TRUE(RunLoop::runUntil(done, 5.0)); }
+    static void runUntil(const std::function<bool()>& done) { ASSERT_TRUE(waitForEvent(done)); }
 
     RecordingSDKs sdks;
 };

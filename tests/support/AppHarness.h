@@ -13,6 +13,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/HeadlessDriver.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/RecordingSDKs.h"
 #include "tests/support/StubApiServer.h"
 
@@ -76,7 +77,7 @@ protected:
     // Moves the manual clock, running what becomes due, then pumps.
     void advance(double seconds);
     // Pumps the loop until `done` or `timeoutSeconds` of real time (for real HTTP exchanges).
-    bool waitUntil(const std::function<bool()>& done, double timeoutSeconds = 5.0);
+    bool waitUntil(const std::function<bool()>& done, double timeoutSeconds = eventWaitSeconds);
 
     // What the user sees of the feedback views, in any visible window: the toast's text and the
     // loading HUD's text, or none when that HUD is not up.

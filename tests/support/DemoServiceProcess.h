@@ -7,6 +7,8 @@
 
 #include <glib.h>
 
+#include "tests/support/EventWait.h"
+
 // The demo service program running beside a test or a benchmark, started as the run script starts
 // it: on a free port, writing the app's settings for this run to a file. The object owns the
 // process: it is stopped (SIGTERM, SIGKILL if it lingers) and reaped when the object goes, also
@@ -16,7 +18,7 @@ public:
     // Starts `executable` with this data folder and waits up to `timeoutSeconds` for its
     // "listening on" line; baseURL() is empty and error() says why when that does not come.
     DemoServiceProcess(const std::string& executable, const std::filesystem::path& dataFolder,
-        const std::filesystem::path& settingsFile, double timeoutSeconds);
+        const std::filesystem::path& settingsFile, double timeoutSeconds = eventWaitSeconds);
     ~DemoServiceProcess();
     DemoServiceProcess(const DemoServiceProcess&) = delete;
     DemoServiceProcess& operator=(const DemoServiceProcess&) = delete;
@@ -27,7 +29,7 @@ public:
 
     // Reads the program's log lines from where the last read stopped until one contains `text`
     // and returns it; none at the end of the output or after `timeoutSeconds`.
-    std::optional<std::string> waitForLogLine(std::string_view text, double timeoutSeconds);
+    std::optional<std::string> waitForLogLine(std::string_view text, double timeoutSeconds = eventWaitSeconds);
 
 private:
     // Reads the program's output up to the end of the next line; false on end of output or

@@ -9,6 +9,7 @@
 
 #include <libsoup/soup.h>
 
+#include "tests/support/EventWait.h"
 #include "tests/support/RecordedRequest.h"
 #include "tests/support/StubReply.h"
 
@@ -40,7 +41,7 @@ public:
     std::vector<RecordedRequest> requestsTo(std::string_view path) const;
     void clearRequests();
     // Pumps the main loop until `count` requests have arrived in all; false on time-out.
-    bool waitForRequests(std::size_t count, double timeoutSeconds = 5.0) const;
+    bool waitForRequests(std::size_t count, double timeoutSeconds = eventWaitSeconds) const;
 
 private:
     struct State;

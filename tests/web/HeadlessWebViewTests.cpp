@@ -1,6 +1,7 @@
 #include "tests/web/RecordingBridge.h"
 #include "tests/web/RedirectServer.h"
 #include "tests/web/WebViewTestCase.h"
+#include "tests/support/EventWait.h"
 
 using Events = std::vector<std::string>;
 
@@ -141,9 +142,9 @@ TEST_F(HeadlessWebViewTests, FailuresAndReplacedLoads)
     routePage("/fast", "<title>fast</title>");
     delegate->events.clear();
     webView->loadRequest(URLRequest::withURLString(server.url("/slow")));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return server.requestsTo("/slow").size() == 1; }));
+    ASSERT_TRUE(waitForEvent([&] { return server.requestsTo("/slow").size() == 1; }));
     webView->loadRequest(URLRequest::withURLString(server.url("/fast")));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return delegate->events.size() >= 6; }));
+    ASSERT_TRUE(waitForEvent([&] { return delegate->events.size() >= 6; }));
     EXPECT_EQ(delegate->events, (Events {"should Other " + server.url("/slow"), "start", "should Other " + server.url("/fast"),
                                     "fail -999", "start", "finish"}));
     RunLoop::runUntil([] { return false; }, 0.3);
@@ -163,7 +164,7 @@ TEST_F(HeadlessWebViewTests, StopLoading)
 
     server.route("/slow", StubReply::raw("<title>slow</title>", "text/html").after(1));
     webView->loadRequest(URLRequest::withURLString(server.url("/slow")));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return webView->isLoading(); }));
+    ASSERT_TRUE(waitForEvent([&] { return webView->isLoading(); }));
     webView->stopLoading();
     webView->stopLoading();
     RunLoop::runUntil([] { return false; }, 1.3);

@@ -3,6 +3,7 @@
 #include "tests/support/PageClick.h"
 #include "tests/web/RecordingBridge.h"
 #include "tests/web/WebViewTestCase.h"
+#include "tests/support/EventWait.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -39,10 +40,10 @@ protected:
         UIWebView::setEngineFactory({});
     }
 
-    bool waitForEnd() { return RunLoop::runUntil([&] { return delegate->ended(); }, 20); }
+    bool waitForEnd() { return ::waitForEvent([&] { return delegate->ended(); }); }
     bool waitForEvent(const std::string& event)
     {
-        return RunLoop::runUntil([&] { return std::find(delegate->events.begin(), delegate->events.end(), event) != delegate->events.end(); }, 20);
+        return ::waitForEvent([&] { return std::find(delegate->events.begin(), delegate->events.end(), event) != delegate->events.end(); });
     }
     bool saw(const std::string& event) const
     {
@@ -92,7 +93,7 @@ TEST_F(WebKitWebViewTests, LinkIsInterceptedByTheDelegate)
 
     delegate->events.clear();
     webView->javaScriptContext()->evaluateScript("document.getElementById('l').click()");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !delegate->events.empty(); }, 10));
+    ASSERT_TRUE(::waitForEvent([&] { return !delegate->events.empty(); }));
     EXPECT_EQ(delegate->events.front(), "should LinkClicked " + server.url("/login?from=chat"));
     RunLoop::runUntil([] { return false; }, 0.3);
     EXPECT_TRUE(server.requestsTo("/login").empty());
@@ -111,14 +112,41 @@ TEST_F(WebKitWebViewTests, BridgeCallWithArguments)
     context->setObject("WebViewJavascriptBridge", bridge);
     context->evaluateScript("WebViewJavascriptBridge.showMessage(2, 100, 9.5, \"x'y\", null, true)");
     context->evaluateScript("WebViewJavascriptBridge.sendOrderInfo()");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return bridge->calls.size() == 2; }, 10));
+    ASSERT_TRUE(::waitForEvent([&] { return bridge->calls.size() == 2; }));
     EXPECT_EQ(bridge->calls[0].method, "showMessage");
     EXPECT_EQ(bridge->calls[0].arguments, (std::vector<std::string> {"2", "100", "9.5", "x'y", "null", "true"}));
     EXPECT_TRUE(bridge->calls[0].onMainThread);
     EXPECT_TRUE(bridge->calls[1].arguments.empty());
 
     context->evaluateScript("callBackResult('1234')");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return webView->stringByEvaluatingJavaScript("document.title") == "code 1234"; }, 10));
+    ASSERT_TRUE(::waitForEvent([&] { return webView->stringByEvaluatingJavaScript("document.title") == "code 1234"; }));
+}
+
+// Tests that the view made ahead (the app makes one once its first frame is drawn) goes to the next
+// page, which works in it as in a new one: its own load and a frame's told apart, the bridge
+// reached; and that another is made ahead for the page after.
+TEST_F(WebKitWebViewTests, PageTakesTheViewMadeAhead)
+{
+    WebKitWebEngine::prepareSpareView();
+    GtkWidget* const ahead = WebKitWebEngine::spareWidget();
+    ASSERT_NE(ahead, nullptr);
+    webView = UIWebView::create({0, 0, 375, 600});
+    webView->setDelegate(delegate);
+    routePage("/inner", "<title>inner</title>");
+    loadPage("/outer", "<html><body><iframe src='/inner'></iframe></body></html>");
+    const auto engines = WebKitWebEngine::liveEngines();
+    EXPECT_TRUE(std::any_of(engines.begin(), engines.end(), [&](const auto& engine) { return engine->widget() == ahead; }))
+        << "the page took the view made ahead";
+    EXPECT_EQ(delegate->events.front(), "should Other " + server.url("/outer"));
+    EXPECT_TRUE(saw("should frame Other " + server.url("/inner")));
+
+    auto bridge = std::make_shared<RecordingBridge>();
+    webView->javaScriptContext()->setObject("WebViewJavascriptBridge", bridge);
+    webView->javaScriptContext()->evaluateScript("WebViewJavascriptBridge.sendOrderInfo('ahead')");
+    ASSERT_TRUE(::waitForEvent([&] { return !bridge->calls.empty(); }));
+    EXPECT_EQ(bridge->calls[0].arguments, (std::vector<std::string> {"ahead"}));
+    EXPECT_TRUE(::waitForEvent([&] { return WebKitWebEngine::spareWidget() && WebKitWebEngine::spareWidget() != ahead; }))
+        << "another made for the next page";
 }
 
 // Tests that a script the page throws from reaches the context's exception handler, and that a
@@ -130,7 +158,7 @@ TEST_F(WebKitWebViewTests, ExceptionsAndStaleDocuments)
     std::vector<std::string> exceptions;
     first->setExceptionHandler([&](JSContext&, const JSValue& exception) { exceptions.push_back(exception.toString()); });
     first->evaluateScript("throw new Error('boom')");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !exceptions.empty(); }, 10));
+    ASSERT_TRUE(::waitForEvent([&] { return !exceptions.empty(); }));
     EXPECT_NE(exceptions[0].find("boom"), std::string::npos);
 
     auto bridge = std::make_shared<RecordingBridge>();
@@ -253,7 +281,7 @@ TEST_F(WebKitWebViewTests, FramesCannotCallTheBridge)
         + "'; document.body.appendChild(f);");
     ASSERT_TRUE(waitForEvent("should frame Other " + foreignURL("/done?none")));
     context->evaluateScript("WebViewJavascriptBridge.sendOrderInfo('from the page')");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !bridge->calls.empty(); }, 10));
+    ASSERT_TRUE(::waitForEvent([&] { return !bridge->calls.empty(); }));
     ASSERT_EQ(bridge->calls.size(), 1u);
     EXPECT_EQ(bridge->calls[0].arguments, (std::vector<std::string> {"from the page"}));
 }
@@ -302,7 +330,7 @@ TEST_F(WebKitWebViewTests, HTMLStringsAndFailures)
     delegate->events.clear();
     webView->loadHTMLString("<title>first</title>", std::nullopt);
     webView->loadHTMLString("<title>second</title>", std::nullopt);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return webView->stringByEvaluatingJavaScript("document.title") == "second"; }, 20));
+    ASSERT_TRUE(::waitForEvent([&] { return webView->stringByEvaluatingJavaScript("document.title") == "second"; }));
     EXPECT_FALSE(saw("should frame Other about:blank"));
 
     delegate->events.clear();

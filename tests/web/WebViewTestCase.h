@@ -11,6 +11,7 @@
 #include "platform/web/UIWebViewDelegate.h"
 #include "platform/web/URLRequest.h"
 #include "tests/support/StubApiServer.h"
+#include "tests/support/EventWait.h"
 
 #include <functional>
 #include <memory>
@@ -75,7 +76,7 @@ protected:
     }
 
     HeadlessWebEngine& engine() { return *HeadlessWebEngine::of(*webView); }
-    bool waitForEnd() { return RunLoop::runUntil([&] { return delegate->ended(); }); }
+    bool waitForEnd() { return waitForEvent([&] { return delegate->ended(); }); }
     void pump() { RunLoop::runUntilIdle(); }
     void routePage(const std::string& path, const std::string& html)
     {
