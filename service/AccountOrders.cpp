@@ -89,9 +89,11 @@ JSON infoRecord(const JSON& order, const GameCatalog& games, const std::string& 
         return record;
     record.set("kefuName", agentName);
     record.set("kefuQQ", agentQQ);
-    record.set("isZlyz", 1);
-    record.set("imageCutResult", "截图与账号一致");
-    record.set("validateResult", "账号资料核对无误");
+    // An order whose account customer service has not checked yet shows the unchecked layout.
+    const bool checked = !order["accountUnchecked"].boolValue();
+    record.set("isZlyz", checked ? 1 : 0);
+    record.set("imageCutResult", checked ? "截图与账号一致" : "");
+    record.set("validateResult", checked ? "账号资料核对无误" : "客服正在核对账号资料，请耐心等待");
     if (status.code == 1 && status.isSsjt == 0)
         return record;
     const bool confirmingNow = status.code == 1;

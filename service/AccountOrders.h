@@ -11,7 +11,8 @@ class GameCatalog;
 // data is changed and handed over, and the trade completes. Where a paid order stands is its
 // "accountStage": "checking" (the data and screenshots are being checked), "confirming" (waiting
 // for the buyer to confirm the purchase), "handing" (the data is changed and may be taken); a
-// completed order (progress "2") has handed its data over.
+// completed order (progress "2") has handed its data over. "accountUnchecked" true marks a paid
+// order whose account data customer service has not checked yet.
 namespace AccountOrders {
 
 inline constexpr const char* checking = "checking";

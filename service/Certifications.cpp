@@ -2,11 +2,46 @@
 
 #include "service/OrderPayment.h"
 
-std::string Certifications::addPhoto(std::string_view userId, std::string_view side, std::string jpeg)
+std::optional<std::string> Certifications::addPhoto(std::string_view userId, std::string_view side, std::string jpeg)
 {
+    std::erase_if(photos_, [&](const auto& entry) {
+        const Photo& photo = entry.second;
+        return photo.userId == userId && photo.side == side && !isUnderReview(userId, entry.first);
+    });
+    if (photoBytes(userId) + jpeg.size() > largestTotalPerUser)
+        return std::nullopt;
     std::string fileName = "idcard" + std::to_string(nextPhoto_++) + "_" + std::string(side) + ".jpg";
     photos_[fileName] = Photo { std::string(userId), std::string(side), std::move(jpeg) };
     return fileName;
+}
+
+std::size_t Certifications::photoBytes(std::string_view userId) const
+{
+    std::size_t bytes = 0;
+    for (const auto& [fileName, photo] : photos_)
+        if (photo.userId == userId)
+            bytes += photo.jpeg.size();
+    return bytes;
+}
+
+bool Certifications::isUnderReview(std::string_view userId, std::string_view fileName) const
+{
+    auto found = records_.find(userId);
+    return found != records_.end() && found->second.state.state == checking
+        && (found->second.reviewedFront == fileName || found->second.reviewedBack == fileName);
+}
+
+void Certifications::endReview(std::string_view userId, Record& record)
+{
+    const Photo* front = photo(userId, record.reviewedFront, Certifications::front);
+    const Photo* back = photo(userId, record.reviewedBack, Certifications::back);
+    if (front && back && front->jpeg == back->jpeg)
+        record.state = State { refused, "认证未通过", "身份证正面与反面是同一张照片,请重新上传" };
+    else
+        record.state = State { passed, "", "" };
+    // The pictures served the review only.
+    photos_.erase(record.reviewedFront);
+    photos_.erase(record.reviewedBack);
 }
 
 const Certifications::Photo* Certifications::photo(std::string_view userId, std::string_view fileName,
@@ -43,12 +78,7 @@ Certifications::State Certifications::look(std::string_view userId)
         if (!record.reviewSeen) {
             record.reviewSeen = true;
         } else {
-            const Photo* front = photo(userId, record.reviewedFront, Certifications::front);
-            const Photo* back = photo(userId, record.reviewedBack, Certifications::back);
-            if (front && back && front->jpeg == back->jpeg)
-                record.state = State { refused, "认证未通过", "身份证正面与反面是同一张照片,请重新上传" };
-            else
-                record.state = State { passed, "", "" };
+            endReview(userId, record);
         }
     }
     return record.state;

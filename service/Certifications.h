@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -7,7 +8,9 @@
 #include <string_view>
 
 // The users' identity certifications and seller guarantees, for the run. ID pictures are kept in
-// memory only (never written anywhere, never logged) and live as long as the run.
+// memory only (never written anywhere, never logged): one per user and side (a new upload replaces
+// the earlier one, unless a review holds it), at most `largestTotalPerUser` bytes per user, and
+// those of a review are dropped when the review ends.
 //
 // A certification goes: not started (0) → the two sides of the ID card uploaded → a credit
 // certification registered (a transaction) → completed on the Alipay page → queried: checking (1)
@@ -45,8 +48,15 @@ public:
         std::string refuseDetail;
     };
 
-    // Keeps an uploaded side and returns its file name.
-    std::string addPhoto(std::string_view userId, std::string_view side, std::string jpeg);
+    // What the pictures a user holds may weigh together: both sides at the largest upload.
+    static constexpr std::size_t largestTotalPerUser = 20 * 1024 * 1024;
+
+    // Keeps an uploaded side in place of the user's earlier one and returns its file name; none,
+    // and nothing changed but the earlier one gone, when the user's pictures would weigh more than
+    // allowed.
+    std::optional<std::string> addPhoto(std::string_view userId, std::string_view side, std::string jpeg);
+    // How many bytes of pictures the user holds.
+    std::size_t photoBytes(std::string_view userId) const;
     // The user's picture of that file name and side; none for another user's or another side's.
     const Photo* photo(std::string_view userId, std::string_view fileName, std::string_view side) const;
 
@@ -73,6 +83,9 @@ private:
         bool reviewSeen = false;
         bool guaranteed = false;
     };
+
+    bool isUnderReview(std::string_view userId, std::string_view fileName) const;
+    void endReview(std::string_view userId, Record& record);
 
     std::map<std::string, Photo, std::less<>> photos_;
     std::map<std::string, Transaction, std::less<>> transactions_;

@@ -37,6 +37,7 @@ DemoService::DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData d
     sessions_.wallets() = WalletStore::fromJSON(data_.file("wallet"), sessions_.funds());
     OrderBook::loadSamples(sessions_, data_.file("orders"), now);
     sessions_.listings() = SellerListings::fromJSON(data_.file("listings"), now);
+    sessions_.signInLimits() = SignInLimits::fromJSON(data_.file("signin"));
     for (const auto& [userId, records] : data_.file("usercenter")["users"].dictionaryValue())
         for (const auto& number : records["favorites"].arrayValue())
             sessions_.favorites().add(userId, number.stringValue());
@@ -44,6 +45,7 @@ DemoService::DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData d
 
 DemoService::~DemoService()
 {
+    listener_.reset();
     if (server_) {
         soup_server_disconnect(server_);
         g_object_unref(server_);
@@ -75,20 +77,10 @@ bool DemoService::listen(unsigned port, std::string& error)
     server_ = soup_server_new("server-header", "ksmm-demo-service", nullptr);
     soup_server_add_early_handler(server_, nullptr, &DemoService::handleHeaders, this, nullptr);
     soup_server_add_handler(server_, nullptr, &DemoService::handle, this, nullptr);
-    GError* listenError = nullptr;
-    GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
-    GSocketAddress* address = g_inet_socket_address_new(loopback, static_cast<guint16>(port));
-    g_object_unref(loopback);
-    gboolean listening = soup_server_listen(server_, address, static_cast<SoupServerListenOptions>(0), &listenError);
-    g_object_unref(address);
-    if (!listening) {
-        error = std::string("cannot listen on 127.0.0.1:") + std::to_string(port) + ": " + listenError->message;
-        g_error_free(listenError);
+    listener_ = SharedPortListener::listen(server_, port, error);
+    if (!listener_)
         return false;
-    }
-    GSList* uris = soup_server_get_uris(server_);
-    const int boundPort = g_uri_get_port(static_cast<GUri*>(uris->data));
-    g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+    const unsigned boundPort = listener_->port();
 
     const std::string host = "127.0.0.1:" + std::to_string(boundPort);
     baseURL_ = "http://" + host;

@@ -14,9 +14,11 @@
 #include "service/SampleData.h"
 #include "service/ServiceConfig.h"
 #include "service/SessionStore.h"
+#include "service/SharedPortListener.h"
 
 // The demo marketplace service: one HTTP server on 127.0.0.1 that answers as the API, web,
-// user-centre and chat hosts at once and serves the demo's pictures. It runs on the thread-default
+// user-centre and chat hosts at once and serves the demo's pictures (on its port also over TLS,
+// for the pages the app hands to the system browser over HTTPS). It runs on the thread-default
 // main context of the thread that calls listen(); everything happens on that thread.
 class DemoService {
 public:
@@ -57,4 +59,5 @@ private:
     std::string baseURL_;
     std::string helpBaseURL_;
     SoupServer* server_ = nullptr;
+    std::unique_ptr<SharedPortListener> listener_;
 };

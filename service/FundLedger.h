@@ -42,6 +42,9 @@ public:
     static FundLedger fromJSON(const JSON& rows, const Date& now);
 
     void add(FundRecord record);
+    // Adds a settled movement of the user's money made now: money in ("+") or out ("-").
+    void addSettled(std::string_view userId, std::string_view accountType, std::string typeName, std::string statusName,
+        bool moneyIn, const Decimal& money, std::string orderNo);
 
     // A range of whole days, both ends included, and whether archived records count.
     struct Range {

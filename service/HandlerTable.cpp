@@ -47,5 +47,7 @@ HandlerTable HandlerTable::standard()
     addOrderDetailHandlers(table);
     addRechargeHandlers(table);
     addCertificationHandlers(table);
+    addBindMobileHandlers(table);
+    addCheckInHandlers(table);
     return table;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/Decimal.h"
+#include "service/AccountOrders.h"
 #include "service/OrderPayment.h"
 #include "service/SampleTime.h"
 #include "service/SessionStore.h"
@@ -117,6 +118,17 @@ std::string listStatus(const JSON& order)
     return progress == "11" || progress == "2" ? progress : "1";
 }
 
+bool isCompleted(const JSON& order)
+{
+    const std::string kind = order["type"].stringValue();
+    const std::string status = listStatus(order);
+    if (kind == phoneOrder)
+        return status == "3";
+    if (kind == cardOrder)
+        return status == "1";
+    return status == "2";
+}
+
 JSON buyerRow(const JSON& order)
 {
     JSON row = baseRow(order);
@@ -129,15 +141,16 @@ JSON buyerRow(const JSON& order)
         row.set("price", order["orderPrice"].stringValue());
         row.remove("totalPrice");
     }
+    // A praise or a complaint ends the buyer's rating buttons.
+    const bool completed = isCompleted(order);
+    const bool praised = order["buyerPraised"].boolValue() || order["buyerComplained"].boolValue();
+    row.set("ifShowZan", completed && !praised);
     if (kind != goodsOrder)
         return row;
-    const bool completed = status == "2";
-    // A praise or a complaint ends the buyer's rating buttons.
-    const bool praised = order["buyerPraised"].boolValue() || order["buyerComplained"].boolValue();
     row.set("ifShowGet", status == "11" && !order["notReceived"].boolValue());
-    row.set("ifShowZan", completed && !praised);
     row.set("ifShowOther", status == "-2" || (completed && praised));
-    row.set("extractAccount", order["commodityType"].stringValue() == "-6" && isPaid(order) && !isCancelled(order));
+    // The account's data can be taken once it is handed over (the data page has nothing before).
+    row.set("extractAccount", AccountOrders::isAccountOrder(order) && AccountOrders::dataReady(order));
     return row;
 }
 

@@ -42,6 +42,9 @@ void describeGoods(JSON& order, const GoodsCatalog::Listing& listing);
 // "11" delivered, "2" completed, "-2" cancelled; phone "0" unpaid, "1" paid, "3" done, "4"
 // cancelled; game cards "2" unpaid, "0" paid, "1" done, "3" failed.
 std::string listStatus(const JSON& order);
+// Whether the trade ended well (goods completed, phone credit or game card delivered): its buyer,
+// and a goods order's seller, may then praise it or complain about it, once.
+bool isCompleted(const JSON& order);
 
 // A row of the buyer's lists (goods, phone and card: each with its status words and flags) and
 // of the seller's list.

@@ -139,8 +139,12 @@ JSON goodsOrderInfo(const JSON& order, const std::string& viewerId, const GameCa
 JSON goodsOrderLog(const JSON& order)
 {
     JSON log = JSON::array();
-    const auto add = [&](const std::string& text, double minutes) {
-        log.append(JSON::object({ { "contentText", text }, { "addTime", placedPlus(order, minutes) } }));
+    // A step taken in this run carries its own time under `recorded`; the sample orders' steps
+    // are dated so many minutes after the order was placed.
+    const auto add = [&](const std::string& text, double minutes, const char* recorded = nullptr) {
+        const bool known = recorded && order[recorded].isString();
+        log.append(JSON::object({ { "contentText", text },
+            { "addTime", known ? order[recorded].stringValue() : placedPlus(order, minutes) } }));
     };
     add("订单已提交，等待买家付款", 0);
     if (!OrderPayment::isPaid(order)) {
@@ -148,19 +152,24 @@ JSON goodsOrderLog(const JSON& order)
             add("订单超时未付款，已自动关闭", paymentWindowSeconds / 60);
         return log;
     }
-    add("买家已付款，等待卖家发货", 3);
+    add("买家已付款，等待卖家发货", 3, paidTimeKey);
     if (isCancelled(order)) {
         add("卖家未能发货，货款已退回买家账户", 120);
         return log;
     }
     const std::string progress = order["progress"].stringValue();
     if (progress == "11" || progress == "2")
-        add("卖家已发货，请登录游戏查收", 45);
+        add("卖家已发货，请登录游戏查收", 45, deliveredTimeKey);
     if (order["notReceived"].boolValue())
-        add("买家反馈未收到货，客服已介入处理", 90);
+        add("买家反馈未收到货，客服已介入处理", 90, notReceivedTimeKey);
     if (progress == "2")
-        add("买家已确认收货，交易完成", 60);
+        add("买家已确认收货，交易完成", 60, completedTimeKey);
     return log;
+}
+
+void recordStepTime(JSON& order, const char* key)
+{
+    order.set(key, Date::now().format(timePattern));
 }
 
 JSON cardOrderInfo(const JSON& order, const GameCatalog& games)

@@ -27,6 +27,13 @@ inline constexpr double paymentWindowSeconds = 24 * 60 * 60;
 JSON goodsOrderInfo(const JSON& order, const std::string& viewerId, const GameCatalog& games, const Date& now);
 // The goods order's status log, oldest first ("contentText", "addTime").
 JSON goodsOrderLog(const JSON& order);
+// Where a goods order keeps when a step of its trade was taken in this run, for its log.
+inline constexpr const char* paidTimeKey = "paidTime";
+inline constexpr const char* deliveredTimeKey = "deliveredTime";
+inline constexpr const char* notReceivedTimeKey = "notReceivedTime";
+inline constexpr const char* completedTimeKey = "completedTime";
+// Notes that the step is taken now.
+void recordStepTime(JSON& order, const char* key);
 JSON cardOrderInfo(const JSON& order, const GameCatalog& games);
 JSON phoneOrderInfo(const JSON& order);
 // The codes of a delivered membership are activated on the video platform's page.

@@ -8,6 +8,7 @@
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Digest.h"
 #include "platform/foundation/PercentEncoding.h"
+#include "service/OrderDetails.h"
 #include "service/SessionStore.h"
 
 namespace OrderPayment {
@@ -85,23 +86,34 @@ bool settle(SessionStore& sessions, JSON order, const Funds& funds, const std::s
     user->points -= funds.points;
     order.set("status", paid);
     order.set("paidWith", channel);
+    OrderDetails::recordStepTime(order, OrderDetails::paidTimeKey);
     order.remove("partnerTrade");
     const std::string orderNo = order["orderNo"].stringValue();
     sessions.updateOrder(orderNo, order);
-    if (!funds.money.isZero()) {
-        FundRecord record;
-        record.userId = user->userId;
-        record.accountType = "2";
-        record.typeName = "购买商品";
-        record.statusName = "交易成功";
-        record.sign = "-";
-        record.money = funds.money;
-        record.colorStatus = 2;
-        record.orderNo = orderNo;
-        record.time = Date::now();
-        sessions.funds().add(record);
-    }
+    if (!funds.money.isZero())
+        sessions.funds().addSettled(user->userId, "2", "购买商品", "交易成功", false, funds.money, orderNo);
     return true;
+}
+
+Report settleReported(SessionStore& sessions, std::string_view ticket)
+{
+    if (ticket.empty())
+        return {};
+    const auto found = sessions.ordersWhere([ticket](const JSON& order) {
+        return order["partnerTrade"]["ticket"].stringValue() == ticket || order["paidTicket"].stringValue() == ticket;
+    });
+    if (found.empty())
+        return {};
+    JSON order = found.front();
+    const std::string orderNo = order["orderNo"].stringValue();
+    if (isPaid(order))
+        return { Notice::settledBefore, orderNo, "" };
+    const JSON trade = order["partnerTrade"];
+    const Funds funds { Decimal::parse(trade["money"].stringValue()).value_or(Decimal()), trade["points"].intValue() };
+    // A repeated report of this payment finds the order by the ticket it paid with.
+    order.set("paidTicket", std::string(ticket));
+    const bool paid = settle(sessions, order, funds, trade["channel"].stringValue());
+    return { paid ? Notice::settled : Notice::fundsGone, orderNo, trade["rest"].stringValue() };
 }
 
 std::string randomHex(std::size_t bytes)
@@ -120,6 +132,14 @@ std::string alipayOrderString(const std::string& appId, const std::string& subje
     const auto value = [](const std::string& text) { return PercentEncoding::encode(text, CharacterSet::urlQueryValueAllowed()); };
     return "app_id=" + value(appId) + "&biz_content=" + value(business.dump()) + "&charset=utf-8&method=alipay.trade.app.pay"
         + (notifyURL.empty() ? "" : "&notify_url=" + value(notifyURL)) + "&sign_type=RSA2&version=1.0&sign=" + value(outTradeNo);
+}
+
+std::string weChatServices(const std::string& subject, const Decimal& amount, const std::string& outTradeNo,
+    const std::string& notifyURL)
+{
+    const auto value = [](const std::string& text) { return PercentEncoding::encode(text, CharacterSet::urlQueryValueAllowed()); };
+    return "subject=" + value(subject) + "&total_fee=" + amount.formatted(2) + "&out_trade_no=" + value(outTradeNo)
+        + "&notify_url=" + value(notifyURL);
 }
 
 } // namespace OrderPayment

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/foundation/Decimal.h"
 #include "platform/foundation/JSON.h"
@@ -10,8 +11,10 @@ struct DemoUser;
 class SessionStore;
 
 // How the demo pays an order. An order (SessionStore) keeps "orderPrice" (a decimal text),
-// "status" (1 awaiting payment, 2 paid), "verified" (the buyer passed a check for it) and, while
-// an outside payment is under way, "partnerTrade" (the funds it leaves to the balance and points).
+// "status" (1 awaiting payment, 2 paid), "verified" (the buyer passed a check for it),
+// "isOnlyZuan" (paid in points alone), "paidTime" once paid and, while an outside payment is under
+// way, "partnerTrade" (the funds it leaves to the balance and points, and the one-time ticket the
+// payment service reports the payment with); a paid order keeps that ticket as "paidTicket".
 namespace OrderPayment {
 
 inline constexpr int awaitingPayment = 1;
@@ -37,6 +40,18 @@ JSON payInfo(const JSON& order, const DemoUser& user);
 // records. False, and nothing changed, when the user no longer has the funds.
 bool settle(SessionStore& sessions, JSON order, const Funds& funds, const std::string& channel);
 
+// What the payment service's report of an outside payment did to the order its ticket names.
+enum class Notice { unknownTicket, settled, settledBefore, fundsGone };
+struct Report {
+    Notice notice = Notice::unknownTicket;
+    std::string orderNo;
+    // What was paid outside ("12.50").
+    std::string rest;
+};
+// Settles the outside payment the ticket was issued for: the funds it left to the balance and
+// points are taken and the order is paid, once; a later report of the same ticket changes nothing.
+Report settleReported(SessionStore& sessions, std::string_view ticket);
+
 // `bytes` random bytes as lower-case hexadecimal (zeros when no random bytes could be had).
 std::string randomHex(std::size_t bytes);
 
@@ -44,6 +59,11 @@ std::string randomHex(std::size_t bytes);
 // with the address the payment service reports the payment to, when there is one.
 std::string alipayOrderString(const std::string& appId, const std::string& subject, const Decimal& amount,
     const std::string& outTradeNo, const std::string& notifyURL);
+
+// The services text of a WeChat payment (pairs as in an order string, values percent-encoded),
+// naming the address the payment service reports the payment to.
+std::string weChatServices(const std::string& subject, const Decimal& amount, const std::string& outTradeNo,
+    const std::string& notifyURL);
 
 // "138****5678" for a phone number (a short one is shown whole).
 std::string maskedPhone(const std::string& phone);

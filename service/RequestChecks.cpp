@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/foundation/Text.h"
 #include "service/ApiRequest.h"
 
 std::optional<int> wholeNumber(const std::string& text, int smallest, int largest)
@@ -20,6 +21,14 @@ std::optional<std::int64_t> idFilter(const std::string& text)
     if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     return std::stoll(text);
+}
+
+std::optional<std::string> receivingRole(const ApiRequest& request)
+{
+    std::string role = Text::trimmed(request.parameter("roleName"));
+    if (role.empty())
+        return std::nullopt;
+    return role;
 }
 
 std::optional<IdFilters> idFiltersOf(const ApiRequest& request, std::initializer_list<const char*> keys, std::string& message)

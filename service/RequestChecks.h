@@ -29,6 +29,10 @@ std::optional<IdFilters> idFiltersOf(const ApiRequest& request, std::initializer
 // Whether the record's text under each filter's key is the wanted id (-1 wants any).
 bool matchesIdFilters(const JSON& record, const IdFilters& ids);
 
+// The receiving role a goods order names ("roleName"), spaces around it taken off; none when it is
+// empty, as the marketplace cannot deliver goods to no one.
+std::optional<std::string> receivingRole(const ApiRequest& request);
+
 // One page of rows: rows `pageSize` × (`pageIndex` − 1) onwards, and the number of pages.
 struct Page {
     JSON list;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/foundation/Text.h"
 #include "service/FormDecoder.h"
 
 namespace {
@@ -74,7 +75,7 @@ bool addParts(ApiRequest& request, SoupServerMessage* message, std::string_view 
             if (const char* fileName = static_cast<const char*>(g_hash_table_lookup(parameters, "filename"))) {
                 const char* type = soup_message_headers_get_content_type(headers, nullptr);
                 request.files[name] = UploadedFile { fileName, type ? type : "", std::move(value) };
-            } else if (g_utf8_validate(value.data(), static_cast<gssize>(value.size()), nullptr)) {
+            } else if (Text::isValidUTF8(value)) { // a NUL is valid UTF-8 (GLib's check refuses it)
                 request.parameters[name] = std::move(value);
             } else {
                 readable = false;

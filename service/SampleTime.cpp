@@ -14,5 +14,10 @@ std::optional<Date> sampleMoment(const Date& now, int daysAgo, const std::string
         return std::nullopt;
     const double intoDay = clock->timeIntervalSince1970() - midnight->timeIntervalSince1970();
     const Date day = now.addingTimeInterval(-daysAgo * secondsPerDay).startOfDay();
-    return day.addingTimeInterval(intoDay);
+    if (daysAgo > 0)
+        return day.addingTimeInterval(intoDay);
+    // Today's times are laid over the part of the day that has passed, in the same order, so no
+    // record is from the future (it would sort before everything made during the run).
+    const double passed = now.timeIntervalSince1970() - day.timeIntervalSince1970();
+    return day.addingTimeInterval(intoDay * passed / secondsPerDay);
 }

@@ -50,6 +50,7 @@ SessionStore SessionStore::fromJSON(const JSON& users)
         user.mobile = row["mobile"].stringValue();
         user.weChatNick = row["weChatNick"].stringValue();
         user.fingerprintPayment = row["fingerprintPayment"].boolValue();
+        user.informationIncomplete = row["informationIncomplete"].boolValue();
         store.users_.emplace(user.userId, std::move(user));
     }
     return store;
@@ -57,15 +58,23 @@ SessionStore SessionStore::fromJSON(const JSON& users)
 
 SessionStore::LoginResult SessionStore::login(std::string_view userId, std::string_view password)
 {
-    auto found = users_.find(userId);
-    if (found == users_.end() || !samePassword(password, found->second.password))
+    const DemoUser* found = userWithPassword(userId, password);
+    if (!found)
         return { LoginOutcome::wrongPassword, {} };
-    if (found->second.locked)
+    if (found->locked)
         return { LoginOutcome::locked, {} };
-    std::string token = issueToken(found->first);
+    std::string token = issueToken(found->userId);
     if (token.empty())
         return { LoginOutcome::wrongPassword, {} };
     return { LoginOutcome::loggedIn, token };
+}
+
+const DemoUser* SessionStore::userWithPassword(std::string_view userId, std::string_view password) const
+{
+    auto found = users_.find(userId);
+    if (found == users_.end() || !samePassword(password, found->second.password))
+        return nullptr;
+    return &found->second;
 }
 
 std::string SessionStore::issueToken(std::string_view userId)

@@ -15,6 +15,7 @@
 #include "service/FundLedger.h"
 #include "service/RechargeHistory.h"
 #include "service/SellerListings.h"
+#include "service/SignInLimits.h"
 #include "service/ShoppingCarts.h"
 #include "service/UserCenterRecords.h"
 #include "service/UserFavorites.h"
@@ -37,6 +38,9 @@ struct DemoUser {
     std::string mobile;
     std::string weChatNick;
     bool fingerprintPayment = false;
+    // The marketplace lacks the user's real-name information (name, ID number) until a payout
+    // account is bound with them.
+    bool informationIncomplete = false;
 };
 
 // Everything a run of the service changes: users' balances, the tokens issued at login, the
@@ -45,8 +49,8 @@ struct DemoUser {
 class SessionStore {
 public:
     // From the sample users: an array of objects with "userId", "password", "money", "totalMoney",
-    // "yajin" (money as texts, never floats), "kzuan", "onLine", "locked", "mobile", "weChatNick"
-    // and "fingerprintPayment". Rows without a user id or with an amount that is not a decimal are
+    // "yajin" (money as texts, never floats), "kzuan", "onLine", "locked", "mobile", "weChatNick",
+    // "fingerprintPayment" and "informationIncomplete". Rows without a user id or with an amount that is not a decimal are
     // skipped.
     static SessionStore fromJSON(const JSON& users);
 
@@ -59,6 +63,8 @@ public:
     // where the same user is logged in on several devices.
     LoginResult login(std::string_view userId, std::string_view password);
     std::optional<std::string> userForToken(std::string_view token) const;
+    // The user when the password is theirs (locked or not); none otherwise.
+    const DemoUser* userWithPassword(std::string_view userId, std::string_view password) const;
 
     const DemoUser* user(std::string_view userId) const;
     DemoUser* user(std::string_view userId);
@@ -91,6 +97,8 @@ public:
     VerificationCodes& codes() { return codes_; }
     // The image codes shown and the password flow's passed checks.
     AccountChecks& accountChecks() { return accountChecks_; }
+    // Wrong passwords, code requests and refused numbers of the sign-in and registration flows.
+    SignInLimits& signInLimits() { return signInLimits_; }
     // What the demo's WeChat host granted.
     WeChatGrants& weChatGrants() { return weChatGrants_; }
 
@@ -135,6 +143,7 @@ private:
     Certifications certifications_;
     VerificationCodes codes_;
     AccountChecks accountChecks_;
+    SignInLimits signInLimits_;
     WeChatGrants weChatGrants_;
     std::map<std::string, std::string, std::less<>> partnerUsers_;
     RechargeHistory rechargeHistory_;

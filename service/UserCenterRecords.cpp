@@ -24,3 +24,23 @@ void UserCenterRecords::changeChoice(std::string_view userId, int type, int valu
 {
     choices_[std::string(userId)][type] = value;
 }
+
+bool UserCenterRecords::checkIn(std::string_view userId, const std::string& day)
+{
+    auto found = checkIns_.find(userId);
+    if (found == checkIns_.end())
+        found = checkIns_.emplace(std::string(userId), std::set<std::string, std::less<>>()).first;
+    return found->second.insert(day).second;
+}
+
+std::size_t UserCenterRecords::checkInDays(std::string_view userId) const
+{
+    const auto found = checkIns_.find(userId);
+    return found == checkIns_.end() ? 0 : found->second.size();
+}
+
+bool UserCenterRecords::checkedIn(std::string_view userId, std::string_view day) const
+{
+    const auto found = checkIns_.find(userId);
+    return found != checkIns_.end() && found->second.contains(day);
+}

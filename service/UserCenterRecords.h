@@ -26,8 +26,15 @@ public:
     void addFeedback(JSON feedback) { feedback_.push_back(std::move(feedback)); }
     const std::vector<JSON>& feedback() const { return feedback_; }
 
+    // The days ("yyyy-MM-dd") the user checked in on the check-in page; false when the user had
+    // checked in on that day already.
+    bool checkIn(std::string_view userId, const std::string& day);
+    std::size_t checkInDays(std::string_view userId) const;
+    bool checkedIn(std::string_view userId, std::string_view day) const;
+
 private:
     std::map<std::string, std::set<int>, std::less<>> read_;
     std::map<std::string, std::map<int, int>, std::less<>> choices_;
     std::vector<JSON> feedback_;
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> checkIns_;
 };

@@ -1,5 +1,8 @@
 #include "app/Expand/CustomerServiceChatViewController.h"
 
+#include "app/Expand/WebOrigin.h"
+#include "platform/foundation/Settings.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 #include "platform/web/UIWebView.h"
 
@@ -13,12 +16,23 @@ CustomerServiceChatViewController::CustomerServiceChatViewController(std::string
 {
 }
 
+CustomerServiceChatViewController::Navigation CustomerServiceChatViewController::navigationFor(const std::optional<URL>& url,
+    bool mainFrame, const std::string& chatBase)
+{
+    if (!url)
+        return Navigation::refuse;
+    if (!mainFrame || WebOrigin::of(chatBase).matches(*url))
+        return Navigation::load;
+    return WebOrigin::isWebScheme(*url) ? Navigation::openInBrowser : Navigation::refuse;
+}
+
 void CustomerServiceChatViewController::setupUI()
 {
     auto page = UIWebView::create(view()->bounds());
     view()->addSubview(page);
     makeConstraints(page, [](ConstraintMaker& make) { make.edges.equalToSuperview(); });
     page->setDataDetectorTypes(UIDataDetectorTypes::None);
+    page->setDelegate(std::static_pointer_cast<CustomerServiceChatViewController>(sharedController()));
     webView = page;
 }
 
@@ -27,4 +41,18 @@ void CustomerServiceChatViewController::bindViewModel()
     const auto request = URLRequest::withURLString(address_);
     if (auto page = webView.lock(); page && request.url())
         page->loadRequest(request);
+}
+
+bool CustomerServiceChatViewController::shouldStartLoadWithRequest(UIWebView&, const URLRequest& request, UIWebViewNavigationType)
+{
+    switch (navigationFor(request.url(), request.targetsMainFrame(), Settings::shared().chatBaseURL())) {
+    case Navigation::load:
+        return true;
+    case Navigation::openInBrowser:
+        UIApplication::shared().openURL(request.url()->absoluteString());
+        return false;
+    case Navigation::refuse:
+        return false;
+    }
+    return false;
 }

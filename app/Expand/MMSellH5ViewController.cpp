@@ -13,6 +13,7 @@
 #include "app/Class/Root/Request.h"
 #include "app/Class/Root/URLHelpers.h"
 #include "app/Expand/HUDHelpers.h"
+#include "app/Expand/OwnHosts.h"
 #include "app/Expand/PageJavaScriptModel.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/URL.h"
@@ -49,10 +50,11 @@ std::shared_ptr<MMSellH5ViewController> MMSellH5ViewController::sharedPage()
 std::string MMSellH5ViewController::signedAddress(const std::string& path)
 {
     const auto& app = KSMMApp::shared();
-    // The session's token, device and signature go to the app's own hosts only; an address the
-    // server sent for another host opens without them.
+    // The session's token, device and signature go to the app's own pages only; an address the
+    // server sent for another host, or for plain http where the host's base is https, opens
+    // without them.
     const auto url = URL::fromString(path);
-    if (!url || !MMWebPageRouter(MMWebPageRouter::Hosts::fromSettings()).isOwnHost(*url))
+    if (!url || !OwnHosts::fromSettings().isOwnPage(*url))
         return appendingQuery(path, { { "appId", kClientId() }, { "platform", "ios" } });
     return appendingQuery(path, {
         { "appId", kClientId() },
@@ -106,9 +108,9 @@ void MMSellH5ViewController::didFinishPageLoad(UIWebView& page)
     setTitle(page.stringByEvaluatingJavaScript("document.title"));
     hideLoading(*view());
     // The bridge (and with it the verification codes and listing values the app hands to the
-    // page) reaches a document of the app's own hosts only.
+    // page) reaches a document of the app's own pages only.
     const auto shown = page.request();
-    const bool ownPage = shown && shown->url() && router_.isOwnHost(*shown->url());
+    const bool ownPage = shown && shown->url() && router_.isOwnPage(*shown->url());
     jsContext = ownPage ? page.javaScriptContext() : nullptr;
     if (!jsContext)
         return;

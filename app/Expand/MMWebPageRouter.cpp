@@ -34,6 +34,14 @@ MMWebPageRoute paymentRoute(const std::string& lowerText)
     return route;
 }
 
+// The system browser, for a web address (own hosts and the help host are web addresses only).
+MMWebPageRoute externalRoute(const URL& url)
+{
+    auto route = routeTo(Action::openExternally);
+    route.url = url.absoluteString();
+    return route;
+}
+
 } // namespace
 
 bool MMWebPageRouter::isWebScheme(const URL& url)
@@ -48,16 +56,21 @@ MMWebPageRouter::Hosts MMWebPageRouter::Hosts::fromSettings()
 }
 
 MMWebPageRouter::MMWebPageRouter(Hosts hosts)
-    : web_(WebOrigin::of(hosts.web))
+    : own_(hosts.web, hosts.userCenter, hosts.chat)
+    , web_(WebOrigin::of(hosts.web))
     , userCenter_(WebOrigin::of(hosts.userCenter))
-    , chat_(WebOrigin::of(hosts.chat))
     , help_(WebOrigin::of(hosts.help))
 {
 }
 
 bool MMWebPageRouter::isOwnHost(const URL& url) const
 {
-    return web_.matches(url) || userCenter_.matches(url) || chat_.matches(url);
+    return own_.isOwnHost(url);
+}
+
+bool MMWebPageRouter::isOwnPage(const URL& url) const
+{
+    return own_.isOwnPage(url);
 }
 
 std::optional<JSON> MMWebPageRouter::statusMessageOf(const std::string& urlText)
@@ -84,6 +97,10 @@ MMWebPageRoute MMWebPageRouter::route(const std::optional<URL>& url, bool mainFr
         const bool plainOwnPage = route(url, true).action == Action::load;
         return routeTo(plainOwnPage ? Action::load : Action::refuse);
     }
+    // Only the own hosts' paths make the page act; of the other hosts only the help host does
+    // anything (it opens in the system browser).
+    if (!isOwnHost(*url))
+        return help_.matches(*url) ? externalRoute(*url) : routeTo(Action::refuse);
     const std::string path = lowercased(url->path());
     const std::string lowerText = lowercased(url->absoluteString());
 
@@ -107,17 +124,13 @@ MMWebPageRoute MMWebPageRouter::route(const std::optional<URL>& url, bool mainFr
         return routeTo(Action::backToCommodity);
     if (path.starts_with("/login"))
         return routeTo(Action::login);
-    // Only web addresses leave the app for the system browser.
-    if (isWebScheme(*url) && (help_.matches(*url) || path.starts_with("/protocol"))) {
-        auto route = routeTo(Action::openExternally);
-        route.url = url->absoluteString();
-        return route;
-    }
+    if (help_.matches(*url) || path.starts_with("/protocol"))
+        return externalRoute(*url);
     if (web_.matches(*url) && path.starts_with("/alipay"))
         return routeTo(Action::alipayAccount);
     if (web_.matches(*url) && path.starts_with("/bankcard"))
         return routeTo(Action::bankCard);
     if (path.starts_with("/fundrecords.aspx"))
         return routeTo(Action::fundRecords);
-    return routeTo(isOwnHost(*url) ? Action::load : Action::refuse);
+    return routeTo(Action::load);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Expand/MMWebPageRoute.h"
+#include "app/Expand/OwnHosts.h"
 #include "app/Expand/WebOrigin.h"
 
 class URL;
@@ -14,7 +15,9 @@ class URL;
 // Hosts are compared on the parsed URL, never as text prefixes: an own host is the scheme http or
 // https with exactly the host (and the port, where the base names one) of a configured base, so
 // "http://web.example.evil" or "http://web.example@evil" is not the web host "http://web.example".
-// Paths compare without regard to case.
+// Paths compare without regard to case. The rules that act on a path do so for the own hosts only
+// (a link to "/login" on another host, or "data:/login", is refused like any other address); the
+// help host keeps its own rule.
 class MMWebPageRouter {
 public:
     // The bases ("scheme://host[:port]") of the hosts the router knows.
@@ -35,8 +38,11 @@ public:
     // own host's page, and nothing else happens for it.
     MMWebPageRoute route(const std::optional<URL>& url, bool mainFrame = true) const;
 
-    // Whether the URL is on the web, user-centre or chat host, under either scheme.
+    // Whether the URL is on the web, user-centre or chat host, under either scheme (OwnHosts).
     bool isOwnHost(const URL& url) const;
+    // Whether a document at the URL is one of the app's own pages (OwnHosts): only such a page gets
+    // the bridge and signed addresses.
+    bool isOwnPage(const URL& url) const;
 
     // Whether the URL's scheme is http or https (any case): the only addresses the app hands to
     // the system browser.
@@ -47,8 +53,8 @@ public:
     static std::optional<JSON> statusMessageOf(const std::string& urlText);
 
 private:
+    OwnHosts own_;
     WebOrigin web_;
     WebOrigin userCenter_;
-    WebOrigin chat_;
     WebOrigin help_;
 };

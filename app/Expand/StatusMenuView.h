@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rx/PublishSubject.h"
@@ -46,6 +47,24 @@ public:
         registerBuilder(interfaceName, [titles] {
             auto menu = UIView::make<T>(CGRect { 0, 0, 375, height });
             addTabButtons(menu, titles);
+            return std::static_pointer_cast<StatusMenuView>(menu);
+        });
+    }
+
+    // The same, each tab's button also going to the menu's outlet given with its title; the menu
+    // is `menuHeight` points high.
+    template <class T>
+    static void registerMenuWithOutlets(const std::string& interfaceName,
+        std::vector<std::pair<std::string, std::weak_ptr<MMMenuButton> T::*>> tabs, CGFloat menuHeight = height)
+    {
+        registerBuilder(interfaceName, [tabs, menuHeight] {
+            auto menu = UIView::make<T>(CGRect { 0, 0, 375, menuHeight });
+            std::vector<std::string> titles;
+            for (const auto& tab : tabs)
+                titles.push_back(tab.first);
+            addTabButtons(menu, titles);
+            for (std::size_t index = 0; index < tabs.size(); ++index)
+                (*menu).*(tabs[index].second) = menu->buttons[index];
             return std::static_pointer_cast<StatusMenuView>(menu);
         });
     }

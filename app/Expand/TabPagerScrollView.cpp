@@ -1,7 +1,6 @@
 #include "app/Expand/TabPagerScrollView.h"
 
 #include "app/Expand/MMMetrics.h"
-#include "app/Expand/StatusMenuView.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
 TabPagerScrollView::TabPagerScrollView(const CGRect& frame)
@@ -9,10 +8,10 @@ TabPagerScrollView::TabPagerScrollView(const CGRect& frame)
 {
 }
 
-CGFloat TabPagerScrollView::pageHeight()
+CGFloat TabPagerScrollView::pageHeight(CGFloat menuHeight)
 {
     const CGFloat bars = kScreenHeight() > kHomeIndicatorScreenHeightThreshold ? 88 : 64;
-    return kScreenHeight() - bars - StatusMenuView::height;
+    return kScreenHeight() - bars - menuHeight;
 }
 
 void TabPagerScrollView::didCreate()
@@ -24,11 +23,11 @@ void TabPagerScrollView::didCreate()
     setDelegate(std::static_pointer_cast<TabPagerScrollView>(sharedView()));
 }
 
-void TabPagerScrollView::makeContentView(int pages)
+void TabPagerScrollView::makeContentView(int pages, CGFloat height)
 {
     contentView = UIView::create();
     addSubview(contentView);
-    const CGSize size { pages * kScreenWidth(), pageHeight() };
+    const CGSize size { pages * kScreenWidth(), height };
     makeConstraints(contentView, [&](ConstraintMaker& make) {
         make.left.equalToSuperview();
         make.top.equalToSuperview();

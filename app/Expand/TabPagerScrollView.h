@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Expand/StatusMenuView.h"
 #include "platform/rx/PublishSubject.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UIScrollViewDelegate.h"
@@ -19,12 +20,12 @@ public:
 
     // The height of one page: the screen less the navigation bar (88 points on screens with a home
     // indicator, else 64) and the menu.
-    static CGFloat pageHeight();
+    static CGFloat pageHeight(CGFloat menuHeight = StatusMenuView::height);
 
     // Paging on, bouncing off, no scroll indicator, the pager its own delegate.
     void didCreate() override;
-    // Makes the content view, `pages` screens wide.
-    void makeContentView(int pages);
+    // Makes the content view, `pages` screens wide and `height` high.
+    void makeContentView(int pages, CGFloat height = pageHeight());
     // Adds the pager to `root` from under its tab menu (none: 45 points down) to the bottom.
     void placeUnder(UIView& root, const std::shared_ptr<UIView>& menu);
     // Adds a view as the page at `index`, from `top` down to the content view's bottom.

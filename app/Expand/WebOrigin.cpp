@@ -24,7 +24,10 @@ bool WebOrigin::matches(const URL& url) const
     return !port || url.port() == port;
 }
 
-bool WebOrigin::matchesWithScheme(const URL& url) const
+bool WebOrigin::matchesWithoutDowngrade(const URL& url) const
 {
-    return matches(url) && Text::lowercased(url.scheme()) == scheme;
+    if (!matches(url))
+        return false;
+    const auto used = Text::lowercased(url.scheme());
+    return used == scheme || used == "https";
 }

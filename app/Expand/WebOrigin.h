@@ -20,6 +20,8 @@ struct WebOrigin {
     // Whether the URL's scheme is http or https (any case).
     static bool isWebScheme(const URL& url);
     bool matches(const URL& url) const;
-    // matches(), and the URL's scheme is the base's: an https base is not matched over http.
-    bool matchesWithScheme(const URL& url) const;
+    // matches(), over the base's scheme or over https where the base says http: a page reached
+    // over TLS is as much the base's own, but one reached over plain http is never an https base's
+    // (that would hand the session to whoever is on the way).
+    bool matchesWithoutDowngrade(const URL& url) const;
 };

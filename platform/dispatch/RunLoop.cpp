@@ -111,7 +111,11 @@ CFRunLoopRef CFRunLoopGetMain()
     return &mainLoop;
 }
 
-void CFRunLoopRun()
+namespace {
+
+// Runs the main loop nested until its run on the stack is stopped; `started` hears the run's id
+// first (0 when there is no run loop on this thread and nothing ran).
+void runNested(const std::function<void(NestedRunStack::RunId)>& started)
 {
     if (!DispatchQueue::isMainThread()) {
         std::fprintf(stderr, "CFRunLoopRun: only the main thread has a run loop; returning at once.\n");
@@ -121,6 +125,8 @@ void CFRunLoopRun()
     // Popped however the run ends: a run left on the stack would make every later stop aim at it.
     const NestedRunStack::Scope run(runs);
     const int depth = run.depth();
+    if (started)
+        started(runs.innermostRunId());
     while (!runs.isStopped(depth)) {
         if (g_main_context_iteration(mainContext(), FALSE))
             continue;
@@ -133,6 +139,13 @@ void CFRunLoopRun()
             runs.stopInnermost();
         }
     }
+}
+
+} // namespace
+
+void CFRunLoopRun()
+{
+    runNested({});
 }
 
 void CFRunLoopStop(CFRunLoopRef loop)
@@ -155,6 +168,39 @@ namespace RunLoop {
 int nestingDepth()
 {
     return NestedRunStack::shared().depth();
+}
+
+struct NestedRun::State {
+    // The run on the stack while it runs, else 0.
+    NestedRunStack::RunId id = 0;
+    bool stopped = false;
+};
+
+NestedRun::NestedRun()
+    : state_(std::make_shared<State>())
+{
+}
+
+void NestedRun::run() const
+{
+    if (state_->stopped || state_->id != 0)
+        return;
+    const auto state = state_;
+    runNested([&state](NestedRunStack::RunId id) { state->id = id; });
+    state->id = 0;
+    state->stopped = true;
+}
+
+void NestedRun::stop() const
+{
+    state_->stopped = true;
+    if (state_->id != 0)
+        NestedRunStack::shared().stop(state_->id);
+}
+
+bool NestedRun::isRunning() const
+{
+    return state_->id != 0;
 }
 
 void runUntilIdle()

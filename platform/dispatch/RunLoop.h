@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 // Nested run loops of the main thread, as the blocking windows use them:
 //   CFRunLoopRun() handles queued work, timers, replies and input until the matching
@@ -22,6 +23,29 @@ void CFRunLoopStop(CFRunLoopRef loop);
 namespace RunLoop {
 // How deep the nested runs are right now (0 outside any CFRunLoopRun).
 int nestingDepth();
+
+// A nested run of the main loop that only its own stop ends, for a window that blocks its caller
+// until it is answered: the window starts the run and stops that one, never whichever run is
+// innermost. A window answered while another blocking window is up over it thus ends its own wait
+// once the upper window's run has returned (runs nest, so an outer run returns after the runs
+// inside it), and the upper window's caller goes on waiting for its own answer. A handle: copies
+// are the same run. Main thread only.
+class NestedRun {
+public:
+    NestedRun();
+
+    // Runs the main loop nested until stop() (returns at once when stop() came first); a run
+    // that has returned does not run again. Elsewhere than on the main thread it returns at once.
+    void run() const;
+    // Ends this run after the current callout, or, when runs started inside it are still going,
+    // once they have returned.
+    void stop() const;
+    bool isRunning() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 // Runs the main context until there is nothing left to do right now (queued work, ready I/O),
 // without advancing a manual clock. Work on the background queues and awaited work (below) count

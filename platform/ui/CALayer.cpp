@@ -70,6 +70,35 @@ void CALayer::setOpacity(float opacity)
     changed();
 }
 
+void CALayer::setShadowColor(const UIColor& color)
+{
+    shadowColor_ = color;
+    changed();
+}
+
+void CALayer::setShadowOpacity(float opacity)
+{
+    shadowOpacity_ = std::clamp(opacity, 0.0f, 1.0f);
+    changed();
+}
+
+void CALayer::setShadowOffset(const CGSize& offset)
+{
+    shadowOffset_ = offset;
+    changed();
+}
+
+void CALayer::setShadowRadius(CGFloat radius)
+{
+    shadowRadius_ = std::max(0.0, radius);
+    changed();
+}
+
+bool CALayer::castsShadow() const
+{
+    return shadowOpacity_ > 0 && shadowColor_.alphaComponent() > 0 && !masksToBounds_;
+}
+
 void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer) { insertSublayer(layer, sublayers_.size()); }
 
 void CALayer::insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index)

@@ -13,9 +13,9 @@
 class CGContext;
 class DispatchSourceTimer;
 
-// The drawing properties of a view (corner radius, border, clipping, background) and a list of
-// plain sublayers drawn over the view's subviews (masks, previews). A view's own layer takes its
-// frame from the view; a sublayer's frame is in its parent layer's coordinates.
+// The drawing properties of a view (corner radius, border, clipping, background, shadow) and a
+// list of plain sublayers drawn over the view's subviews (masks, previews). A view's own layer
+// takes its frame from the view; a sublayer's frame is in its parent layer's coordinates.
 class CALayer {
 public:
     static std::shared_ptr<CALayer> create() { return std::make_shared<CALayer>(); }
@@ -42,6 +42,21 @@ public:
     void setHidden(bool hidden);
     float opacity() const { return opacity_; }
     void setOpacity(float opacity);
+
+    // The shadow, drawn under the layer and outside its bounds: the shape of everything the layer
+    // draws (background, border, content, sublayers and a view's subviews), moved by the offset
+    // and blurred by the radius, in the colour at the opacity. As on the phone: black, offset
+    // 0 × -3, radius 3, and opacity 0, so no shadow until one is given an opacity; a layer that
+    // masks to its bounds casts none.
+    const UIColor& shadowColor() const { return shadowColor_; }
+    void setShadowColor(const UIColor& color);
+    float shadowOpacity() const { return shadowOpacity_; }
+    void setShadowOpacity(float opacity);
+    CGSize shadowOffset() const { return shadowOffset_; }
+    void setShadowOffset(const CGSize& offset);
+    CGFloat shadowRadius() const { return shadowRadius_; }
+    void setShadowRadius(CGFloat radius);
+    bool castsShadow() const;
 
     const std::vector<std::shared_ptr<CALayer>>& sublayers() const { return sublayers_; }
     void addSublayer(const std::shared_ptr<CALayer>& layer);
@@ -83,6 +98,10 @@ private:
     std::optional<UIColor> backgroundColor_;
     bool hidden_ = false;
     float opacity_ = 1;
+    UIColor shadowColor_ = UIColor::black();
+    float shadowOpacity_ = 0;
+    CGSize shadowOffset_ { 0, -3 };
+    CGFloat shadowRadius_ = 3;
     std::vector<std::shared_ptr<CALayer>> sublayers_;
     CALayer* superlayer_ = nullptr;
     std::function<void()> changed_;

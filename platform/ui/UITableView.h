@@ -160,8 +160,9 @@ public:
     std::vector<UITableViewRowAction> editActionsForRowAtIndexPath(const IndexPath& indexPath);
     // Chooses one of those actions as the user would; false when there is no such action.
     bool performEditAction(const IndexPath& indexPath, std::size_t actionIndex);
-    // A leftward swipe on a row brings its actions out as buttons at the row's right end; a tap on
-    // one chooses it, a tap anywhere else in the table (or a reload) puts them away.
+    // A leftward swipe on a row brings its actions out as buttons at the row's right end, the row
+    // sliding left by their width so they cover none of it; a tap on one chooses it, a tap
+    // anywhere else in the table (or a reload) puts them away and the row slides back.
     void showRowActions(const IndexPath& indexPath);
     void hideRowActions();
     // The buttons out now, if any.
@@ -200,6 +201,8 @@ private:
     std::optional<IndexPath> rowUnderTouch(const UITouchSet& touches);
 
     void layoutRowActions();
+    // The width the shown row actions take at the row's right end (0 when none show).
+    CGFloat rowActionsWidth() const;
 
     // UITableView.cpp
     // A view cannot adopt subviews in its constructor; the index strip joins once it is shared.

@@ -223,8 +223,17 @@ void UITableView::hideRowActions()
 {
     if (!rowActionsView_)
         return;
+    const IndexPath row = rowActionsView_->row();
     rowActionsView_->removeFromSuperview();
     rowActionsView_.reset();
+    // The row slides back over the place of its actions.
+    if (const auto found = visibleCells_.find(row); found != visibleCells_.end())
+        configureVisibleCell(*found->second, row);
+}
+
+CGFloat UITableView::rowActionsWidth() const
+{
+    return rowActionsView_ ? std::min(rowActionsView_->preferredWidth(), bounds().width()) : 0;
 }
 
 void UITableView::layoutRowActions()
@@ -237,7 +246,9 @@ void UITableView::layoutRowActions()
         return;
     }
     const CGRect row = rectForRowAtIndexPath(rowActionsView_->row());
-    const CGFloat width = std::min(rowActionsView_->preferredWidth(), row.width());
+    const CGFloat width = rowActionsWidth();
     rowActionsView_->setFrame({row.maxX() - width, row.minY(), width, row.height()});
     bringSubviewToFront(rowActionsView_.get());
+    if (const auto found = visibleCells_.find(rowActionsView_->row()); found != visibleCells_.end())
+        configureVisibleCell(*found->second, found->first);
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/UITableView.h"
 
+#include "platform/ui/TableRowActionsView.h"
 #include "platform/ui/TableSectionIndexView.h"
 #include "platform/ui/layout/LayoutEngine.h"
 
@@ -137,7 +138,9 @@ void UITableView::configureVisibleCell(UITableViewCell& cell, const IndexPath& p
     const auto extent = geometry_.rowExtent(path);
     if (!extent)
         return;
-    cell.setFrame({0, extent->first, bounds().width(), extent->second});
+    // A row whose actions are out slides left to uncover them, as the phone platform shows them.
+    const CGFloat slide = rowActionsView_ && rowActionsView_->row() == path ? rowActionsWidth() : 0;
+    cell.setFrame({-slide, extent->first, bounds().width(), extent->second});
     cell.setSeparatorAppearance(separatorStyle_ == UITableViewCellSeparatorStyle::SingleLine, separatorColor_);
 }
 

@@ -20,7 +20,7 @@ std::shared_ptr<UIView> UIView::create(const CGRect& frame) { return std::make_s
 
 UIView::UIView(const CGRect& frame) : frame_(frame), layer_(CALayer::create())
 {
-    layer_->setChangeHandler([this] { setNeedsDisplay(); });
+    layer_->setChangeHandler([this] { layerDidChange(); });
 }
 
 UIView::~UIView() { layer_->setChangeHandler({}); }
@@ -314,6 +314,16 @@ void UIView::setNeedsDisplay()
 {
     needsDisplay_ = true;
     markAncestorsNeedDisplay();
+}
+
+void UIView::layerDidChange()
+{
+    setNeedsDisplay();
+    const bool shadow = layer_->castsShadow();
+    if (shadow || castShadow_)
+        if (auto parent = superview())
+            parent->setNeedsDisplay();
+    castShadow_ = shadow;
 }
 
 void UIView::markAncestorsNeedDisplay()

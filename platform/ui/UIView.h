@@ -182,6 +182,9 @@ private:
     bool subtreeNeedsLayout() const;
     void layoutSubtree();
     void markAncestorsNeedDisplay();
+    // A change of the layer redraws the view and, while it casts or cast a shadow (which falls
+    // outside it), its superview's area too.
+    void layerDidChange();
     std::size_t indexOfSubview(const UIView* view) const;
     CGPoint convertToRoot(CGPoint point) const;
     CGPoint convertFromRoot(CGPoint point) const;
@@ -196,6 +199,7 @@ private:
     bool opaque_ = true;
     UIViewContentMode contentMode_ = UIViewContentMode::ScaleToFill;
     std::shared_ptr<CALayer> layer_;
+    bool castShadow_ = false;
     int tag_ = 0;
     bool userInteractionEnabled_ = true;
     std::string accessibilityLabel_;

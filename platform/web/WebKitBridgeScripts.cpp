@@ -31,6 +31,40 @@ std::string documentStartScript()
       post(stringify({ navigate: event.destination.url }));
     });
   }
+  // New windows this document asks for: its links and forms aimed at another window, or opened
+  // with a modifier key or the middle button.
+  var announce = function (url) { post(stringify({ newWindow: url })); };
+  var opensWindow = function (target) {
+    var base = document.querySelector("base[target]");
+    var name = String(target || (base && base.target) || "").toLowerCase();
+    return name !== "" && name !== "_self" && name !== "_parent" && name !== "_top";
+  };
+  var activated = function (event) {
+    var path = event.composedPath();
+    for (var i = 0; i < path.length; i++) {
+      var node = path[i];
+      if ((node.localName === "a" || node.localName === "area") && typeof node.href === "string" && node.href) {
+        if (opensWindow(node.target) || event.button === 1 || event.ctrlKey || event.metaKey || event.shiftKey)
+          announce(node.href);
+        return;
+      }
+    }
+  };
+  window.addEventListener("click", activated, true);
+  window.addEventListener("auxclick", activated, true);
+  // Read through the prototype: a form's fields named "action", "method" or "target" hide them.
+  var formProperty = function (form, name) {
+    return Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, name).get.call(form);
+  };
+  window.addEventListener("submit", function (event) {
+    try {
+      var form = event.target;
+      if (!opensWindow(formProperty(form, "target"))) return;
+      var address = new URL(formProperty(form, "action"));
+      if (formProperty(form, "method") !== "post") address.search = new URLSearchParams(new FormData(form)).toString();
+      announce(address.href);
+    } catch (e) {}
+  }, true);
 })();)JS";
 }
 
@@ -68,6 +102,8 @@ std::optional<Message> parseMessage(const std::string& message)
         return std::nullopt;
     if (auto url = (*json)["navigate"].optionalString())
         return MainFrameNavigation {std::move(*url)};
+    if (auto url = (*json)["newWindow"].optionalString())
+        return PageNewWindow {std::move(*url)};
     if (auto call = (*json)["call"].optionalString()) {
         if (auto parsed = parsePageCall(*call))
             return std::move(*parsed);

@@ -19,7 +19,9 @@
 //    each argument's kind and string conversion) as JSON; a frame of another origin cannot
 //    dispatch events there;
 //  - the top document's own navigations, announced before WebKit asks whether they may start,
-//    so the engine can tell them from the navigations of frames inside the page.
+//    so the engine can tell them from the navigations of frames inside the page;
+//  - the new windows the top document asks for (its links and forms aimed at another window), so
+//    that a frame's new window is not taken for the page's.
 // Names are inserted as JSON string literals, so no name can change the script.
 namespace WebKitBridgeScripts {
 
@@ -44,7 +46,11 @@ struct PageCall {
 struct MainFrameNavigation {
     std::string url;
 };
-using Message = std::variant<PageCall, MainFrameNavigation>;
+// The top document is about to open a new window at `url`.
+struct PageNewWindow {
+    std::string url;
+};
+using Message = std::variant<PageCall, MainFrameNavigation, PageNewWindow>;
 
 // Reads a message of the relay; none when it is not one the relay makes.
 std::optional<Message> parseMessage(const std::string& message);

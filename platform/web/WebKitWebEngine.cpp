@@ -259,6 +259,17 @@ bool WebKitWebEngine::isMainFrameNavigation(const std::string& uri, bool isRedir
     return true;
 }
 
+bool WebKitWebEngine::isPageNewWindow(const std::string& uri)
+{
+    // As with navigations, announcements before the one found were never asked about.
+    const auto found = std::find_if(announcedNewWindows_.begin(), announcedNewWindows_.end(),
+        [&](const std::string& announced) { return sameAddress(announced, uri); });
+    if (found == announcedNewWindows_.end())
+        return false;
+    announcedNewWindows_.erase(announcedNewWindows_.begin(), found + 1);
+    return true;
+}
+
 void WebKitWebEngine::stopLoading()
 {
     ++loadGeneration_;
@@ -345,12 +356,15 @@ void WebKitWebEngine::scriptMessageReceived(const std::string& message)
     auto parsed = WebKitBridgeScripts::parseMessage(message);
     if (!parsed)
         return;
-    if (auto* navigation = std::get_if<WebKitBridgeScripts::MainFrameNavigation>(&*parsed)) {
-        announcedNavigations_.push_back(std::move(navigation->url));
-        if (announcedNavigations_.size() > announcementsKept)
-            announcedNavigations_.erase(announcedNavigations_.begin());
-        return;
-    }
+    const auto keep = [](std::vector<std::string>& announcements, std::string url) {
+        announcements.push_back(std::move(url));
+        if (announcements.size() > announcementsKept)
+            announcements.erase(announcements.begin());
+    };
+    if (auto* navigation = std::get_if<WebKitBridgeScripts::MainFrameNavigation>(&*parsed))
+        return keep(announcedNavigations_, std::move(navigation->url));
+    if (auto* newWindow = std::get_if<WebKitBridgeScripts::PageNewWindow>(&*parsed))
+        return keep(announcedNewWindows_, std::move(newWindow->url));
     auto& call = std::get<WebKitBridgeScripts::PageCall>(*parsed);
     receivePageCall(call.token, call.objectName, call.method, std::move(call.arguments));
 }
@@ -379,13 +393,18 @@ int WebKitWebEngine::onDecidePolicy(WebKitWebView*, void* decisionPointer, int t
         static_cast<WebKitNavigationPolicyDecision*>(decisionPointer));
     WebKitURIRequest* request = webkit().navigationActionGetRequest(action);
     const std::string uri = webkit().uriRequestGetURI(request) ? webkit().uriRequestGetURI(request) : "";
-    // A page's new window opens in this view, as the phone platform's web view did.
+    // A new window the top document asked for (its link or form aimed at another window) opens in
+    // this view, as the phone platform's web view did. Any other is a frame's: offered as the
+    // frame's, it opens nowhere, since a frame has no window of its own to show it in and must not
+    // replace the page. (window.open asks for a window through the "create" signal instead, which
+    // is not answered: it opens none.)
     const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
-    const bool mainFrame = newWindow || engine->isMainFrameNavigation(uri, webkit().navigationActionIsRedirect(action));
+    const bool mainFrame = newWindow ? engine->isPageNewWindow(uri)
+                                     : engine->isMainFrameNavigation(uri, webkit().navigationActionIsRedirect(action));
     const bool allowed = engine->decideNavigation(uri, navigationType(action), mainFrame);
     if (newWindow) {
         webkit().policyDecisionIgnore(decision);
-        if (allowed) {
+        if (allowed && mainFrame) {
             engine->expectOwnLoad(uri);
             webkit().webViewLoadRequest(engine->view_, request);
         }

@@ -22,8 +22,10 @@ typedef struct _GError GError;
 //
 // WebKit does not say which frame a navigation is for. A navigation counts as the page's own
 // (main frame) when the app started it, when the top document announced it (the relay hears the
-// document's navigation events before WebKit asks), when it is a redirect of the page's load in
-// progress, or when it opens a new window (which loads in this view); anything else is a frame's.
+// document's navigation events before WebKit asks), or when it is a redirect of the page's load in
+// progress; anything else is a frame's. A new window is the page's when the top document announced
+// it (its link or form aimed at another window) and then loads in this view; any other new window
+// is a frame's and opens nowhere.
 class WebKitWebEngine : public WebEngine {
 public:
     explicit WebKitWebEngine(UIWebView& owner);
@@ -55,6 +57,8 @@ private:
     bool isMainFrameNavigation(const std::string& uri, bool isRedirect);
     // The app starts a load of `uri` in the page: WebKit's question about it is the page's.
     void expectOwnLoad(const std::string& uri);
+    // Whether WebKit's new window at `uri` is one the top document asked for.
+    bool isPageNewWindow(const std::string& uri);
     void loadChanged(int loadEvent);
     void loadFailed(const GError* error);
     void scriptMessageReceived(const std::string& message);
@@ -71,6 +75,7 @@ private:
     // Whether the page's document announces its navigations (WebKit's navigation events are on).
     bool announcesNavigations_ = false;
     std::vector<std::string> announcedNavigations_;
+    std::vector<std::string> announcedNewWindows_;
     std::vector<std::string> expectedOwnLoads_;
     // The page's navigation allowed last, until its document commits or its load ends.
     std::optional<URLRequest> provisionalRequest_;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/foundation/Base64.h"
 #include "platform/foundation/Text.h"
+#include "service/PictureRenderer.h"
+#include "service/ServiceLog.h"
 
 namespace AccountRules {
 
@@ -11,6 +14,19 @@ namespace {
 bool allDigits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A new image code of the device, drawn as a picture; none when it could not be made.
+std::optional<std::string> drawnImageCode(const std::string& deviceId, ServiceContext& context)
+{
+    const std::string code = context.sessions.accountChecks().issueImageCode(deviceId);
+    auto picture = code.empty() ? std::nullopt
+                                : PictureRenderer::renderPNG(JSON::object(
+                                      { { "width", 100 }, { "height", 40 }, { "color", "#5B7BD5" }, { "text", code } }));
+    if (!picture)
+        return std::nullopt;
+    ServiceLog::line("图形验证码 " + code + "（设备 " + deviceId + "）");
+    return Base64::encode(*picture);
 }
 
 } // namespace
@@ -37,6 +53,24 @@ NewPassword readNewPassword(const ApiRequest& request, const ServiceContext& con
     if (length < 6 || length > 20)
         return { std::nullopt, ServiceReply::failure(ServiceStatus::missingParameter, "密码长度为6-20位，字母区分大小写") };
     return { std::move(*password), std::nullopt };
+}
+
+ServiceReply imageCodeNeed(const ApiRequest& request, ServiceContext& context, bool needed)
+{
+    if (!needed)
+        return ServiceReply::success(JSON::object({ { "needImage", false }, { "codeImage", "" } }));
+    auto picture = drawnImageCode(request.parameter("deviceId"), context);
+    if (!picture)
+        return ServiceReply::failure(ServiceStatus::notFound, "验证码生成失败");
+    return ServiceReply::success(JSON::object({ { "needImage", true }, { "codeImage", std::move(*picture) } }));
+}
+
+ServiceReply newImageCode(const ApiRequest& request, ServiceContext& context)
+{
+    auto picture = drawnImageCode(request.parameter("deviceId"), context);
+    if (!picture)
+        return ServiceReply::failure(ServiceStatus::notFound, "验证码生成失败");
+    return ServiceReply::success(JSON::object({ { "codeImage", std::move(*picture) } }));
 }
 
 } // namespace AccountRules

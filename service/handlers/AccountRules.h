@@ -24,6 +24,13 @@ inline constexpr int weChatChannel = 2;
 
 inline constexpr int statusAlreadyRegistered = -200010;
 inline constexpr int statusWrongCode = 3003;
+inline constexpr int statusWrongImageCode = 3005;
+// A registration code asked for without the image code the device must now type.
+inline constexpr int statusImageCodeNeeded = -200025;
+// Refusals the user can only take up with customer service: a number or account the marketplace
+// refuses, and a destination that had all the codes it may have.
+inline constexpr int statusAskCustomerService = -200015;
+inline constexpr int statusTooManyCodes = -200006;
 
 // 11 ASCII digits beginning with "1".
 bool isMobileNumber(std::string_view number);
@@ -36,5 +43,11 @@ struct NewPassword {
     std::optional<ServiceReply> refusal;
 };
 NewPassword readNewPassword(const ApiRequest& request, const ServiceContext& context);
+
+// The answer of the "is an image code needed" requests: when it is, a new image code for the
+// request's device, drawn (and written to the log, as the other codes are).
+ServiceReply imageCodeNeed(const ApiRequest& request, ServiceContext& context, bool needed);
+// A new image code for the request's device as {"codeImage": base64 PNG}, or the failure.
+ServiceReply newImageCode(const ApiRequest& request, ServiceContext& context);
 
 } // namespace AccountRules

@@ -13,6 +13,7 @@
 #include "service/OrderPayment.h"
 
 #include "service/HandlerTable.h"
+#include "service/RequestChecks.h"
 #include "service/handlers/GoodsCatalog.h"
 #include "service/handlers/ProductRecords.h"
 
@@ -187,6 +188,9 @@ ServiceReply submitCartOrder(const ApiRequest& request, ServiceContext& context)
     const auto goods = place ? checkedOutGoods(request, context, catalog, serverId) : std::nullopt;
     if (!goods)
         return ServiceReply::failure(ServiceStatus::cartChanged, "购物车商品已变动，请刷新后重试");
+    const auto role = receivingRole(request);
+    if (!role)
+        return ServiceReply::failure(ServiceStatus::missingParameter, "请填写收货角色名");
     JSON numbers = JSON::array();
     std::vector<std::string> ordered;
     for (const auto& listing : goods->listings) {
@@ -197,7 +201,7 @@ ServiceReply submitCartOrder(const ApiRequest& request, ServiceContext& context)
         { "title", goods->listings.front().row["title"].stringValue() + " 等" + std::to_string(ordered.size()) + "件商品" },
         { "quantity", goods->count }, { "orderPrice", goods->total.formatted(2) },
         { "gameId", place->game["id"].stringValue() }, { "businessType", "1" },
-        { "roleName", request.parameter("roleName") }, { "type", "1" }, { "status", OrderPayment::awaitingPayment } });
+        { "roleName", *role }, { "type", "1" }, { "status", OrderPayment::awaitingPayment } });
     const std::string orderNo = context.sessions.addOrder(*request.userId, std::move(order));
     context.sessions.carts().remove(*request.userId, serverId, ordered);
     return ServiceReply::success(

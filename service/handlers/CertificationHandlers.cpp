@@ -59,7 +59,8 @@ ServiceReply certificationState(const ApiRequest& request, ServiceContext& conte
     return ServiceReply::success(std::move(data));
 }
 
-// One side of the ID card: the part named by imgType holds the JPEG picture. Kept in memory only.
+// One side of the ID card: the part named by imgType holds the JPEG picture. Kept in memory only,
+// in place of the user's earlier picture of that side.
 ServiceReply uploadIDPhoto(const ApiRequest& request, ServiceContext& context)
 {
     const std::string side = request.parameter("imgType");
@@ -68,8 +69,10 @@ ServiceReply uploadIDPhoto(const ApiRequest& request, ServiceContext& context)
     const UploadedFile* file = request.file(side);
     if (!file || !isJPEG(file->bytes))
         return ServiceReply::failure(ServiceStatus::missingParameter, "请上传JPEG格式的图片");
-    const std::string fileName = context.sessions.certifications().addPhoto(*request.userId, side, file->bytes);
-    return ServiceReply::success(JSON::object({ { "fileName", fileName } }), "上传成功");
+    const auto fileName = context.sessions.certifications().addPhoto(*request.userId, side, file->bytes);
+    if (!fileName)
+        return ServiceReply::failure(ServiceStatus::requestTooLarge, "图片过大,请压缩后重新上传");
+    return ServiceReply::success(JSON::object({ { "fileName", *fileName } }), "上传成功");
 }
 
 ServiceReply registerCreditCertification(const ApiRequest& request, ServiceContext& context)

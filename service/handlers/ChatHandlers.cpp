@@ -5,6 +5,7 @@
 
 #include "service/HandlerTable.h"
 #include "service/OrderBook.h"
+#include "service/OrderDetails.h"
 #include "service/ServiceLog.h"
 #include "service/handlers/RequestedOrder.h"
 
@@ -116,6 +117,7 @@ ServiceReply sellerDelivery(const ApiRequest& request, ServiceContext& context)
     if (OrderBook::listStatus(order) != "1")
         return ServiceReply::failure(ServiceStatus::orderStateChanged, "订单当前状态不能发货");
     order.set("progress", "11");
+    OrderDetails::recordStepTime(order, OrderDetails::deliveredTimeKey);
     context.sessions.updateOrder(order["orderNo"].stringValue(), order);
     return ServiceReply::success(JSON::null(), "发货成功");
 }

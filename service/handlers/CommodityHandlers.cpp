@@ -56,4 +56,5 @@ void addCommodityHandlers(HandlerTable& table)
     table.add("/api/Commodity/getAreaList", Access::guest, areas);
     table.add("/api/Commodity/getServerList", Access::guest, servers);
     addCommodityListHandlers(table);
+    addListingCodeHandlers(table);
 }

@@ -92,11 +92,15 @@ JSON GoodsCatalog::makeGoods(const Place& place, const JSON& type, int index) co
             icons.append(tags[static_cast<std::size_t>(index + 1) % tags.count()]);
     }
     const std::string areaServer = place.area["name"].stringValue() + "/" + place.server["name"].stringValue();
+    const std::string number = "CS" + serverId + "_" + typeId + "_" + std::to_string(index);
+    // A few goods are sold for points alone, at a whole number of yuan (one point each).
+    const auto pointsPrice = Decimal::parse(goods_["pointsOnlyGoods"][number].stringValue());
+    const bool pointsOnly = pointsPrice && pointsPrice->integerPart() == *pointsPrice && Decimal() < *pointsPrice;
     const std::string title = place.game["name"].stringValue() + " " + place.server["name"].stringValue() + " "
-        + type["name"].stringValue() + " #" + std::to_string(index + 1);
-    const std::string price = Decimal::fromCents(cents).formatted(2);
+        + type["name"].stringValue() + " #" + std::to_string(index + 1) + (pointsOnly ? "（K钻专享）" : "");
+    const std::string price = (pointsOnly ? *pointsPrice : Decimal::fromCents(cents)).formatted(2);
     return JSON::object({
-        { "commodityNo", "CS" + serverId + "_" + typeId + "_" + std::to_string(index) },
+        { "commodityNo", number },
         { "title", title },
         { "price", price },
         { "stock", std::to_string(stock) },
@@ -111,9 +115,10 @@ JSON GoodsCatalog::makeGoods(const Place& place, const JSON& type, int index) co
         { "published", static_cast<int>(seed % 100000) },
         { "isShowLike", true },
         { "isShowFavorite", isAccount },
-        { "isShowCart", !isAccount },
+        { "isShowCart", !isAccount && !pointsOnly },
         { "isShowPicture", isAccount },
         { "isShowBuy", true },
+        { "isOnlyZuan", pointsOnly },
     });
 }
 

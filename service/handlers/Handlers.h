@@ -9,6 +9,8 @@ void addCommonHandlers(HandlerTable& table);
 void addCommodityHandlers(HandlerTable& table);
 // The goods list's share of /api/Commodity; added by addCommodityHandlers.
 void addCommodityListHandlers(HandlerTable& table);
+// The listing pages' code check of /api/Commodity; added by addCommodityHandlers.
+void addListingCodeHandlers(HandlerTable& table);
 void addHistoryHandlers(HandlerTable& table);
 // The fund records and their totals.
 void addFundHandlers(HandlerTable& table);
@@ -44,8 +46,10 @@ void addPasswordHandlers(HandlerTable& table);
 // The WeChat open platform's API host, which the demo plays too.
 void addWeChatHostHandlers(HandlerTable& table);
 // The wallet: fingerprint state, phone and WeChat binding, deposits, banks, top-ups and the
-// payment service's notice of a paid top-up.
+// payment service's notices (added with addPaymentNoticeHandlers).
 void addWalletHandlers(HandlerTable& table);
+// The address the payment service reports paid top-ups and order payments to.
+void addPaymentNoticeHandlers(HandlerTable& table);
 // Withdrawals: information, fee, application, detail and a refused card entered again.
 void addWithdrawalHandlers(HandlerTable& table);
 // Payout accounts: the first binding with a code and later changes.
@@ -57,3 +61,7 @@ void addRechargeHandlers(HandlerTable& table);
 // The seller guarantee, the identity certification's ID pictures and the credit certification
 // with its Alipay page.
 void addCertificationHandlers(HandlerTable& table);
+// The user-centre page where a user without a bound phone or WeChat binds a phone number.
+void addBindMobileHandlers(HandlerTable& table);
+// The daily check-in page of the Me page's advert.
+void addCheckInHandlers(HandlerTable& table);

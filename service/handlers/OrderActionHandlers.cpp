@@ -6,6 +6,7 @@
 
 #include "service/HandlerTable.h"
 #include "service/OrderBook.h"
+#include "service/OrderDetails.h"
 #include "service/OrderPayment.h"
 #include "service/handlers/GoodsCatalog.h"
 #include "service/handlers/RequestedOrder.h"
@@ -37,23 +38,14 @@ ServiceReply receiveCompleted(const ApiRequest& request, ServiceContext& context
     if (OrderBook::listStatus(order) != "11")
         return notNow("订单当前状态不能确认收货");
     order.set("progress", "2");
+    OrderDetails::recordStepTime(order, OrderDetails::completedTimeKey);
     order.set("unreadMessages", false);
     context.sessions.updateOrder(order["orderNo"].stringValue(), order);
     if (DemoUser* seller = context.sessions.user(order["sellerId"].stringValue())) {
         const Decimal price = OrderPayment::priceOf(order);
         seller->money = seller->money.adding(price).value_or(seller->money);
         seller->totalMoney = seller->totalMoney.adding(price).value_or(seller->totalMoney);
-        FundRecord record;
-        record.userId = seller->userId;
-        record.accountType = "3";
-        record.typeName = "出售商品";
-        record.statusName = "交易成功";
-        record.sign = "+";
-        record.money = price;
-        record.colorStatus = 1;
-        record.orderNo = order["orderNo"].stringValue();
-        record.time = Date::now();
-        context.sessions.funds().add(record);
+        context.sessions.funds().addSettled(seller->userId, "3", "出售商品", "交易成功", true, price, order["orderNo"].stringValue());
     }
     return ServiceReply::success(JSON::null(), "确认收货成功");
 }
@@ -68,21 +60,23 @@ ServiceReply receiveFailed(const ApiRequest& request, ServiceContext& context)
     if (OrderBook::listStatus(order) != "11" || order["notReceived"].boolValue())
         return notNow("订单当前状态不能申请");
     order.set("notReceived", true);
+    OrderDetails::recordStepTime(order, OrderDetails::notReceivedTimeKey);
     context.sessions.updateOrder(order["orderNo"].stringValue(), order);
     return ServiceReply::success(JSON::null(), "已转客服处理");
 }
 
-// Either side praises a completed trade, once, unless it complained about it.
+// Either side praises a completed trade of any kind (a phone or card order has only its buyer), once,
+// unless it complained about it.
 ServiceReply praise(const ApiRequest& request, ServiceContext& context)
 {
-    auto found = goodsOrderOf(request, context, OrderSide::either);
+    auto found = requestedTrade(request, context);
     if (!found.order)
         return *found.refusal;
     JSON order = *found.order;
     const bool buyer = order["userId"].stringValue() == request.userId.value_or("");
     const char* key = buyer ? "buyerPraised" : "sellerPraised";
     const char* complained = buyer ? "buyerComplained" : "sellerComplained";
-    if (OrderBook::listStatus(order) != "2" || order[key].boolValue() || order[complained].boolValue())
+    if (!OrderBook::isCompleted(order) || order[key].boolValue() || order[complained].boolValue())
         return notNow("该订单不能评价");
     order.set(key, true);
     context.sessions.updateOrder(order["orderNo"].stringValue(), order);

@@ -55,11 +55,11 @@ HandlerTable::Handler recordOf(Kind kind, std::function<JSON(const RequestedOrde
     };
 }
 
-// A complaint about a completed trade, once per side, of one of the four types, described in at
-// least ten characters. It ends the side's praise and complaint buttons.
+// A complaint about a completed trade of any kind, once per side, of one of the four types,
+// described in at least ten characters. It ends the side's praise and complaint buttons.
 ServiceReply complain(const ApiRequest& request, ServiceContext& context)
 {
-    auto found = orderOf(request, context, Kind::goods);
+    auto found = requestedTrade(request, context);
     if (!found.order)
         return *found.refusal;
     const auto type = request.integerParameter("leixinId");
@@ -72,7 +72,7 @@ ServiceReply complain(const ApiRequest& request, ServiceContext& context)
     JSON order = *found.order;
     const char* key = found.buyer ? "buyerComplained" : "sellerComplained";
     const char* praised = found.buyer ? "buyerPraised" : "sellerPraised";
-    if (OrderBook::listStatus(order) != "2" || order[key].boolValue() || order[praised].boolValue())
+    if (!OrderBook::isCompleted(order) || order[key].boolValue() || order[praised].boolValue())
         return ServiceReply::failure(ServiceStatus::orderStateChanged, "该订单不能投诉");
     order.set(key, true);
     order.set(found.buyer ? "buyerComplaintType" : "sellerComplaintType", *type);

@@ -1,16 +1,17 @@
 // Controller /api/Order, paying an order: the cashier's data, payment from the balance and points
 // after a check, the outside payment of the rest and the order's status after a payment.
 //
-// The demo has no payment service to tell it that an outside payment went through: the status
-// request after a payment stands for that notice (the app asks only once the payment service
-// said "paid") and settles the outside payment then.
+// An outside payment is settled only when the payment service reports it paid to the one-time
+// address its order string or services text names (PaymentNoticeHandlers); the status request
+// after a payment only reads the order.
 #include "service/handlers/Handlers.h"
 
 #include <optional>
-
 #include <string>
 
 #include "service/HandlerTable.h"
+#include "service/OrderBook.h"
+#include "service/OrderDetails.h"
 #include "service/OrderPayment.h"
 #include "service/ServiceLog.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int alipayChannel = 13;
 constexpr int weChatChannel = 14;
 constexpr int paymentCodeType = 54;
+constexpr const char* pointsOnlyMessage = "该订单仅支持K钻支付";
 
 struct OwnOrder {
     std::optional<JSON> order;
@@ -92,6 +94,9 @@ ServiceReply payFromFunds(const ApiRequest& request, ServiceContext& context)
     const auto useKzuan = flag(request, "useKzuan");
     if (!useBalance || !useKzuan)
         return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: useBalance/useKzuan");
+    const bool pointsOnly = order["isOnlyZuan"].boolValue();
+    if (pointsOnly && (*useBalance || !*useKzuan))
+        return ServiceReply::failure(ServiceStatus::missingParameter, pointsOnlyMessage);
     if (auto refusal = refusedCheck(request, context, order))
         return *refusal;
     order.set("verified", true);
@@ -99,6 +104,8 @@ ServiceReply payFromFunds(const ApiRequest& request, ServiceContext& context)
 
     const DemoUser& user = *context.sessions.user(*request.userId);
     const auto funds = OrderPayment::fundsFor(order, user, *useBalance, *useKzuan);
+    if (pointsOnly && !OrderPayment::restAfter(order, funds).isZero())
+        return ServiceReply::failure(ServiceStatus::orderUnpaid, "K钻不足");
     if (!OrderPayment::restAfter(order, funds).isZero())
         return ServiceReply::failure(ServiceStatus::checkPassedOrderUnpaid, "验证通过,请支付剩余金额");
     if (!OrderPayment::settle(context.sessions, order, funds, "balance"))
@@ -108,7 +115,6 @@ ServiceReply payFromFunds(const ApiRequest& request, ServiceContext& context)
     return ServiceReply::success(JSON::null(), "支付成功");
 }
 
-// Random hexadecimal digits, twice as many as `bytes`.
 ServiceReply payOutside(const ApiRequest& request, ServiceContext& context)
 {
     auto found = ownOrder(request, context);
@@ -117,6 +123,8 @@ ServiceReply payOutside(const ApiRequest& request, ServiceContext& context)
     JSON order = *found.order;
     if (OrderPayment::isPaid(order))
         return ServiceReply::failure(ServiceStatus::orderPaid, "订单已支付");
+    if (order["isOnlyZuan"].boolValue())
+        return ServiceReply::failure(ServiceStatus::missingParameter, pointsOnlyMessage);
     const std::string payType = request.parameter("payType");
     const int channel = payType == "13" ? alipayChannel : payType == "14" ? weChatChannel : 0;
     if (channel == 0)
@@ -133,34 +141,56 @@ ServiceReply payOutside(const ApiRequest& request, ServiceContext& context)
     if (rest.isZero())
         return ServiceReply::failure(ServiceStatus::missingParameter, "余额和K钻已足够支付,无需第三方支付");
 
-    const std::string outTradeNo = order["orderNo"].stringValue() + "-" + OrderPayment::randomHex(4);
+    // A new payment of the order replaces one the user left unfinished: only its ticket settles.
+    const std::string orderNo = order["orderNo"].stringValue();
+    const std::string outTradeNo = orderNo + "-" + OrderPayment::randomHex(4);
+    const std::string ticket = OrderPayment::randomHex(16);
     order.set("partnerTrade", JSON::object({ { "money", funds.money.formatted(2) }, { "points", funds.points },
-                                  { "rest", rest.formatted(2) }, { "channel", payType }, { "outTradeNo", outTradeNo } }));
-    context.sessions.updateOrder(order["orderNo"].stringValue(), order);
+                                  { "rest", rest.formatted(2) }, { "channel", payType }, { "outTradeNo", outTradeNo },
+                                  { "ticket", ticket } }));
+    context.sessions.updateOrder(orderNo, order);
+    const std::string notifyURL = context.baseURL + "/pay/notify?ticket=" + ticket;
+    const std::string subject = order["title"].stringValue();
     if (channel == alipayChannel)
-        return ServiceReply::success(JSON::object({ { "tradeNo", OrderPayment::alipayOrderString(context.config.clientId(), order["title"].stringValue(), rest, outTradeNo, "") } }));
-    const std::string services = "微信支付 订单" + order["orderNo"].stringValue() + " 金额¥" + rest.formatted(2);
-    return ServiceReply::success(JSON::object({ { "token", OrderPayment::randomHex(16) }, { "services", services } }));
+        return ServiceReply::success(JSON::object({ { "tradeNo",
+            OrderPayment::alipayOrderString(context.config.clientId(), subject, rest, outTradeNo, notifyURL) } }));
+    return ServiceReply::success(JSON::object({ { "token", OrderPayment::randomHex(16) },
+        { "services", OrderPayment::weChatServices(subject, rest, outTradeNo, notifyURL) } }));
 }
 
+// Where the payment result goes on to for a paid order, by its kind: a card or phone order to its
+// own detail when the result was opened for that kind, else to the order centre (the order lists
+// pay every kind as goods); a cart order of several goods to the order centre; a video membership,
+// a game account and other goods to their details (through "gameId" and "businessType"), but an
+// order traded in the order chat (its rows open the chat) to the chat.
+int redirectOf(const JSON& order, const std::string& orderType)
+{
+    constexpr int chat = -1;
+    constexpr int orderCentre = 1;
+    constexpr int detail = 2;
+    const std::string kind = order["type"].stringValue();
+    if (kind == OrderBook::cardOrder || kind == OrderBook::phoneOrder)
+        return orderType == kind ? detail : orderCentre;
+    if (order["commodityNos"].count() > 1)
+        return orderCentre;
+    const bool detailScreen = order["gameId"].stringValue() == OrderDetails::videoGameId
+        || order["businessType"].stringValue() == "5";
+    if (!detailScreen && order["ifGotoDetail"].exists() && order["ifGotoDetail"].intValue() == 0)
+        return chat;
+    return detail;
+}
+
+// The order's state after a payment; it only reads: an outside payment is paid once reported.
 ServiceReply orderStatus(const ApiRequest& request, ServiceContext& context)
 {
     auto found = ownOrder(request, context);
     if (found.refusal)
         return *found.refusal;
-    JSON order = *found.order;
-    if (!OrderPayment::isPaid(order) && order["partnerTrade"].isObject()) {
-        const JSON trade = order["partnerTrade"];
-        const OrderPayment::Funds funds { Decimal::parse(trade["money"].stringValue()).value_or(Decimal()),
-            trade["points"].intValue() };
-        if (!OrderPayment::settle(context.sessions, order, funds, trade["channel"].stringValue()))
-            return ServiceReply::failure(ServiceStatus::orderUnpaid, "余额不足,订单未支付");
-        ServiceLog::line("订单 " + order["orderNo"].stringValue() + " 的第三方支付 ¥" + trade["rest"].stringValue() + " 已到账");
-        order = *context.sessions.order(order["orderNo"].stringValue());
-    }
+    const JSON& order = *found.order;
     if (!OrderPayment::isPaid(order))
         return ServiceReply::failure(ServiceStatus::orderUnpaid, "订单尚未支付");
-    return ServiceReply::success(JSON::object({ { "redirectType", 2 }, { "orderNo", order["orderNo"].stringValue() },
+    return ServiceReply::success(JSON::object({ { "redirectType", redirectOf(order, request.parameter("orderType")) },
+                                     { "orderNo", order["orderNo"].stringValue() },
                                      { "gameId", order["gameId"].stringValue() },
                                      { "businessType", order["businessType"].stringValue() }, { "status", OrderPayment::paid } }),
         "订单已支付");

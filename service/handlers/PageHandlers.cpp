@@ -7,21 +7,15 @@
 #include <string>
 
 #include "service/HandlerTable.h"
+#include "service/RequestChecks.h"
 #include "service/OrderBook.h"
 #include "service/OrderPayment.h"
 #include "service/handlers/GoodsCatalog.h"
+#include "service/handlers/PageReply.h"
 
 namespace {
 
 constexpr int largestQuantity = 999;
-
-ServiceReply page(const ServiceContext& context, std::string_view name, const PageTemplates::Values& values)
-{
-    auto html = context.pages.render(name, values);
-    if (!html)
-        return ServiceReply::html("<!DOCTYPE html><title>页面缺失</title><p>页面缺失</p>", 404);
-    return ServiceReply::html(std::move(*html));
-}
 
 std::string firstNonEmpty(const ApiRequest& request, std::initializer_list<const char*> names, std::string fallback)
 {
@@ -35,7 +29,7 @@ std::string firstNonEmpty(const ApiRequest& request, std::initializer_list<const
 HandlerTable::Handler orderForm(std::string title)
 {
     return [title = std::move(title)](const ApiRequest& request, ServiceContext& context) {
-        return page(context, "order",
+        return pageReply(context, "order",
             { { "title", title }, { "goodsId", request.parameter("ID") },
                 { "quantity", firstNonEmpty(request, { "num", "c" }, "1") } });
     };
@@ -50,8 +44,8 @@ HandlerTable::Handler publishForm(std::string title)
         const auto listing = context.sessions.listings().listing(number);
         const bool own = listing && (*listing)["userId"].stringValue() == request.userId.value_or("");
         if (!number.empty() && !own)
-            return page(context, "notice", { { "title", title }, { "message", "商品不存在" } });
-        return page(context, "publish",
+            return pageReply(context, "notice", { { "title", title }, { "message", "商品不存在" } });
+        return pageReply(context, "publish",
             { { "title", title }, { "goodsId", number }, { "game", own ? (*listing)["gameName"].stringValue() : request.parameter("gm") },
                 { "count", own ? (*listing)["number"].stringValue() : "1" },
                 { "perPiece", own ? (*listing)["perPiece"].stringValue() : "100" },
@@ -62,7 +56,7 @@ HandlerTable::Handler publishForm(std::string title)
 HandlerTable::Handler notice(std::string title, std::string message)
 {
     return [title = std::move(title), message = std::move(message)](const ApiRequest&, ServiceContext& context) {
-        return page(context, "notice", { { "title", title }, { "message", message } });
+        return pageReply(context, "notice", { { "title", title }, { "message", message } });
     };
 }
 
@@ -91,15 +85,21 @@ ServiceReply submitOrder(const ApiRequest& request, ServiceContext& context)
     const auto price = unitPrice ? unitPrice->multipliedBy(*count) : std::nullopt;
     if (!price)
         return ServiceReply::failure(ServiceStatus::notFound, "商品不存在");
-    // Game accounts are traded as their own kind of business (the order's progress screen).
+    // Game accounts are traded as their own kind of business (the order's progress screen); other
+    // goods are handed to a role in the game, which the buyer must name.
     const bool isAccount = listing->type["id"].stringValue() == "-6";
+    const auto role = receivingRole(request);
+    if (!isAccount && !role)
+        return ServiceReply::failure(ServiceStatus::missingParameter, "请填写收货角色名");
     JSON order = JSON::object({ { "commodityNo", goodsId }, { "title", listing->row["title"].stringValue() },
         { "quantity", *count }, { "orderPrice", price->formatted(2) }, { "gameId", listing->place.game["id"].stringValue() },
-        { "businessType", isAccount ? "5" : "1" }, { "roleName", request.parameter("roleName") }, { "type", "1" },
-        { "status", OrderPayment::awaitingPayment } });
+        { "businessType", isAccount ? "5" : "1" }, { "roleName", role.value_or("") }, { "type", "1" },
+        { "isOnlyZuan", listing->row["isOnlyZuan"].boolValue() }, { "status", OrderPayment::awaitingPayment } });
     // What the order lists show of it.
     OrderBook::describeGoods(order, *listing);
     std::string orderNo = context.sessions.addOrder(*request.userId, std::move(order));
+    // Goods bought from the cart (the one-item order form) leave it, as a cart check-out does.
+    context.sessions.carts().remove(*request.userId, listing->place.server["id"].stringValue(), { goodsId });
     // The app takes the order from this navigation to its cashier; "order" is the order type.
     return ServiceReply::success(
         JSON::object({ { "orderNo", orderNo }, { "payURL", "/newpay.aspx?id=" + orderNo + "&order=1" } }), "下单成功");
@@ -121,7 +121,7 @@ void addPageHandlers(HandlerTable& table)
     table.addPage("/login", Access::open, notice("登录", "请在App内登录"));
     // The user agreement of the static-page host, linking to the help host.
     table.addPage("/protocol/userProtocol.htm", Access::open, [](const ApiRequest&, ServiceContext& context) {
-        return page(context, "agreement", { { "helpBase", context.helpBaseURL } });
+        return pageReply(context, "agreement", { { "helpBase", context.helpBaseURL } });
     });
     table.addPage("/app/appMsgTip", Access::open, notice("提示", "请在App内查看"));
 

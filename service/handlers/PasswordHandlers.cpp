@@ -11,7 +11,6 @@ namespace {
 
 using namespace AccountRules;
 
-constexpr int statusWrongImageCode = 3005;
 constexpr int statusNotVerified = 3006;
 
 ServiceReply checkAccount(const ApiRequest& request, ServiceContext& context)

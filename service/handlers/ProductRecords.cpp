@@ -11,11 +11,20 @@ constexpr const char* currencyTypeId = "1";
 bool isSold(int index) { return index % 10 == 9; }
 bool isRelisted(int index) { return index % 10 == 7; }
 
+// Where a good of the game may be traded: each area, or each server of a game traded across all
+// its servers.
 std::string areaList(const JSON& game)
 {
+    const bool everyServer = game["tradedAcrossServers"].boolValue();
     std::string text;
-    for (const auto& area : game["areas"].arrayValue())
-        text += "【" + area["name"].stringValue() + "】";
+    for (const auto& area : game["areas"].arrayValue()) {
+        if (!everyServer) {
+            text += "【" + area["name"].stringValue() + "】";
+            continue;
+        }
+        for (const auto& server : area["servers"].arrayValue())
+            text += "【" + server["name"].stringValue() + "】";
+    }
     return text;
 }
 
@@ -98,7 +107,7 @@ JSON productRecord(const GoodsCatalog& catalog, const GoodsCatalog::Listing& lis
         { "serverId", listing.place.server["id"].stringValue() },
         { "price", row["price"] },
         { "count", row["stock"] },
-        { "selTradeScale", typeId == currencyTypeId ? scale.substr(0, scale.find('\n')) : "" },
+        { "selTradeScale", typeId == currencyTypeId ? scale.substr(0, scale.find('\n')) : "1" + unitOf(typeId) + "=" + row["price"].stringValue() + "元" },
         { "commodityTypeName", listing.type["name"] },
         { "serverAndArea", row["gameAreaServer"] },
         { "inputType", row["inputType"] },

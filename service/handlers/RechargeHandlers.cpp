@@ -1,7 +1,8 @@
 // The recharge centre's endpoints: /api/Card (game cards and phone credit) and /api/FilmMember
 // (video memberships), over the sample data of recharge.json, checked as the marketplace checks
 // them. Orders made here are kept with the other orders of the run, so the cashier pays them and
-// the order lists show them: kind "3" game cards, "4" phone credit, "1" video memberships.
+// the order lists show them: kind "3" game cards, "4" phone credit, "1" video memberships (goods of
+// the video game, which the lists and the payment result know them by).
 #include "service/handlers/Handlers.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Decimal.h"
 #include "service/HandlerTable.h"
+#include "service/OrderDetails.h"
 #include "service/OrderPayment.h"
 
 namespace {
@@ -126,7 +128,7 @@ ServiceReply createCardOrder(const ApiRequest& request, ServiceContext& context)
         return refused("请选择充值面额");
     JSON order = JSON::object({ { "type", cardOrderKind }, { "gameId", game["id"] }, { "gameName", game["name"] },
         { "title", game["name"].stringValue() + " 点卡 " + card["marketPrice"].stringValue() + "元" }, { "quantity", *count },
-        { "orderPrice", price->formatted(2) }, { "account", account }, { "status", OrderPayment::awaitingPayment },
+        { "orderPrice", price->formatted(2) }, { "gameAccount", account }, { "status", OrderPayment::awaitingPayment },
         { "addTime", now() } });
     if (card["isAreaAndServer"].intValue() == 1) {
         if (const auto refusal = placeRefusal(context, request, order))
@@ -241,23 +243,24 @@ std::string productNumber(const JSON& category, int position)
     return "FM" + category["id"].stringValue() + (position < 10 ? "0" : "") + std::to_string(position);
 }
 
+// The products of a category are its "products" rows, numbered from 1 in their order.
 std::optional<VideoProduct> videoProduct(const ServiceContext& context, const std::string& number)
 {
     const JSON data = rechargeData(context);
-    const JSON plans = data["videoProducts"];
-    for (const JSON& category : data["videoCategories"].arrayValue())
-        for (int position = 1; position <= category["products"].intValue(); ++position)
+    for (const JSON& category : data["videoCategories"].arrayValue()) {
+        const JSON plans = category["products"];
+        for (int position = 1; position <= static_cast<int>(plans.count()); ++position)
             if (productNumber(category, position) == number)
-                return VideoProduct { category, plans[static_cast<std::size_t>(position - 1) % plans.count()], position };
+                return VideoProduct { category, plans[static_cast<std::size_t>(position - 1)], position };
+    }
     return std::nullopt;
 }
 
 JSON productRow(const VideoProduct& product)
 {
     return JSON::object({ { "commodityNo", productNumber(product.category, product.position) },
-        { "title", product.category["name"].stringValue() + product.plan["suffix"].stringValue() },
-        { "image", "video-" + product.category["id"].stringValue() + ".png" }, { "lbltitle", product.plan["lbltitle"] },
-        { "price", product.plan["price"] } });
+        { "title", product.plan["title"].stringValue() }, { "image", product.plan["image"].stringValue() },
+        { "lbltitle", product.plan["lbltitle"] }, { "price", product.plan["price"] } });
 }
 
 ServiceReply videoCategories(const ApiRequest&, ServiceContext& context)
@@ -281,11 +284,11 @@ ServiceReply videoProducts(const ApiRequest& request, ServiceContext& context)
             category = row;
     if (category.isNull())
         return ServiceReply::failure(ServiceStatus::notFound, "分类不存在");
-    const int total = static_cast<int>(category["products"].intValue());
-    const JSON plans = data["videoProducts"];
+    const JSON plans = category["products"];
+    const int total = static_cast<int>(plans.count());
     JSON rows = JSON::array();
     for (int position = (*index - 1) * *size + 1; position <= total && position <= *index * *size; ++position)
-        rows.append(productRow({ category, plans[static_cast<std::size_t>(position - 1) % plans.count()], position }));
+        rows.append(productRow({ category, plans[static_cast<std::size_t>(position - 1)], position }));
     return ServiceReply::success(JSON::object({ { "imgprefix", context.baseURL + "/images" }, { "list", rows },
         { "pageCount", (total + *size - 1) / *size } }));
 }
@@ -328,7 +331,7 @@ ServiceReply createVideoOrder(const ApiRequest& request, ServiceContext& context
         return ServiceReply::failure(ServiceStatus::notFound, "商品不存在");
     JSON order = JSON::object({ { "type", videoOrderKind }, { "commodityNo", request.parameter("commodityNo") },
         { "title", productRow(*product)["title"] }, { "quantity", *count }, { "orderPrice", price->formatted(2) },
-        { "remark", request.parameter("remark") }, { "gameId", "" }, { "businessType", "video" },
+        { "remark", request.parameter("remark") }, { "gameId", OrderDetails::videoGameId }, { "businessType", "1" },
         { "status", OrderPayment::awaitingPayment }, { "addTime", now() } });
     return ServiceReply::success(context.sessions.addOrder(*request.userId, order), "下单成功");
 }

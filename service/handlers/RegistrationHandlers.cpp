@@ -10,10 +10,10 @@ namespace {
 
 using namespace AccountRules;
 
-ServiceReply needCodeForRegistration(const ApiRequest&, ServiceContext&)
+// A device that asked for several registration codes types an image code with each further one.
+ServiceReply needCodeForRegistration(const ApiRequest& request, ServiceContext& context)
 {
-    // The demo never asks for an image code before an SMS.
-    return ServiceReply::success(JSON::object({ { "needImage", false }, { "codeImage", "" } }));
+    return imageCodeNeed(request, context, context.sessions.signInLimits().registrationNeedsImageCode(request.parameter("deviceId")));
 }
 
 bool isPartnerType(std::string_view type)
@@ -42,6 +42,8 @@ ServiceReply registerUser(const ApiRequest& request, ServiceContext& context)
     const std::string phone = request.parameter("phone");
     if (!isMobileNumber(phone))
         return ServiceReply::failure(ServiceStatus::missingParameter, "手机号格式不正确");
+    if (context.sessions.signInLimits().isRefused(phone))
+        return ServiceReply::failure(statusAskCustomerService, "该手机号暂时无法注册，请联系客服");
     if (context.sessions.userWithMobile(phone))
         return ServiceReply::failure(statusAlreadyRegistered, "该手机号已注册，请直接登录");
     const bool partner = request.hasParameter("loginType");

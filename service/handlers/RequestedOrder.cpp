@@ -17,3 +17,8 @@ RequestedOrder requestedOrder(const ApiRequest& request, const ServiceContext& c
         return { std::nullopt, ServiceReply::failure(ServiceStatus::notFound, "订单不存在") };
     return { order, std::nullopt, buyer };
 }
+
+RequestedOrder requestedTrade(const ApiRequest& request, const ServiceContext& context)
+{
+    return requestedOrder(request, context, OrderSide::either, [](const JSON&) { return true; });
+}

@@ -24,3 +24,5 @@ struct RequestedOrder {
 // another user's is 3001 ("订单不存在"), so nobody learns of orders that are not theirs.
 RequestedOrder requestedOrder(const ApiRequest& request, const ServiceContext& context, OrderSide side,
     const std::function<bool(const JSON& order)>& accepts);
+// The order of any kind named by "orderNo" when the user is its buyer or seller.
+RequestedOrder requestedTrade(const ApiRequest& request, const ServiceContext& context);

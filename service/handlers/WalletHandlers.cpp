@@ -1,17 +1,14 @@
 // Controller /api/UserCenter, the wallet: whether fingerprint payment is on, the user's phone and
-// WeChat binding, the deposit figures, the bank list and top-up orders; and the address the
-// payment service reports a paid top-up to.
+// WeChat binding, the deposit figures, the bank list and top-up orders.
 //
 // A top-up is credited only when the payment service reports it paid: its order string (Alipay)
 // or services text (WeChat) names a notification address with a one-time ticket, which the
-// payment service (the desktop stand-ins, or a test playing them) calls once the user has paid.
+// payment service (the desktop stand-ins, or a test playing them) calls once the user has paid
+// (PaymentNoticeHandlers).
 #include "service/handlers/Handlers.h"
 
-#include "platform/foundation/CharacterSet.h"
-#include "platform/foundation/PercentEncoding.h"
 #include "service/HandlerTable.h"
 #include "service/OrderPayment.h"
-#include "service/ServiceLog.h"
 #include "service/WalletRules.h"
 
 namespace {
@@ -89,41 +86,8 @@ ServiceReply topUpOrder(const ApiRequest& request, ServiceContext& context)
         return ServiceReply::success(JSON::object({ { "tradeNo",
             OrderPayment::alipayOrderString(context.config.clientId(), "余额充值", amount, orderNo, notifyURL) } }));
     }
-    const auto value = [](const std::string& text) { return PercentEncoding::encode(text, CharacterSet::urlQueryValueAllowed()); };
-    const std::string services = "subject=" + value("余额充值") + "&total_fee=" + amount.formatted(2) + "&out_trade_no="
-        + orderNo + "&notify_url=" + value(notifyURL);
-    return ServiceReply::success(JSON::object({ { "token", OrderPayment::randomHex(16) }, { "services", services } }));
-}
-
-// The payment service reports a top-up paid: the balance goes up once, with a fund record.
-ServiceReply paymentNotice(const ApiRequest& request, ServiceContext& context)
-{
-    TopUp* topUp = context.sessions.wallets().topUp(request.parameter("ticket"));
-    if (!topUp)
-        return ServiceReply::failure(ServiceStatus::notFound, "未知的支付通知");
-    if (request.parameter("trade_status") != "TRADE_SUCCESS")
-        return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: trade_status");
-    if (topUp->paid)
-        return ServiceReply::success(JSON::null(), "success");
-    DemoUser* user = context.sessions.user(topUp->userId);
-    if (!user)
-        return ServiceReply::failure(ServiceStatus::notFound, "用户不存在");
-    topUp->paid = true;
-    user->money = user->money.adding(topUp->amount).value_or(user->money);
-    user->totalMoney = user->totalMoney.adding(topUp->amount).value_or(user->totalMoney);
-    FundRecord record;
-    record.userId = user->userId;
-    record.accountType = "0";
-    record.typeName = "账户充值";
-    record.statusName = "充值成功";
-    record.sign = "+";
-    record.money = topUp->amount;
-    record.colorStatus = 1;
-    record.orderNo = topUp->orderNo;
-    record.time = Date::now();
-    context.sessions.funds().add(record);
-    ServiceLog::line("充值 " + topUp->orderNo + " ¥" + topUp->amount.formatted(2) + " 已到账（用户 " + user->userId + "）");
-    return ServiceReply::success(JSON::null(), "success");
+    return ServiceReply::success(JSON::object({ { "token", OrderPayment::randomHex(16) },
+        { "services", OrderPayment::weChatServices("余额充值", amount, orderNo, notifyURL) } }));
 }
 
 } // namespace
@@ -136,5 +100,5 @@ void addWalletHandlers(HandlerTable& table)
     table.add("/api/UserCenter/userYaJinList", Access::user, deposits);
     table.add("/api/UserCenter/GetBankList", Access::user, bankList);
     table.add("/api/UserCenter/addNewCZOrder", Access::user, topUpOrder);
-    table.add("/pay/notify", Access::open, paymentNotice);
+    addPaymentNoticeHandlers(table);
 }

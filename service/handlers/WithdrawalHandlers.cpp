@@ -12,6 +12,8 @@ namespace {
 constexpr int alipayArrivalMinutes = 30;
 constexpr int cardArrivalMinutes = 120;
 constexpr int immediateArrivalMinutes = 30;
+// The user's real-name information is missing; the withdrawal screen offers to complete it.
+constexpr int statusIncompleteInformation = -32;
 
 DemoUser& caller(const ApiRequest& request, ServiceContext& context)
 {
@@ -27,6 +29,9 @@ ServiceReply withdrawalInformation(const ApiRequest& request, ServiceContext& co
 {
     const DemoUser& user = caller(request, context);
     const PayoutProfile* profile = context.sessions.wallets().profile(user.userId);
+    // The first payout account brings the holder's name and ID number with it.
+    if (user.informationIncomplete && !profile)
+        return ServiceReply::failure(statusIncompleteInformation, "您的账户信息不完整，请先完善姓名、身份证号和提现账户");
     JSON accounts = JSON::array();
     JSON arrivals = JSON::array({ JSON::object({ { "bankId", WalletRules::alipayBankId }, { "interBankTime", alipayArrivalMinutes } }) });
     std::string bankId;

@@ -126,6 +126,18 @@ TEST_F(AccountDetailTests, ShowsTheRecord)
     EXPECT_EQ(detail->scrollView->contentSize().height, view.frame().size.height);
 }
 
+// Tests that the bottom bar's price shows exactly: 999999.99 stays 999999.99 (a 32-bit float would
+// show 1000000.00), and a numeric text reads the same.
+TEST_F(AccountDetailTests, PriceShowsExactly)
+{
+    routeData(commodityInfoPath, accountRecord().set("price", 999999.99));
+    auto detail = openAccount();
+    EXPECT_EQ(text(detail->footerView->moneyLabel), "¥999999.99");
+    routeData(commodityInfoPath, accountRecord().set("price", "1234567.89"));
+    reappear(*detail);
+    EXPECT_EQ(text(detail->footerView->moneyLabel), "¥1234567.89");
+}
+
 // Tests a record without pictures, then one with them again on the same screen: the count line
 // hides and the carousel collapses (priority 999) and empties, and both come back.
 TEST_F(AccountDetailTests, PicturesComeAndGoWithTheRecord)
@@ -259,22 +271,33 @@ TEST_F(AccountDetailTests, BuyOpensTheAccountOrderForm)
     EXPECT_TRUE(logged("KS630_Product_Detail_Buy"));
 }
 
-// Tests the states around a load: before any record the favourite and buy are refused with
-// "获取商品信息失败"; a failed load shows the empty state without a button, and a tap on its content
+// Tests the states around a load: before any record buying is refused with "获取商品信息失败",
+// while the favourite works on the opener's number (a guest's list, then a user's server
+// favourites); a failed load shows the empty state without a button, and a tap on its content
 // loads again; a record that cannot be bought shows the banner with its status, its price still set.
 TEST_F(AccountDetailTests, EmptyStateAndNotBuyableBanner)
 {
     server.route(commodityInfoPath, StubReply::json(CanonicalReplies::okEnvelope(accountRecord())).after(60));
-    auto waiting = openAccount();
-    for (const auto& button : { favoriteButton(*waiting), waiting->footerView->buyButton.lock() }) {
-        hideLoading(*waiting->view());
-        tapButton(button);
-        EXPECT_EQ(toast(), "获取商品信息失败");
-        advance(2);
-    }
-    EXPECT_TRUE(server.requestsTo(favoritePath).empty());
-    EXPECT_FALSE(isGuestFavorite("ZH9"));
+    auto waiting = openAccount("ZH7");
+    hideLoading(*waiting->view());
+    tapButton(waiting->footerView->buyButton.lock());
+    EXPECT_EQ(toast(), "获取商品信息失败");
     EXPECT_TRUE(webPagePath().empty());
+    advance(2);
+    tapButton(favoriteButton(*waiting));
+    EXPECT_EQ(toast(), "收藏成功");
+    EXPECT_TRUE(isGuestFavorite("ZH7"));
+    EXPECT_EQ(favoriteTitle(*waiting), "已收藏");
+
+    logIn();
+    waiting = openAccount("ZH8");
+    hideLoading(*waiting->view());
+    tapButton(favoriteButton(*waiting));
+    ASSERT_TRUE(waitForRequests(favoritePath, 1));
+    settleReplies();
+    EXPECT_EQ(server.requestsTo(favoritePath)[0].formValue("CommodityNo"), "ZH8");
+    EXPECT_EQ(favoriteTitle(*waiting), "已收藏");
+    advance(2);
 
     routeFailure(commodityInfoPath, "商品不存在");
     auto detail = openAccount();

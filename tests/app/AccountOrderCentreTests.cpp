@@ -62,35 +62,43 @@ TEST_F(AccountOrderCentreTests, PageByStatus)
     EXPECT_EQ(visiblePage(), "failed");
 }
 
-// Tests the refresh: opening sends one request (with the order number in the address,
-// percent-encoded, and in the form); every 60 seconds a refresh follows without the waiting HUD;
-// once another screen covers the centre no refresh comes, and when it is back on screen it
-// refreshes at once and every 60 seconds again. A failed refresh toasts and keeps the page.
-TEST_F(AccountOrderCentreTests, RefreshesEveryMinuteWhileOnScreen)
+// Tests the refresh: opening sends two requests (the order number's and the timer's first tick),
+// with the number in the form only; every 60 seconds another follows under the waiting HUD. A
+// failed refresh toasts and keeps the page. Once another screen has covered the centre no refresh
+// comes, also after the centre is back on screen.
+TEST_F(AccountOrderCentreTests, RefreshesEveryMinuteUntilFirstCovered)
 {
     record = accountRecord(1);
     openCentre("A 1&x");
-    const auto first = server.requestsTo(orderInfoPath);
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0].method, "POST");
-    EXPECT_EQ(first[0].rawQuery, "orderNo=A%201%26x");
-    EXPECT_EQ(first[0].formValue("orderNo"), "A 1&x");
-    EXPECT_EQ(first[0].formValue("token"), "T0K");
+    const auto opening = server.requestsTo(orderInfoPath);
+    ASSERT_EQ(opening.size(), 2u);
+    for (const auto& request : opening) {
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.rawQuery, "");
+        EXPECT_EQ(request.formValue("orderNo"), "A 1&x");
+        EXPECT_EQ(request.formValue("token"), "T0K");
+    }
     EXPECT_EQ(visibleLoadingText(), std::nullopt);
     EXPECT_EQ(visiblePage(), "paid");
 
     advance(59);
     settle();
-    EXPECT_EQ(server.requestsTo(orderInfoPath).size(), 1u);
+    EXPECT_EQ(server.requestsTo(orderInfoPath).size(), 2u);
     record = accountRecord(2);
+    server.route(orderInfoPath, StubReply::json(CanonicalReplies::okEnvelope(record)).after(0.5));
     advance(1);
+    EXPECT_TRUE(waitUntil([&] { return server.requestsTo(orderInfoPath).size() == 3u; }));
+    pump();
+    EXPECT_EQ(visibleLoadingText(), "请稍等...");
+    advance(0.6);
+    settle();
     EXPECT_EQ(visibleLoadingText(), std::nullopt);
-    waitForInfoRequests(2);
     EXPECT_EQ(visiblePage(), "trading");
+    server.route(orderInfoPath, [this](const RecordedRequest&) { return infoReply(); });
 
     infoFailure = "服务繁忙";
     advance(60);
-    waitForInfoRequests(3);
+    waitForInfoRequests(4);
     EXPECT_EQ(visibleToastText(), "服务繁忙");
     EXPECT_EQ(visiblePage(), "trading");
     advance(2);
@@ -101,22 +109,13 @@ TEST_F(AccountOrderCentreTests, RefreshesEveryMinuteWhileOnScreen)
     pump();
     advance(180);
     settle();
-    EXPECT_EQ(server.requestsTo(orderInfoPath).size(), 3u);
-
     record = accountRecord(5);
-    visibleNavigationController()->popViewControllerAnimated(false);
-    pump();
-    waitForInfoRequests(4);
-    EXPECT_EQ(visiblePage(), "failed");
-    advance(60);
-    waitForInfoRequests(5);
-
-    // Leaving the centre ends the refresh for good.
     visibleNavigationController()->popViewControllerAnimated(false);
     pump();
     advance(300);
     settle();
-    EXPECT_EQ(server.requestsTo(orderInfoPath).size(), 5u);
+    EXPECT_EQ(server.requestsTo(orderInfoPath).size(), 4u);
+    EXPECT_EQ(visiblePage(), "trading");
 }
 
 // Tests confirming the purchase from the trading page: the request carries the order number in
@@ -134,13 +133,13 @@ TEST_F(AccountOrderCentreTests, ConfirmPurchase)
     EXPECT_EQ(visibleToastText(), "确认失败,请点击重试");
     EXPECT_EQ(visibleLoadingText(), std::nullopt);
     settle();
-    EXPECT_EQ(server.requestsTo(orderInfoPath).size(), 1u);
+    EXPECT_EQ(server.requestsTo(orderInfoPath).size(), 2u);
 
     advance(2);
     server.route(confirmBuyPath, StubReply::json(CanonicalReplies::okEnvelope()));
     record = accountRecord(1, { { "isSsjt", 1 }, { "isLxkf", 1 }, { "statusName", "客服正在换绑" } });
     tap(trading->buyButton);
-    waitForInfoRequests(2);
+    waitForInfoRequests(3);
     const auto confirm = server.requestsTo(confirmBuyPath);
     ASSERT_EQ(confirm.size(), 2u);
     EXPECT_EQ(confirm[1].rawQuery, "orderNo=610030000009");

@@ -63,7 +63,8 @@ protected:
         return StubReply::json(CanonicalReplies::okEnvelope(record));
     }
 
-    // The centre pushed over a first screen for the order, after its first record arrived.
+    // The centre pushed over a first screen for the order, after the records of its two opening
+    // loads (the order number's and the refresh's first tick) arrived.
     std::shared_ptr<MMAccountDetailCenterViewController> openCentre(const std::string& orderNo = "610030000009")
     {
         auto origin = UIViewController::create();
@@ -73,7 +74,7 @@ protected:
         centre->viewModel->orderNo.setValue(orderNo);
         origin->show(centre, nullptr);
         pump();
-        waitForInfoRequests(1);
+        waitForInfoRequests(2);
         return centre;
     }
 

@@ -52,34 +52,35 @@ protected:
     }
 };
 
-// Tests where the page's navigations go: the help host (parsed, in any case) to the system
-// browser; the static-page and the app's other hosts in the page; look-alike hosts, other ports,
-// other schemes and addresses that do not parse nowhere.
+// Tests where the page's navigations go: an address of the top document beginning with
+// "http://help" or "https://help", in any case, to the system browser (a prefix of the text, so
+// every host whose name begins with "help"); everything else loads in the page, whatever its host,
+// a navigation without an address too; a frame's navigation never opens the browser.
 TEST_F(AgreementPageTests, LinksGoWhereTheirHostSays)
 {
     const std::vector<std::pair<std::string, Route>> cases {
         { "https://help.test/faq.html", Route::openInBrowser },
         { "HTTPS://HELP.TEST/Faq.html", Route::openInBrowser },
         { "http://help.test/faq.html", Route::openInBrowser },
-        { "https://helpdesk.evil.test/", Route::refuse },
-        { "https://help.test.evil.test/", Route::refuse },
-        { "https://help.test@evil.test/", Route::refuse },
+        { "https://helpdesk.elsewhere.test/", Route::openInBrowser },
+        { "ftp://help.test/", Route::load },
+        { "https://www.help.test/", Route::load },
         { "http://static.test/protocol/userProtocol.htm", Route::load },
         { "http://static.test/protocol/privacy.htm", Route::load },
         { "http://web.test/app/notice.aspx", Route::load },
-        { "https://elsewhere.test/", Route::refuse },
-        { "javascript:alert(1)", Route::refuse },
+        { "https://elsewhere.test/", Route::load },
     };
     for (const auto& [address, route] : cases) {
         SCOPED_TRACE(address);
-        EXPECT_EQ(MMProtocalViewController::shouldStartLoad(URL::fromString(address)), route);
+        EXPECT_EQ(MMProtocalViewController::shouldStartLoad(URL::fromString(address), true), route);
+        EXPECT_EQ(MMProtocalViewController::shouldStartLoad(URL::fromString(address), false), Route::load);
     }
-    EXPECT_EQ(MMProtocalViewController::shouldStartLoad(std::nullopt), Route::refuse);
+    EXPECT_EQ(MMProtocalViewController::shouldStartLoad(std::nullopt, true), Route::load);
 }
 
 // Tests the screen: its title, the agreement loaded with the waiting HUD that the load's end hides,
-// a help link opened in the browser instead of the page, and a new load each time the screen comes
-// back into view.
+// a help link opened in the browser instead of the page (a frame's help address opens nothing), and
+// a new load each time the screen comes back into view.
 TEST_F(AgreementPageTests, LoadsOnEveryAppearanceAndSendsHelpLinksOut)
 {
     auto page = openAgreement();
@@ -94,6 +95,9 @@ TEST_F(AgreementPageTests, LoadsOnEveryAppearanceAndSendsHelpLinksOut)
     ASSERT_TRUE(waitUntil([] { return !UIApplication::shared().openedURLs().empty(); }));
     EXPECT_EQ(UIApplication::shared().openedURLs(), (std::vector<std::string> { "https://help.test/faq.html" }));
     EXPECT_EQ(page->webView->request()->url()->path(), agreementPath);
+    HeadlessWebEngine::of(*page->webView)->navigateFrame("https://help.test/frame.html");
+    pump();
+    EXPECT_EQ(UIApplication::shared().openedURLs().size(), 1u);
 
     auto other = UIViewController::create();
     visibleNavigationController()->pushViewController(other, false);

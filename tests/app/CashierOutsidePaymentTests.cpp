@@ -139,6 +139,28 @@ TEST_F(CashierOutsidePaymentTests, RefusedOutsidePayment)
     EXPECT_TRUE(sdks->log->callsStartingWith("alipay.payOrder").empty());
 }
 
+// Tests a second activation of the pay rows while the outside payment is being made (the rows'
+// own action, as a double tap runs it, whether or not the waiting HUD is up yet): nothing more is
+// sent; once the first has been answered (here refused) a tap makes the next one.
+TEST_F(CashierOutsidePaymentTests, SecondTapWhileMakingThePaymentSendsNothing)
+{
+    server.route(partnerPath, StubReply::json(CanonicalReplies::failureEnvelope(5, "订单已关闭")).after(1));
+    openCashier(order());
+    tap(cashier->aliPayButton);
+    cashier->payChannelTapped(MMPayViewModel::kPayTypeAlipay);
+    cashier->payChannelTapped(MMPayViewModel::kPayTypeWeChat);
+    advance(1);
+    ASSERT_TRUE(waitUntil([&] { return visibleToastText().has_value(); }));
+    pump();
+    EXPECT_EQ(server.requestsTo(partnerPath).size(), 1u);
+
+    advance(2);
+    tap(cashier->wxPayButton);
+    advance(1);
+    ASSERT_TRUE(waitUntil([&] { return server.requestsTo(partnerPath).size() == 2; }));
+    EXPECT_EQ(server.requestsTo(partnerPath).at(1).formValue("payType"), "14");
+}
+
 // Tests the screen: the WeChat row is hidden when WeChat pay is switched off; the back swipe is
 // off while the cashier shows; back without paying reports false and goes one level back.
 TEST_F(CashierOutsidePaymentTests, ScreenRowsAndBack)

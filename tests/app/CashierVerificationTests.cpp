@@ -152,8 +152,54 @@ TEST_F(CashierVerificationTests, CodeWindowFailures)
     EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "下单页", "在线客服" })) << "the covered cashier left";
 }
 
+// Tests a wrong code, then the right one, for each fund: the wrong code takes the fund back while
+// the window stays open; the right code entered next pays with the fund applied again (sent as
+// used, shown as applied and on), so the order is paid.
+TEST_F(CashierVerificationTests, RightCodeAfterAWrongOnePaysWithTheFund)
+{
+    const struct {
+        std::weak_ptr<UIButton> MMPayViewController::*button;
+        std::weak_ptr<UILabel> MMPayViewController::*deduction;
+        const char* flag;
+        const char* reset;
+        const char* applied;
+    } funds[] = {
+        { &MMPayViewController::useMoneyButton, &MMPayViewController::userMoneyLabel, "useBalance", "-0.00", "-30.00" },
+        { &MMPayViewController::useKzuanButton, &MMPayViewController::useKZuanLabel, "useKzuan", "-0", "-35" },
+    };
+    for (const auto& fund : funds) {
+        SCOPED_TRACE(fund.flag);
+        server.clearRequests();
+        reports.clear();
+        server.route(balancePath, [](const RecordedRequest& request) {
+            if (request.formValue("payCode") == "000000")
+                return StubReply::json(CanonicalReplies::failureEnvelope(-100, "验证码错误"));
+            return StubReply::json(CanonicalReplies::okEnvelope());
+        });
+        openCashier(order());
+        tap((*cashier).*fund.button);
+        auto window = waitForCodeWindow();
+        ASSERT_TRUE(window);
+        enterCode(*window, "000000");
+        ASSERT_TRUE(waitUntil([&] { return statusText(*window) == "验证码错误"; }));
+        EXPECT_EQ(text((*cashier).*fund.deduction), fund.reset);
+
+        for (int digit = 0; digit < 6; ++digit)
+            window->valid->passWordView.lock()->deleteBackward();
+        enterCode(*window, "123456");
+        ASSERT_TRUE(waitUntil([&] { return resultPage() != nullptr; }));
+        EXPECT_EQ(lastBalanceValue("payCode"), "123456");
+        EXPECT_EQ(lastBalanceValue(fund.flag), "1");
+        EXPECT_EQ(text((*cashier).*fund.deduction), fund.applied);
+        EXPECT_TRUE(selected((*cashier).*fund.button));
+        EXPECT_TRUE(window->isHidden());
+        EXPECT_EQ(reports, (std::vector<bool> { true }));
+    }
+}
+
 // Tests the binding prompt of a user with neither a phone nor WeChat: declining takes the fund
-// back; going to bind opens the user-centre page over HTTPS and keeps the amount; no code window.
+// back; going to bind opens the user-centre page over HTTPS and takes the fund back too (nothing
+// was verified, so nothing is deducted); no code window.
 TEST_F(CashierVerificationTests, UnboundUserIsAskedToBind)
 {
     openCashier(order({ { "isBindMobile", false }, { "isBindWechat", false } }));
@@ -168,7 +214,8 @@ TEST_F(CashierVerificationTests, UnboundUserIsAskedToBind)
 
     then(tapDone());
     tap(cashier->useMoneyButton);
-    EXPECT_EQ(text(cashier->userMoneyLabel), "-30.00");
+    EXPECT_EQ(text(cashier->userMoneyLabel), "-0.00");
+    EXPECT_EQ(text(cashier->usePayMoneyLabel), "¥100.00");
     EXPECT_FALSE(selected(cashier->useMoneyButton));
     EXPECT_EQ(UIApplication::shared().openedURLs(),
         (std::vector<std::string> { "https://" + server.baseURL().substr(std::string("http://").size()) + "/BindMobile.aspx" }));

@@ -21,8 +21,9 @@ ChatPagePolicy examplePolicy()
 
 // Tests the page's navigations, host by parsed host: the own hosts load under either scheme, their
 // look-alikes (another port, a longer host, a user part) and other sites and schemes are refused;
-// only the help host itself goes to the browser; login and fund-record paths open native screens
-// whatever the host; a frame may load an own page and do nothing else.
+// only the help host itself goes to the browser; login and fund-record paths open native screens on
+// the own hosts only (on any other host or scheme they do nothing); a frame may load an own page
+// and do nothing else.
 TEST(ChatPagePolicyTests, Navigations)
 {
     const auto policy = examplePolicy();
@@ -45,7 +46,12 @@ TEST(ChatPagePolicyTests, Navigations)
         { "http://help.example.evil.com/", true, LinkAction::refuse },
         { "ftp://help.example/", true, LinkAction::refuse },
         { "http://web.example/LOGIN?back=chat", true, LinkAction::login },
-        { "http://evil.example/login", true, LinkAction::login },
+        { "http://evil.example/login", true, LinkAction::refuse },
+        { "data:/login", true, LinkAction::refuse },
+        { "http://chat.example:8081/login", true, LinkAction::refuse },
+        { "http://evil.example/fundrecords.aspx", true, LinkAction::refuse },
+        { "ksmm:/fundrecords.aspx", true, LinkAction::refuse },
+        { "http://help.example/login", true, LinkAction::openInBrowser },
         { "http://web.example/fundrecords.aspx", true, LinkAction::fundRecords },
         { "http://chat.example:8080/FundRecords.aspx?type=1", true, LinkAction::fundRecords },
         { "http://help.example/fundrecords.aspx", true, LinkAction::openInBrowser },
@@ -63,7 +69,8 @@ TEST(ChatPagePolicyTests, Navigations)
 }
 
 // Tests which documents may call the bridge: the web, user-centre and chat hosts exactly, over the
-// scheme their base names.
+// scheme their base names or over https where it names http (a redirect to https keeps the
+// bridge), never over http where it names https.
 TEST(ChatPagePolicyTests, BridgeHosts)
 {
     const auto policy = examplePolicy();
@@ -72,7 +79,8 @@ TEST(ChatPagePolicyTests, BridgeHosts)
         bool accepted;
     } cases[] {
         { "http://chat.example:8080/chat?view=2", true },
-        { "https://chat.example:8080/chat?view=2", false },
+        { "https://chat.example:8080/chat?view=2", true },
+        { "HTTPS://WEB.example/", true },
         { "http://chat.example/chat", false },
         { "https://uc.example/x", true },
         { "http://uc.example/x", false },
@@ -88,7 +96,7 @@ TEST(ChatPagePolicyTests, BridgeHosts)
 
 // Tests the escrow address: a web address goes as it is (https kept); one without a scheme gets
 // http in front ("http:" before a scheme-relative one), and the session's keys only when it names
-// one of the app's own hosts.
+// the API host or one of the app's own pages (plain http to a host whose base is https is not one).
 TEST(ChatPagePolicyTests, EscrowAddress)
 {
     const auto policy = examplePolicy();
@@ -103,9 +111,13 @@ TEST(ChatPagePolicyTests, EscrowAddress)
         { "bad host/x", std::nullopt, false },
         { "https://escrow.partner.example/notify?o=1", "https://escrow.partner.example/notify?o=1", false },
         { "HTTPS://web.example/es?o=1", "HTTPS://web.example/es?o=1", true },
-        { "http://api.example/es?o=1", "http://api.example/es?o=1", true },
+        { "https://api.example/es?o=1", "https://api.example/es?o=1", true },
+        { "http://api.example/es?o=1", "http://api.example/es?o=1", false },
+        { "https://web.example/es?o=1", "https://web.example/es?o=1", true },
         { "web.example/es?o=1", "http://web.example/es?o=1" + signedKeys, true },
-        { "//uc.example/es?o=1", "http://uc.example/es?o=1" + signedKeys, true },
+        { "//web.example/es?o=1", "http://web.example/es?o=1" + signedKeys, true },
+        { "//uc.example/es?o=1", "http://uc.example/es?o=1&appId=42", false },
+        { "uc.example/es?o=1", "http://uc.example/es?o=1&appId=42", false },
         { "escrow.partner.example/es?o=1", "http://escrow.partner.example/es?o=1&appId=42", false },
         { "web.example.evil.com/es?o=1", "http://web.example.evil.com/es?o=1&appId=42", false },
     };

@@ -175,4 +175,33 @@ TEST_F(ConfirmWindowTests, TimerDuringTheWaitNestsASecondWindow)
         (std::vector<std::string> { "second cancel", "second returned", "first cancel", "first returned" }));
 }
 
+// Tests two stacked windows answered in the wrong order: the lower window's answer, given while the
+// upper one is up (by code, as a reply or timer may), calls back but ends neither the upper window
+// nor its wait; the upper show() returns after its own answer, and the lower one's right after it.
+TEST_F(ConfirmWindowTests, LowerWindowAnsweredFirstLeavesTheUpperWaiting)
+{
+    std::shared_ptr<MMLoginAlertWindow> first;
+    std::shared_ptr<MMLoginAlertWindow> second;
+    DispatchQueue::main().asyncAfter(1.0, [&] { showLogged("second"); });
+    then([&] {
+        first = frontWindow();
+        clock->advance(1.0);
+    });
+    then([&] {
+        second = frontWindow();
+        ASSERT_NE(second, first);
+        first->alert->cancelButton.lock()->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    });
+    then([&] {
+        EXPECT_EQ(log, (std::vector<std::string> { "first cancel" }));
+        EXPECT_TRUE(first->isHidden());
+        EXPECT_FALSE(second->isHidden());
+        EXPECT_EQ(frontWindow(), second);
+        tapDone()();
+    });
+    showLogged("first");
+    EXPECT_EQ(log, (std::vector<std::string> { "first cancel", "second done", "second returned", "first returned" }));
+    EXPECT_TRUE(second->isHidden());
+}
+
 } // namespace

@@ -88,15 +88,22 @@ TEST_F(CreditCertificationTests, TheLastRegistrationIsQueried)
     EXPECT_EQ(server.requestsTo(zmcertQueryPath)[0].formValue("tid"), "ZM2");
 }
 
-// Tests return addresses without a registration under way: before any registration, and after
-// the page has gone, opening the app through the address asks nothing; other addresses never
-// reach the certification.
-TEST_F(CreditCertificationTests, ReturnWithoutRegistrationDoesNothing)
+// Tests return addresses without a registration: before any registration the page queries an
+// empty "tid", and the service's refusal sends it back; once the page has gone the address asks
+// nothing; other addresses never reach the certification.
+TEST_F(CreditCertificationTests, ReturnBeforeRegistrationQueriesAnEmptyTransaction)
 {
     openCreditPage();
+    server.route(zmcertQueryPath, StubReply::json(CanonicalReplies::failureEnvelope(-3, "认证记录不存在")));
     returnFromAlipay();
-    EXPECT_EQ(topScreen(), page);
+    ASSERT_EQ(server.requestsTo(zmcertQueryPath).size(), 1u);
+    EXPECT_EQ(server.requestsTo(zmcertQueryPath)[0].rawQuery, "tid=");
+    EXPECT_EQ(server.requestsTo(zmcertQueryPath)[0].formValue("tid"), "");
+    EXPECT_EQ(topScreen(), meScreen());
+    EXPECT_EQ(visibleToastText(), "认证记录不存在");
+    advance(3.1);
 
+    openCreditPage();
     ASSERT_TRUE(tap(page->nextButton));
     settle();
     returnFromAlipay("alipay://com.quorvan.zmrz");
@@ -105,7 +112,7 @@ TEST_F(CreditCertificationTests, ReturnWithoutRegistrationDoesNothing)
     settle();
     page.reset();
     returnFromAlipay();
-    EXPECT_TRUE(server.requestsTo(zmcertQueryPath).empty());
+    EXPECT_EQ(server.requestsTo(zmcertQueryPath).size(), 1u);
 }
 
 // Tests the query's failures: a refusal of the service stays readable on the key window for three

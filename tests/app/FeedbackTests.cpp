@@ -3,6 +3,7 @@
 #include "app/Class/Me/FeedBack/KSMMFeedBackViewController.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIDevice.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITextField.h"
@@ -141,8 +142,8 @@ TEST_F(FeedbackTests, LastChosenDegreeIsSent)
     EXPECT_EQ(request.formValue("phone"), "13812345678");
 }
 
-// Tests a sent form: the HUD, then the server's message, and the screen leaves 0.35 s later; taps
-// while the form is on its way send nothing more.
+// Tests a sent form: the HUD, then the server's message, and the screen leaves 0.35 s later; a
+// tap while the form is on its way sends it once more, and the screen still leaves one level only.
 TEST_F(FeedbackTests, SuccessToastsThenLeaves)
 {
     openFeedback();
@@ -151,17 +152,39 @@ TEST_F(FeedbackTests, SuccessToastsThenLeaves)
     EXPECT_FALSE(submit());
     ASSERT_TRUE(waitForRequests(feedbackPath, 1));
     EXPECT_EQ(visibleLoadingText(), "请稍等...");
+    advance(0.5);
     screen->submitButtonClick();
-    settle();
-    EXPECT_EQ(server.requestsTo(feedbackPath).size(), 1u);
-    advance(1);
+    ASSERT_TRUE(waitForRequests(feedbackPath, 2));
+    EXPECT_EQ(server.requestsTo(feedbackPath)[1].formValue("content"), "很好用");
+    advance(0.5);
     ASSERT_TRUE(waitUntil([&] { return visibleToastText() == std::optional<std::string>("感谢您的反馈"); }));
     EXPECT_EQ(topScreen(), screen);
     advance(0.3);
     EXPECT_EQ(topScreen(), screen);
     advance(0.06);
     EXPECT_NE(topScreen(), screen);
-    EXPECT_EQ(server.requestsTo(feedbackPath).size(), 1u);
+    EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "我的KS" }));
+    advance(1);
+    EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "我的KS" }));
+    EXPECT_EQ(server.requestsTo(feedbackPath).size(), 2u);
+}
+
+// Tests the step as the screen is about to appear: before system 11 its view starts below the
+// navigation bar, from system 11 on it stays where it is.
+TEST_F(FeedbackTests, ViewBelowTheBarBeforeSystem11)
+{
+    openFeedback();
+    const CGRect elsewhere { 0, 0, 10, 10 };
+    const std::pair<const char*, CGRect> cases[] = {
+        { "10.3", CGRect { 0, 64, 375, 603 } },
+        { "11.0", elsewhere },
+    };
+    for (const auto& [system, frame] : cases) {
+        UIDevice::current().setSystemVersion(system);
+        screen->view()->setFrame(elsewhere);
+        screen->viewWillAppear(false);
+        EXPECT_EQ(screen->view()->frame(), frame) << system;
+    }
 }
 
 // Tests a failed form: the message shows, everything typed stays, and it can be sent again.

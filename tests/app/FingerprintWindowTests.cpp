@@ -105,7 +105,7 @@ TEST_F(FingerprintWindowTests, ClosingEndsTheCallersWait)
             window->cancel();
             return true;
         });
-        CFRunLoopRun();
+        window->runloop.run();
         RunLoop::setIdleInNestedRunHandler({});
         EXPECT_TRUE(window->isHidden());
         EXPECT_EQ(heardInsideTheWait, withCallBack);

@@ -61,7 +61,7 @@ TEST_F(GameSearchTests, GamesMatchByTheStartOfNameOrPinyin)
     }
 }
 
-// Tests that typing filters the full list, and a text matching nothing shows an empty list.
+// Tests that typing filters the full list, and a text matching nothing leaves the last results.
 TEST_F(GameSearchTests, TypingFiltersTheFullList)
 {
     routeData(gameListPath, games());
@@ -72,7 +72,9 @@ TEST_F(GameSearchTests, TypingFiltersTheFullList)
     search->searchBar->searchTextField()->sendActionsForControlEvents(UIControlEvents::EditingChanged);
     EXPECT_EQ(shownNames(), (std::vector<std::string> { "梦幻仙途", "魔域" }));
     search->viewModel->filterGames("zzz");
-    EXPECT_TRUE(shownNames().empty());
+    EXPECT_EQ(shownNames(), (std::vector<std::string> { "梦幻仙途", "魔域" }));
+    search->viewModel->filterGames("mox");
+    EXPECT_EQ(shownNames(), (std::vector<std::string> { "梦幻仙途", "魔域" }));
     search->viewModel->filterGames("");
     EXPECT_EQ(shownNames().size(), 4u);
 }

@@ -145,6 +145,29 @@ TEST_F(GoodsDetailTests, RecordWithoutDataReadsAsDefaults)
     EXPECT_TRUE(detail->footerView->isHidden());
 }
 
+// Tests that the price shows exactly, as the list shows it: large prices that a 32-bit float would
+// round (999999.99 to 1000000.00, 1234567.89 to 1234567.88), numbers and numeric texts alike.
+TEST_F(GoodsDetailTests, PriceShowsExactly)
+{
+    const std::vector<std::pair<JSON, std::string>> cases {
+        { JSON(999999.99), "999999.99元" },
+        { JSON(1234567.89), "1234567.89元" },
+        { JSON("300000.01"), "300000.01元" },
+        { JSON(0.005), "0.01元" },
+    };
+    std::vector<JSON> records;
+    for (const auto& [price, shown] : cases)
+        records.push_back(goodsRecord().set("price", price));
+    routeRecords(records);
+    auto detail = openGoods();
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(cases[index].second);
+        if (index > 0)
+            reappear(*detail);
+        EXPECT_EQ(text(content(*detail).priceLabel), cases[index].second);
+    }
+}
+
 // Tests the layouts one after another on one screen, as a successor number or a reload would show
 // them: every record sets every row again, so nothing of the previous record's shape stays (the
 // plain title, the unit row, the picture count, the area row and the description come back).

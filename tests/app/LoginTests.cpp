@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Class/Accound/MMLoginViewController.h"
@@ -11,6 +12,7 @@
 #include "platform/dispatch/WorkerPool.h"
 #include "platform/foundation/Settings.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIDevice.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITextField.h"
@@ -221,6 +223,21 @@ TEST_F(LoginTests, WeChatSwitchHidesItsButton)
         EXPECT_EQ(login->wxbuttonWidth.lock()->constant() == 0, !shown);
         EXPECT_EQ(login->qqbuttonCenterX.lock()->constant() == 0, !shown);
         EXPECT_FALSE(login->qqButton.lock()->isHidden());
+    }
+}
+
+// Tests each appearance on systems before 11: the view starts below the navigation bar (64 points
+// down), so the fields are not under the bar; from system 11 on the view is left where it was.
+TEST_F(LoginTests, ViewBelowTheBarBeforeSystem11)
+{
+    const CGRect elsewhere { 0, 0, 10, 10 };
+    for (const auto& [system, frame] : { std::pair { "10.3", CGRect { 0, 64, 375, 603 } }, std::pair { "11.0", elsewhere } }) {
+        SCOPED_TRACE(system);
+        UIDevice::current().setSystemVersion(system);
+        auto login = openLogin();
+        login->view()->setFrame(elsewhere);
+        login->viewWillAppear(false);
+        EXPECT_EQ(login->view()->frame(), frame);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMBuyOrderTitleView.h"
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMBuyOrderTitleWindow.h"
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMOrderSearchViewController.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UISearchBar.h"
 #include "tests/app/OrderListTestCase.h"
 
@@ -22,6 +23,9 @@ protected:
             ASSERT_TRUE(window);
             offered = { window->backView->firstButton.lock()->currentTitle().value_or(""),
                 window->backView->secondButton.lock()->currentTitle().value_or("") };
+            const CALayer& layer = window->backView->layer();
+            menuShadow = { layer.shadowColor() == UIColor::black(), layer.shadowOffset().width, layer.shadowOffset().height,
+                layer.shadowOpacity(), layer.shadowRadius() };
             if (!title) {
                 driver->tap(CGPoint { 20, 500 });
                 return;
@@ -55,12 +59,15 @@ protected:
     static JSON kindRow(const std::string& id) { return JSON::object({ { "id", id }, { "name", "x" } }); }
 
     std::shared_ptr<MMMyOrderViewController> centre;
+    // The menu's shadow as the last menu showed it: black, offset x and y, opacity, radius.
+    std::tuple<bool, CGFloat, CGFloat, float, CGFloat> menuShadow;
     const JSON game = JSON::object({ { "id", 12 }, { "name", "剑影江湖" } });
     const JSON area = JSON::object({ { "id", 101 }, { "name", "电信一区" } });
     const JSON server1 = JSON::object({ { "id", 10101 }, { "name", "一区1服" } });
 };
 
-// Tests the kind menu: it offers the two kinds not on show; a choice shows that list under its
+// Tests the kind menu: it drops a black shadow (offset 1 × 1, opacity 0.3) and offers the two kinds
+// not on show; a choice shows that list under its
 // title without reloading what is loaded; a touch beside the menu changes nothing.
 TEST_F(OrderCentreTests, KindMenuSwitchesTheList)
 {
@@ -71,6 +78,7 @@ TEST_F(OrderCentreTests, KindMenuSwitchesTheList)
     EXPECT_TRUE(server.requestsTo(phoneListPath).empty());
 
     EXPECT_EQ(chooseKind("点卡订单"), (std::vector<std::string> { "话费订单", "点卡订单" }));
+    EXPECT_EQ(menuShadow, std::make_tuple(true, 1.0, 1.0, 0.3f, 3.0));
     EXPECT_EQ(titleOfCentre(), "点卡订单");
     EXPECT_TRUE(centre->isShowing(centre->card));
     EXPECT_FALSE(centre->isShowing(centre->buy));

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "app/Class/Buy/MMProductDetailViewController.h"
 #include "app/Class/Buy/MMProductListViewController.h"
 #include "app/Class/Me/Chat/MMChatViewController.h"
 #include "app/Class/Me/Order/MMAccountDetailCenterViewController.h"
 #include "app/Class/Me/Order/MMBuyOrderViewController.h"
+#include "app/Class/Me/Order/MMCardOrderViewController.h"
+#include "app/Class/Me/Order/MMMobileOrderViewController.h"
 #include "app/Class/Me/Order/MMCardOrderDetailViewController.h"
 #include "app/Class/Me/Order/MMOrderDetailViewController.h"
 #include "app/Class/Me/Order/MMVideoOrderDetailViewController.h"
@@ -65,6 +69,39 @@ TEST_F(OrderListPageTests, EachListHasItsTabs)
     EXPECT_EQ(sold->title(), "出售的订单");
     EXPECT_EQ(centre->mobile->title(), "话费订单");
     EXPECT_EQ(centre->card->title(), "点卡订单");
+}
+
+// Tests that each list is made of its kind's classes under their own names (the family's classes
+// with the kind set): the page's model, its pager and every table.
+TEST_F(OrderListPageTests, EachListIsMadeOfItsKindsClasses)
+{
+    auto centre = openOrderCentre();
+    centre->viewModel->switchOrderKind("话费订单");
+    pump();
+    auto sold = openSoldOrders();
+    const auto madeOf = [](const OrderListViewController& list, const OrderListKind& kind, auto model, auto pager, auto tableType) {
+        using Model = typename decltype(model)::type;
+        using Pager = typename decltype(pager)::type;
+        using Table = typename decltype(tableType)::type;
+        EXPECT_TRUE(std::dynamic_pointer_cast<Model>(list.viewModel));
+        EXPECT_EQ(&list.viewModel->kind, &kind);
+        EXPECT_TRUE(std::dynamic_pointer_cast<Pager>(list.scrollView));
+        EXPECT_EQ(&list.scrollView->kind, &kind);
+        ASSERT_FALSE(list.scrollView->tables.empty());
+        for (const auto& tab : list.scrollView->tables) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<Table>(tab));
+            EXPECT_EQ(&tab->kind, &kind);
+        }
+    };
+    madeOf(*centre->buy, boughtOrderKind(), std::type_identity<MMBuyOrderViewModel>(), std::type_identity<MMBuyOrderScrollView>(),
+        std::type_identity<MMBuyOrderTableView>());
+    madeOf(*centre->mobile, phoneOrderKind(), std::type_identity<MMMobileOrderViewModel>(),
+        std::type_identity<MMMobileOrderScrollView>(), std::type_identity<MMMoblieOrderTableView>());
+    madeOf(*centre->card, cardOrderKind(), std::type_identity<MMCardOrderViewModel>(), std::type_identity<MMCardOrderScrollView>(),
+        std::type_identity<MMCardOrderTableView>());
+    madeOf(*sold, soldOrderKind(), std::type_identity<MMSellOrderViewModel>(), std::type_identity<MMSellOrderScrollView>(),
+        std::type_identity<MMSellOrderTableView>());
+    EXPECT_FALSE(std::dynamic_pointer_cast<MMCardOrderTableView>(table(*centre->buy, 0).sharedView()));
 }
 
 // Tests opening at a tab: the menu selects it, only its table loads, and the first appearance

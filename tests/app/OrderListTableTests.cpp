@@ -166,43 +166,73 @@ TEST_F(OrderListTableTests, EmptyTabSaysSo)
     EXPECT_EQ(all.nodata->titleLabel->text(), "暂无订单信息");
 }
 
-// Tests message polling: the tab on show asks as it is shown and then every 4 seconds with the numbers of
-// its guarantee trades and marks exactly the orders named (A1 does not mark A12); a tab whose
-// orders get no messages never asks; nothing is asked while another screen covers the list.
-TEST_F(OrderListTableTests, ShownTabPollsForMessagesWhileOnScreen)
+// Tests message polling: every table of a tab whose orders get messages asks from its creation,
+// at once and then every 4 seconds, with the numbers of its guarantee trades, and marks the
+// orders whose number lies in the list of those named (A1 marks A12 too); it goes on while its tab is hidden and while another
+// screen covers the list. A tab of orders without messages (待付款) never asks, not even once.
+TEST_F(OrderListTableTests, EveryGuaranteeTabPollsFromItsCreation)
 {
     tabs[{ List::bought, "-1" }] = { orderRow("A1"), orderRow("B1", { { "businessTypeName", "寄售交易" } }), orderRow("A12") };
-    tabs[{ List::bought, "0" }] = { orderRow("A1") };
+    tabs[{ List::bought, "0" }] = { orderRow("P1") };
+    tabs[{ List::bought, "1" }] = { orderRow("C1") };
     unread = JSON::array({ JSON::object({ { "order", "A1" } }) });
     auto centre = openOrderCentre();
-    // The first poll went out as the list appeared, before its rows had come.
+    auto asked = [this](const std::string& numbers) {
+        std::size_t count = 0;
+        for (const auto& request : server.requestsTo(messagesPath))
+            count += request.formValue("orderNo") == numbers;
+        return count;
+    };
+    // The first tick came before the rows: nothing to ask then.
+    EXPECT_TRUE(server.requestsTo(messagesPath).empty());
     advance(4);
-    auto asked = [this] { return server.requestsTo(messagesPath).size(); };
-    ASSERT_EQ(asked(), 1u);
-    EXPECT_EQ(server.requestsTo(messagesPath)[0].formValue("orderNo"), ",A1,A12");
+    ASSERT_EQ(asked(",A1,A12"), 1u);
     auto& all = table(*centre->buy, 0);
     EXPECT_EQ(all.messNumber, ",A1");
     EXPECT_FALSE(cell(all, 0)->messageMark()->isHidden());
     EXPECT_TRUE(cell(all, 1)->messageMark()->isHidden());
-    EXPECT_TRUE(cell(all, 2)->messageMark()->isHidden());
-    advance(4);
-    EXPECT_EQ(asked(), 2u);
+    EXPECT_FALSE(cell(all, 2)->messageMark()->isHidden());
 
+    // 待付款 and 待发货 get their rows; back on 全部, all three tables of guarantee tabs go on asking.
     tapMenu(*centre->buy->headerView, 1);
-    advance(8);
-    EXPECT_EQ(asked(), 2u);
+    tapMenu(*centre->buy->headerView, 2);
     tapMenu(*centre->buy->headerView, 0);
-    advance(0);
-    EXPECT_EQ(asked(), 3u);
+    advance(4);
+    EXPECT_EQ(asked(",A1,A12"), 2u);
+    EXPECT_EQ(asked(",C1"), 1u);
+    EXPECT_EQ(asked(",P1"), 0u);
+    EXPECT_FALSE(table(*centre->buy, 1).isPollingMessages());
+    EXPECT_TRUE(table(*centre->buy, 2).isPollingMessages());
 
     centre->show(std::make_shared<UIViewController>(), nullptr);
     pump();
     advance(8);
-    EXPECT_EQ(asked(), 3u);
-    visibleNavigationController()->popViewControllerAnimated(false);
+    EXPECT_EQ(asked(",A1,A12"), 4u);
+    EXPECT_EQ(asked(",C1"), 3u);
+    EXPECT_EQ(asked(",P1"), 0u);
+}
+
+// Tests which tables keep a polling timer: the bought list's -1, 1 and 11 and the sold list's -1,
+// 1, 11 and 10 after their first tick; the phone and card lists have none at all.
+TEST_F(OrderListTableTests, OnlyTabsWithMessagesKeepPolling)
+{
+    auto centre = openOrderCentre();
+    centre->viewModel->switchOrderKind("话费订单");
     pump();
+    auto sold = openSoldOrders();
     advance(0);
-    EXPECT_EQ(asked(), 4u);
+    pump();
+    const auto polling = [](const OrderListViewController& list) {
+        std::string statuses;
+        for (const auto& tab : list.scrollView->tables)
+            if (tab->isPollingMessages())
+                statuses += (statuses.empty() ? "" : " ") + tab->status;
+        return statuses;
+    };
+    EXPECT_EQ(polling(*centre->buy), "-1 1 11");
+    EXPECT_EQ(polling(*sold), "-1 1 11 10");
+    EXPECT_EQ(polling(*centre->mobile), "");
+    EXPECT_EQ(polling(*centre->card), "");
 }
 
 // Tests that a tab without guarantee trades asks nothing and keeps the marks it had.

@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Class/Accound/MMLoginViewController.h"
@@ -265,7 +266,8 @@ TEST_F(PasswordFlowTests, CodeRefusalsByChannel)
     }
 }
 
-// Tests the new password's checks and its two eyes, each of which shows only its own field.
+// Tests the new password's checks and its two eyes, each of which shows only its own field and
+// stands clear of its field's border.
 TEST_F(PasswordFlowTests, NewPasswordChecksAndEyes)
 {
     const std::vector<std::tuple<std::string, std::string, std::optional<std::string>>> cases {
@@ -290,6 +292,19 @@ TEST_F(PasswordFlowTests, NewPasswordChecksAndEyes)
     EXPECT_TRUE(password->isSecureTextEntry());
     EXPECT_TRUE(repeated->isSecureTextEntry());
     EXPECT_EQ(password->rightView(), third->showPassword);
+    // Each eye stands whole inside the bordered box around it, clear of the border.
+    driver->layout();
+    for (const auto& eye : { third->showPassword, third->showVerPw }) {
+        auto box = eye->superview();
+        while (box && box->layer().borderWidth() == 0)
+            box = box->superview();
+        ASSERT_TRUE(box);
+        const CGRect shown = eye->convertRectToView(eye->bounds(), box.get());
+        EXPECT_EQ(shown.size, (CGSize { 24, 15 }));
+        EXPECT_GE(shown.minY(), 0);
+        EXPECT_LE(shown.maxY(), box->bounds().height());
+        EXPECT_LE(shown.maxX(), box->bounds().width() - 10);
+    }
     tap(third->showPassword);
     EXPECT_FALSE(password->isSecureTextEntry());
     EXPECT_TRUE(third->showPassword->isSelected());
@@ -347,8 +362,7 @@ TEST_F(PasswordFlowTests, RecoveredPasswordSignsInAndReturnsToTheRoot)
 }
 
 // Tests a change's save: back to the settings screen when one is below, else the screen stays,
-// signed in with the new token; a refused save shows its message and a reply without a token is
-// refused too, leaving the session as it was.
+// signed in with the new token; a refused save shows its message and leaves the session as it was.
 TEST_F(PasswordFlowTests, ChangedPasswordReturnsToTheSettings)
 {
     KSMMApp::shared().token.setValue("tk-old");
@@ -376,27 +390,68 @@ TEST_F(PasswordFlowTests, ChangedPasswordReturnsToTheSettings)
     EXPECT_FALSE(visibleLoadingText());
     advance(1.5);
 
-    server.route(updatePath, StubReply::json(ok(JSON::object({ { "token", "" } }))));
-    tap(third->doneButton);
-    ASSERT_TRUE(waitForRequests(updatePath, 2));
-    EXPECT_EQ(visibleToastText(), "请求异常，稍后再试");
     EXPECT_EQ(KSMMApp::shared().token.value(), "tk-old");
     EXPECT_EQ(topScreen(), third);
-    advance(1.5);
 
     server.route(updatePath, StubReply::json(ok(JSON::object({ { "token", "tk-new" } }))));
     tap(third->doneButton);
-    ASSERT_TRUE(waitForRequests(updatePath, 3));
+    ASSERT_TRUE(waitForRequests(updatePath, 2));
     pump();
     EXPECT_EQ(KSMMApp::shared().token.value(), "tk-new");
     EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "我的", "设置" }));
 
     third = openThird(false);
     tap(third->doneButton);
-    ASSERT_TRUE(waitForRequests(updatePath, 4));
+    ASSERT_TRUE(waitForRequests(updatePath, 3));
     pump();
     EXPECT_EQ(topScreen(), third);
     EXPECT_TRUE(KSMMApp::shared().isLogin.value());
+}
+
+// Tests a save answered without a token: the server has changed the password, so the flow ends as
+// after any save (the event, the way back), with the empty token stored and the user signed out; a
+// recovery tells the login screen's caller false before the stack returns to its root.
+TEST_F(PasswordFlowTests, SaveWithoutATokenEndsTheFlowSignedOut)
+{
+    server.route(updatePath, StubReply::json(JSON::object({ { "status", 0 }, { "msg", "修改成功" },
+        { "data", JSON::object({ { "token", "" } }) } })));
+    const auto save = [&](MMUpdateViewController& third, std::size_t count) {
+        third.userName = "xiaoming";
+        type(third.passwordTextFiield, "newpass1");
+        type(third.verpasswordTextField, "newpass1");
+        tap(third.doneButton);
+        ASSERT_TRUE(waitForRequests(updatePath, count));
+        pump();
+        EXPECT_EQ(KSMMApp::shared().token.value(), "");
+        EXPECT_FALSE(KSMMApp::shared().isLogin.value());
+        EXPECT_EQ(analyticsEvents().back(), "KS630_Account_Loss_Update_Password");
+    };
+
+    auto login = openLogin();
+    std::vector<std::string> titlesWhenAnswered;
+    login->callBack = [&](bool isLogin) {
+        answers.push_back(isLogin);
+        titlesWhenAnswered = navigationTitles();
+    };
+    auto recovery = std::make_shared<MMUpdateViewController>();
+    recovery->setTitle(std::string(kRecoverPasswordTitle));
+    push(recovery);
+    save(*recovery, 1);
+    EXPECT_EQ(answers, (std::vector<bool> { false }));
+    EXPECT_EQ(titlesWhenAnswered.size(), 3u);
+    EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "来源" }));
+    advance(1.5);
+
+    KSMMApp::shared().token.setValue("tk-old");
+    auto root = std::make_shared<UIViewController>();
+    root->setTitle(std::string("我的"));
+    showScreen(root);
+    push(std::make_shared<MMSettingViewController>());
+    auto change = std::make_shared<MMUpdateViewController>();
+    change->setTitle(std::string(kChangePasswordTitle));
+    push(change);
+    save(*change, 2);
+    EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "我的", "设置" }));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "app/Class/Me/Order/MMOrderDetailViewController.h"
 #include "app/Class/Me/Order/MMVideoOrderDetailViewController.h"
 #include "app/Class/Root/KSMMApp.h"
+#include "platform/dispatch/DispatchSourceTimer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
@@ -174,29 +175,62 @@ TEST_F(PayResultTests, UnknownRedirectEndsThePolling)
     EXPECT_EQ(topScreen(), page);
 }
 
-// Tests that a page that was left asks nothing more: an answer before the polling starts opens its
-// screen at once and the polling never starts; a user going back after 5 seconds lands on the
-// nearest anchor screen and no later request or offer follows.
-TEST_F(PayResultTests, LeftPageStopsPolling)
+// Tests that an answer before the polling starts opens its screen at once, and the polling still
+// starts 2 seconds after the load: its first answer ends it without opening a second screen.
+TEST_F(PayResultTests, AnswerBeforeThePollingOpensOneScreen)
 {
     answer(JSON::object({ { "redirectType", 2 } }));
     openResult("1");
     ASSERT_TRUE(waitUntil([&] { return std::dynamic_pointer_cast<MMOrderDetailViewController>(topScreen()) != nullptr; }));
-    advanceAndSettle(30, 1);
+    const auto detail = topScreen();
     EXPECT_EQ(statusRequests(), 1u);
+    advanceAndSettle(2, 2);
+    advanceAndSettle(30, 2);
+    EXPECT_EQ(statusRequests(), 2u);
+    EXPECT_EQ(topScreen(), detail);
+    EXPECT_EQ(navigationStack().size(), 2u);
+    EXPECT_TRUE(page->timer->isCancelled());
+}
 
-    server.clearRequests();
-    server.route(statusPath, StubReply::json(CanonicalReplies::failureEnvelope(-1, "订单未支付")));
+// Tests a page the user left: back after 5 seconds lands on the nearest anchor screen, and the
+// remaining requests still go out on schedule (6, 10 and 14 seconds) without the fifth failure
+// offering anything; the page lives until its timer ends. A success after leaving ends the polling
+// and opens nothing.
+TEST_F(PayResultTests, LeftPageGoesOnPollingAndOpensNothing)
+{
     auto cart = std::make_shared<MMCarViewController>();
-    auto opener = UIViewController::create();
-    openResult("1", { UIViewController::create(), cart, opener });
+    openResult("1", { UIViewController::create(), cart, UIViewController::create() });
     advanceAndSettle(2, 2);
     advanceAndSettle(3, 2);
     page->popBack();
     pump();
     EXPECT_EQ(topScreen(), cart);
-    advanceAndSettle(20, 2);
-    EXPECT_EQ(statusRequests(), 2u);
+    advanceAndSettle(1, 3);
+    advanceAndSettle(4, 4);
+    advanceAndSettle(4, 5);
+    EXPECT_FALSE(frontWindow());
+    EXPECT_EQ(topScreen(), cart);
+    advanceAndSettle(4, 5);
+    EXPECT_TRUE(page->timer->isCancelled());
+    advanceAndSettle(20, 5);
+    EXPECT_EQ(statusRequests(), 5u);
+    std::weak_ptr<KSMMPayResultViewController> left = page;
+    page.reset();
+    pump();
+    EXPECT_TRUE(left.expired());
+
+    server.clearRequests();
+    cart = std::make_shared<MMCarViewController>();
+    openResult("1", { UIViewController::create(), cart, UIViewController::create() });
+    advanceAndSettle(2, 2);
+    page->popBack();
+    pump();
+    answer(JSON::object({ { "redirectType", 2 } }));
+    advanceAndSettle(4, 3);
+    EXPECT_EQ(topScreen(), cart);
+    EXPECT_TRUE(page->timer->isCancelled());
+    advanceAndSettle(30, 3);
+    EXPECT_EQ(statusRequests(), 3u);
 }
 
 // Tests the back rule without an anchor (one level back) and a page without an order number (no

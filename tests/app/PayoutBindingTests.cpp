@@ -317,4 +317,19 @@ TEST_F(PayoutBindingTests, FailedAccountsAskAgain)
     EXPECT_EQ(text(screen->userNameTextField), "王小明");
 }
 
+// Tests the server's "complete the account information first" (-32) to the account request: the
+// user has no account yet, so the screen shows nothing and the save is a first binding with a code.
+TEST_F(PayoutBindingTests, IncompleteInformationIsAFirstBinding)
+{
+    server.route(infoPath, StubReply::json(CanonicalReplies::failureEnvelope(-32, "请先完善账户信息")));
+    openAccounts();
+    settle();
+    EXPECT_FALSE(visibleToastText());
+    fillCard("王小明", "11010119900101123X", "6217000011112222", 2);
+    tap(screen->updateButton);
+    settle();
+    EXPECT_TRUE(codeWindow()) << visibleToastText().value_or("");
+    EXPECT_EQ(server.requestsTo(infoPath).size(), 1u);
+}
+
 } // namespace

@@ -230,14 +230,18 @@ TEST_F(PhoneRegistTests, RefusalsFollowTheirStatus)
 
 // Tests a registration: the number, the SMS code and the password encrypted with the server's key
 // go (the image code does not); nobody is signed in; the result window counts down three seconds
-// and the screen returns to the login screen; the event is logged once, for the success only.
+// and the screen returns to the login screen. The registration event counts attempts: it is
+// logged as each request leaves, before any answer, the refused one included.
 TEST_F(PhoneRegistTests, RegistrationShowsTheResultAndReturnsToLogin)
 {
-    server.route(registPath, StubReply::json(refusal(3001, "验证码错误")));
+    server.route(registPath, StubReply::json(refusal(3001, "验证码错误")).after(5));
     auto regist = openRegist();
     fillIn(*regist, "13800138000", "secret1", "654321");
     tap(regist->registButton);
     ASSERT_TRUE(waitForRequests(registPath));
+    EXPECT_EQ(analyticsEvents(), (std::vector<std::string> { "KS630_Account_Regist_Success" }));
+    advance(5);
+    settleReplies();
     EXPECT_EQ(visibleToastText(), "验证码错误");
     advance(1.5);
 
@@ -262,7 +266,7 @@ TEST_F(PhoneRegistTests, RegistrationShowsTheResultAndReturnsToLogin)
     EXPECT_FALSE(regist->viewModel->success);
     EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "来源", "登录" }));
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(analyticsEvents(), (std::vector<std::string> { "KS630_Account_Regist_Success" }));
+    EXPECT_EQ(analyticsEvents(), (std::vector<std::string> { "KS630_Account_Regist_Success", "KS630_Account_Regist_Success" }));
 }
 
 // Tests the checks of the register tap itself: a number that does not begin with "1" and a key
@@ -283,6 +287,7 @@ TEST_F(PhoneRegistTests, RegisterTapChecksNumberAndEncryption)
     EXPECT_EQ(visibleToastText(), "密码加密异常");
     EXPECT_FALSE(visibleLoadingText());
     EXPECT_TRUE(server.requestsTo(registPath).empty());
+    EXPECT_TRUE(analyticsEvents().empty());
 }
 
 // Tests the way back: the "登录" bar button pops to the login screen, and leaves a registration

@@ -128,4 +128,23 @@ TEST_F(PointsCashierTests, FailureWithoutWindowAndBack)
     EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "下单页" }));
 }
 
+// Tests a double tap on the pay button: one payment goes out while it is on its way; once it has
+// been answered (here refused) the button pays again.
+TEST_F(PointsCashierTests, SecondTapWhilePayingSendsNothing)
+{
+    server.route(balancePath, StubReply::json(CanonicalReplies::failureEnvelope(-300, "K钻不足")).after(1));
+    openPointsCashier({ { "isValid", true } });
+    pay();
+    pay();
+    advance(1);
+    ASSERT_TRUE(waitUntil([&] { return visibleToastText().has_value(); }));
+    pump();
+    EXPECT_EQ(server.requestsTo(balancePath).size(), 1u);
+
+    advance(2);
+    pay();
+    advance(1);
+    EXPECT_TRUE(waitUntil([&] { return server.requestsTo(balancePath).size() == 2; }));
+}
+
 } // namespace

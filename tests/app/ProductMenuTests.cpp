@@ -106,7 +106,7 @@ TEST_F(ProductMenuTests, AnswersEndTheCallersWait)
             driver->layout();
             answer.answer(*window);
         });
-        CFRunLoopRun();
+        window->runloop.run();
         EXPECT_EQ(reported, answer.reported);
         EXPECT_TRUE(window->isHidden());
         EXPECT_TRUE(steps.empty());

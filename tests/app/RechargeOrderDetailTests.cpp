@@ -298,6 +298,27 @@ TEST_F(RechargeOrderDetailTests, ReadyVideoOrderOpensTheActivation)
     EXPECT_EQ(navigationTitles(), std::vector<std::string> { "我的" });
 }
 
+// Tests a video order whose codes turn ready while another screen lies over its detail (as after
+// a payment made from it): the activation opens on top and the order detail it was opened from
+// leaves the stack, not the screen that lies directly below the activation.
+TEST_F(RechargeOrderDetailTests, ActivationTakesOutTheOrderDetailItCameFrom)
+{
+    order = JSON::object({ { "orderNo", "V1" }, { "status", 0 } });
+    auto detail = openVideo(false);
+    auto over = std::make_shared<UIViewController>();
+    over->setTitle("其他");
+    detail->show(over, nullptr);
+    pump();
+    order = JSON::object({ { "orderNo", "V1" }, { "status", 2 }, { "stockContent", "A1||激活地址:https://vip.example.com/a" } });
+    detail->loadOrder();
+    pump();
+    const auto stack = navigationStack();
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_EQ(stack[0]->title(), "我的");
+    EXPECT_EQ(stack[1], over);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MMVideoActionDetailViewController>(stack[2]));
+}
+
 // Tests the codes and address of a delivery text: codes without an address are taken whole; an
 // address that is not a web address, or none, opens nothing and says so.
 TEST_F(RechargeOrderDetailTests, ActivationTexts)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/Expand/ImageLoading.h"
 #include "app/Expand/MMSellH5ViewController.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIBarButtonItem.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationItem.h"
@@ -98,21 +100,27 @@ TEST_F(ReleaseListTests, PagesUntilTheLast)
     EXPECT_TRUE(empty.refreshFooter()->isNoMoreData());
 }
 
-// Tests failures: a failed later page keeps the rows and is asked for again by the next pull-up;
-// a failed first page empties the list under "下拉重试" until a pull-down loads it again.
-TEST_F(ReleaseListTests, FailedPagesKeepWhatTheyCan)
+// Tests failures: a failed page, a later one as well as the first, empties the list under "下拉重试"
+// without a toast and keeps the page it asked for, until a pull-down loads page 1 again.
+TEST_F(ReleaseListTests, FailedPagesEmptyTheList)
 {
     tabs["-1"] = listings("A", 15);
     failing[{ "-1", 2 }] = 1;
     auto screen = openListings();
     auto& list = table(*screen, 0);
     pullUp(list);
-    EXPECT_EQ(list.numberOfSections(), 10) << "the loaded rows stay";
-    EXPECT_TRUE(list.nodata->isHidden());
+    EXPECT_EQ(list.numberOfSections(), 0);
+    EXPECT_TRUE(list.data.isNull());
+    EXPECT_FALSE(list.nodata->isHidden());
+    EXPECT_EQ(list.nodata->titleLabel->text(), "下拉重试");
+    EXPECT_EQ(list.page(), 2);
     EXPECT_FALSE(visibleToastText());
     failing.clear();
+    pullDown(list);
+    EXPECT_EQ(pageRequests("-1").back().formValue("pageIndex"), "1");
+    EXPECT_EQ(list.numberOfSections(), 10);
+    EXPECT_TRUE(list.nodata->isHidden());
     pullUp(list);
-    EXPECT_EQ(pageRequests("-1").back().formValue("pageIndex"), "2");
     EXPECT_EQ(list.numberOfSections(), 15);
 
     failing[{ "-1", 1 }] = std::nullopt;
@@ -187,6 +195,46 @@ TEST_F(ReleaseListTests, CardShowsTheListing)
     EXPECT_EQ(second->moneyLabel.lock()->text(), "¥0.01") << "amounts are exact";
     EXPECT_EQ(second->areaLabel.lock()->text(), "剑影江湖\\\\一区1服");
     EXPECT_EQ(second->goodTypeLabel.lock()->text(), "寄售");
+}
+
+// Tests a listing card's picture on reuse: the picture answered late for the listing a card showed
+// before never lands on it, and a listing whose picture address makes no URL shows the
+// placeholder, never the picture of the card's earlier listing.
+TEST_F(ReleaseListTests, ReusedCardShowsOnlyItsListingsPicture)
+{
+    const auto servePicture = [this](const std::string& path, int side, double delay) {
+        const auto png = UIImage::filled({ static_cast<CGFloat>(side), static_cast<CGFloat>(side) }, 0.1f, 0.5f, 0.9f)
+                             ->pngData()
+                             .value();
+        server.route(path, StubReply::raw(std::string(png.begin(), png.end()), "image/png").after(delay));
+    };
+    const auto pictureWidth = [](const MMReleaseTableViewCell& card) {
+        const auto image = card.goodImageView.lock()->image();
+        return image ? image->pixelWidth() : 0;
+    };
+    servePicture("/pictures/slow.png", 4, 3);
+    servePicture("/pictures/fast.png", 6, 0);
+    tabs["-1"] = { listing("A1", { { "images", server.url("/pictures/slow.png") } }) };
+    auto screen = openListings();
+    auto& list = table(*screen, 0);
+    const auto card = cell(list, 0);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/pictures/slow.png").empty(); }));
+    EXPECT_EQ(card->goodImageView.lock()->image(), placeholderImage());
+
+    tabs["-1"] = { listing("B1", { { "images", server.url("/pictures/fast.png") } }) };
+    pullDown(list);
+    ASSERT_EQ(cell(list, 0), card) << "the card is reused";
+    ASSERT_TRUE(waitUntil([&] { return pictureWidth(*card) == 6; }));
+    advance(3);
+    pump();
+    EXPECT_EQ(pictureWidth(*card), 6) << "the earlier listing's late picture landed";
+
+    tabs["-1"] = { listing("C1", { { "images", "no picture" } }) };
+    pullDown(list);
+    ASSERT_EQ(cell(list, 0), card);
+    EXPECT_EQ(card->model["commodityNo"].stringValue(), "C1");
+    EXPECT_EQ(card->goodImageView.lock()->image(), placeholderImage());
 }
 
 // Tests the filter as each page request sends it: days with "-" and their times (an empty day

@@ -193,8 +193,6 @@ TEST_F(ReleaseOperationsTests, BulkActionsOfEachKind)
         pullDown(list);
         tap(footer(*screen, item.tab).chooseButton);
         const std::size_t before = server.requestsTo(listPath).size();
-        if (item.type == "3")
-            then(tapDone());
         tap(item.button(footer(*screen, item.tab)));
         ASSERT_EQ(operations().size(), 1u) << "tab " << item.tab;
         EXPECT_EQ(operations()[0].formValue("commodityNoList"), "C1,C2,");
@@ -205,27 +203,20 @@ TEST_F(ReleaseOperationsTests, BulkActionsOfEachKind)
     }
 }
 
-// Tests that a bulk delete asks first: cancelling sends nothing and keeps the selection; a failed
-// operation says why and keeps the selection and the rows.
-TEST_F(ReleaseOperationsTests, BulkDeleteAsksAndFailuresKeepTheSelection)
+// Tests that a bulk delete is sent at once, without a confirm window; a failed operation says why
+// and keeps the selection and the rows.
+TEST_F(ReleaseOperationsTests, BulkDeleteSendsAtOnceAndFailuresKeepTheSelection)
 {
     tabs["-1"] = listings("D", 2, { { "ifShowShanchu", true } });
     auto screen = editTab(0);
     auto& list = table(*screen, 0);
     tap(footer(*screen, 0).chooseButton);
-    then([this] {
-        driver->layout();
-        EXPECT_EQ(frontWindow()->alert->messageLabel.lock()->text(), "确定删除所选商品吗？");
-        tapCancel()();
-    });
-    tap(footer(*screen, 0).deleteButton);
-    EXPECT_TRUE(operations().empty());
-    EXPECT_EQ(list.selectedIndexs.size(), 2u);
-
     operationReply = StubReply::json(CanonicalReplies::failureEnvelope(1, "商品状态已变化"));
-    then(tapDone());
     tap(footer(*screen, 0).deleteButton);
-    EXPECT_EQ(operations().size(), 1u);
+    EXPECT_FALSE(frontWindow());
+    ASSERT_EQ(operations().size(), 1u);
+    EXPECT_EQ(operations()[0].formValue("commodityNoList"), "D1,D2,");
+    EXPECT_EQ(operations()[0].formValue("type"), "3");
     EXPECT_EQ(visibleToastText(), "商品状态已变化");
     EXPECT_FALSE(visibleLoadingText());
     EXPECT_EQ(list.selectedIndexs.size(), 2u);
@@ -233,7 +224,8 @@ TEST_F(ReleaseOperationsTests, BulkDeleteAsksAndFailuresKeepTheSelection)
 }
 
 // Tests a row's own buttons: each sends its type with the listing's number alone; after the reply
-// 全部, 上架中 and 已上架 reload whatever the tab; 删除 asks first; a failure shows its message.
+// 全部, 上架中 and 已上架 reload whatever the tab; 删除 is sent without a confirm window; a failure
+// shows its message.
 TEST_F(ReleaseOperationsTests, RowButtonsOperateOnTheirListing)
 {
     tabs["7"] = { listing("E1", { { "ifShowShanchu", true }, { "ifShowShangjia", 1 }, { "ifShowXiajia", 1 } }) };
@@ -251,17 +243,11 @@ TEST_F(ReleaseOperationsTests, RowButtonsOperateOnTheirListing)
     tapRowButton(list, 0, MMReleaseTableViewCell::putOnSaleTag);
     EXPECT_EQ(operations().back().formValue("type"), "1");
 
-    then(tapCancel());
-    tapRowButton(list, 0, MMReleaseTableViewCell::deleteTag);
-    EXPECT_EQ(operations().size(), 2u) << "a cancelled delete sends nothing";
-    then([this] {
-        driver->layout();
-        EXPECT_EQ(frontWindow()->alert->messageLabel.lock()->text(), "确定删除该商品吗？");
-        tapDone()();
-    });
     before = server.requestsTo(listPath).size();
     tapRowButton(list, 0, MMReleaseTableViewCell::deleteTag);
+    EXPECT_FALSE(frontWindow());
     ASSERT_EQ(operations().size(), 3u);
+    EXPECT_EQ(operations().back().formValue("commodityNoList"), "E1");
     EXPECT_EQ(operations().back().formValue("type"), "3");
     EXPECT_EQ(reloadedStatuses(before), (std::vector<std::string> { "-1", "2", "8" }));
 

@@ -26,8 +26,7 @@
 
 // The seller's listings against a stub service that keeps listing rows per status, ten a page;
 // single pages can be made to fail (with a server status, or with no reply at all). The operation
-// and orders endpoints answer with what a test sets. The clock stands on a known day and the
-// confirm window's answers are queued as steps.
+// and orders endpoints answer with what a test sets. The clock stands on a known day.
 class ReleaseTestCase : public MoneyListTestCase {
 protected:
     static constexpr const char* listPath = "/api/UserCenter/userCommotidyList";

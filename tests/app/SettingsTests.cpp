@@ -227,8 +227,8 @@ TEST_F(SettingsTests, PasswordChangeOpensTheFlow)
         EXPECT_EQ(request.path, "/api/User/getImageCode");
 }
 
-// Tests the cache row: it shows the size of the picture cache, and clearing empties the memory
-// and the disk under "正在清理..." for a second, then says "清理成功" and shows the new size.
+// Tests the cache row: it shows no size; clearing empties the memory and the disk under
+// "正在清理..." for a second, then says "清理成功".
 TEST_F(SettingsTests, ClearingTheCacheEmptiesIt)
 {
     const auto png = UIImage::filled({ 40, 40 }, 0.1f, 0.5f, 0.9f)->pngData().value();
@@ -236,10 +236,13 @@ TEST_F(SettingsTests, ClearingTheCacheEmptiesIt)
     auto picture = UIImageView::create();
     setImageWithURL(*picture, server.url("/pictures/a.png"), nullptr);
     ASSERT_TRUE(waitUntil([&] { return appImageCacheBytes() > 0; }));
-    const std::uintmax_t stored = appImageCacheBytes();
 
     openSettings(JSON::array());
-    EXPECT_EQ(form().cacheSizeLabel.lock()->text(), MMSettingViewModel::cacheSizeText(stored));
+    std::vector<std::string> rowTexts;
+    for (const auto& view : form().clearButton.lock()->superview()->subviews())
+        if (auto label = std::dynamic_pointer_cast<UILabel>(view))
+            rowTexts.push_back(label->text());
+    EXPECT_EQ(rowTexts, (std::vector<std::string> { "清理缓存", "›" }));
     tap(form().clearButton);
     EXPECT_EQ(visibleLoadingText(), "正在清理...");
     advance(0.9);
@@ -248,15 +251,9 @@ TEST_F(SettingsTests, ClearingTheCacheEmptiesIt)
     EXPECT_FALSE(visibleLoadingText());
     EXPECT_EQ(visibleToastText(), "清理成功");
     EXPECT_EQ(appImageCacheBytes(), 0u);
-    EXPECT_EQ(form().cacheSizeLabel.lock()->text(), "0B");
     // The picture is fetched again, from the server, the next time it is shown.
     setImageWithURL(*picture, server.url("/pictures/a.png"), nullptr);
     ASSERT_TRUE(waitForRequests("/pictures/a.png", 2));
-
-    const std::vector<std::pair<std::uintmax_t, std::string>> sizes { { 0, "0B" }, { 512, "0.5KB" },
-        { 1536 * 1024, "1.5MB" }, { 1024 * 1024 - 1, "1024.0KB" } };
-    for (const auto& [bytes, text] : sizes)
-        EXPECT_EQ(MMSettingViewModel::cacheSizeText(bytes), text) << bytes;
 }
 
 // Tests the update row: only a known newer version with a web address opens it.

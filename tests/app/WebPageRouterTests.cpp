@@ -7,10 +7,12 @@
 #include "app/Class/Me/MyMoney/KSMMUserInfoViewController.h"
 #include "app/Class/Me/MyMoney/MMMyMoneyViewController.h"
 #include "app/Class/Me/Release/MMReleaseViewController.h"
+#include "app/Expand/CustomerServiceChatViewController.h"
 #include "app/Expand/JavaScriptString.h"
 #include "app/Expand/MMWebPageRouter.h"
 #include "platform/foundation/CharacterSet.h"
 #include "platform/foundation/PercentEncoding.h"
+#include "platform/foundation/Settings.h"
 #include "platform/foundation/URL.h"
 #include "tests/app/WebPageTestCase.h"
 
@@ -64,7 +66,7 @@ TEST(WebPageRouterTests, RuleTable)
         { "http://evilhelp.test/faq.html", Action::refuse },
         { "https://web.test/Protocol/terms.html", Action::openExternally },
         { "ftp://web.test/protocol/terms", Action::refuse },
-        // Native links, on any host, paths in any case.
+        // Native links, on the own hosts, paths in any case.
         { "http://web.test/Apply/ApplyCertify.aspx", Action::applyCertify },
         { "http://web.test/searchGame.aspx?key=1", Action::backFromSearch },
         { "http://uc.test/sellerCommodity.aspx?app=1", Action::showReleaseList },
@@ -81,6 +83,23 @@ TEST(WebPageRouterTests, RuleTable)
         { "http://web.test/bankcard?id=2", Action::bankCard },
         { "http://evil.example/bankcard", Action::refuse },
         { "http://web.test/fundRecords.aspx?type=1", Action::fundRecords },
+        // The same paths on any other host or scheme make the page do nothing; the help host
+        // keeps its own rule.
+        { "http://evil.example/login", Action::refuse },
+        { "data:/login", Action::refuse },
+        { "javascript:/login", Action::refuse },
+        { "http://evil.example/app/appmsgtip?m=%7B%22status%22%3A1%7D", Action::refuse },
+        { "https://evil.example/NewPay.aspx?id=CS1", Action::refuse },
+        { "ksmm:/newpay.aspx?id=CS1", Action::refuse },
+        { "http://evil.example/protocol/terms.html", Action::refuse },
+        { "http://evil.example/fundrecords.aspx", Action::refuse },
+        { "data:/fundrecords.aspx", Action::refuse },
+        { "http://evil.example/Apply/ApplyCertify.aspx", Action::refuse },
+        { "http://evil.example/searchgame.aspx", Action::refuse },
+        { "http://evil.example/sellerCommodity.aspx", Action::refuse },
+        { "http://evil.example/commodityInfo.aspx", Action::refuse },
+        { "http://web.test.evil.example/login", Action::refuse },
+        { "http://help.test/login", Action::openExternally },
     };
     for (const auto& testCase : cases) {
         const auto route = routeOf(testCase.url);
@@ -113,6 +132,67 @@ TEST(WebPageRouterTests, FramesAndNavigationsWithoutURL)
     // The same addresses in the page itself act as before.
     EXPECT_EQ(routeOf("http://web.test/login.aspx").action, Action::login);
     EXPECT_EQ(routeOf("http://web.test/newpay.aspx?id=5").action, Action::payOrder);
+}
+
+// Tests which documents are the app's own pages (bridge and signed addresses): an own host over
+// the scheme its base names, or over https where the base says http; never over http where the
+// base says https.
+TEST(WebPageRouterTests, OwnPages)
+{
+    const MMWebPageRouter secure({ "https://web.test", "http://uc.test", "https://chat.test:8443", "http://help.test" });
+    const struct {
+        const char* url;
+        bool ownHost;
+        bool ownPage;
+    } cases[] {
+        { "https://web.test/app/x.aspx", true, true },
+        { "http://web.test/app/x.aspx", true, false },
+        { "HTTP://WEB.TEST/app/x.aspx", true, false },
+        { "http://uc.test/center", true, true },
+        { "https://uc.test/center", true, true },
+        { "https://chat.test:8443/chat", true, true },
+        { "http://chat.test:8443/chat", true, false },
+        { "https://chat.test/chat", false, false },
+        { "https://help.test/faq.html", false, false },
+        { "https://web.test.evil.example/", false, false },
+        { "ftp://uc.test/", false, false },
+    };
+    for (const auto& testCase : cases) {
+        const auto url = URL::fromString(testCase.url);
+        ASSERT_TRUE(url) << testCase.url;
+        EXPECT_EQ(secure.isOwnHost(*url), testCase.ownHost) << testCase.url;
+        EXPECT_EQ(secure.isOwnPage(*url), testCase.ownPage) << testCase.url;
+    }
+}
+
+// Tests the customer-service page's navigations: its own chat host loads (either scheme, that port
+// only), another web address goes to the system browser, anything else does nothing; a frame's
+// navigation stays in its frame.
+TEST(WebPageRouterTests, CustomerServicePage)
+{
+    using Navigation = CustomerServiceChatViewController::Navigation;
+    const struct {
+        const char* url;
+        bool mainFrame;
+        Navigation navigation;
+    } cases[] {
+        { "http://chat.test:8080/chat?siteId=kf_1", true, Navigation::load },
+        { "https://CHAT.test:8080/chat/next", true, Navigation::load },
+        { "http://chat.test/chat", true, Navigation::openInBrowser },
+        { "http://chat.test.evil.example:8080/", true, Navigation::openInBrowser },
+        { "https://web.test/app/x.aspx", true, Navigation::openInBrowser },
+        { "data:text/html,x", true, Navigation::refuse },
+        { "javascript:alert(1)", true, Navigation::refuse },
+        { "about:blank", true, Navigation::refuse },
+        { "about:blank", false, Navigation::load },
+        { "http://cdn.example/widget.html", false, Navigation::load },
+    };
+    for (const auto& testCase : cases)
+        EXPECT_EQ(CustomerServiceChatViewController::navigationFor(URL::fromString(testCase.url), testCase.mainFrame,
+                      "http://chat.test:8080"),
+            testCase.navigation)
+            << testCase.url;
+    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(std::nullopt, true, "http://chat.test:8080"), Navigation::refuse);
 }
 
 // Tests that text helpers keep embedded NULs, so a path "/newpay.aspx%00.png" is no payment page,
@@ -159,7 +239,7 @@ TEST(WebPageRouterTests, StatusMessages)
     EXPECT_EQ(login.status["status"].intValue(), 1);
     EXPECT_EQ(login.status["msg"].stringValue(), "a=b");
 
-    const auto message = routeOf("http://evil.example/app/appmsgtip?m=%7B%22msg%22%3A%22%E5%B7%B2%E4%BF%9D%E5%AD%98%22%7D&x=1");
+    const auto message = routeOf("https://uc.test/app/appmsgtip?m=%7B%22msg%22%3A%22%E5%B7%B2%E4%BF%9D%E5%AD%98%22%7D&x=1");
     EXPECT_EQ(message.action, Action::statusMessage);
     EXPECT_EQ(message.status["msg"].stringValue(), "已保存");
 
@@ -223,6 +303,13 @@ TEST_F(WebPageScreenTests, SignedAddress)
     EXPECT_EQ(loads[0].queryValue("platform"), "ios");
     EXPECT_EQ(page->title(), "填写订单信息");
     EXPECT_EQ(visibleLoadingText(), std::nullopt);
+
+    // Where the web host's base is https, its pages over plain http get none of them either.
+    auto settings = Settings::shared();
+    settings.set("webBaseURL", "https://w.test");
+    Settings::setShared(settings);
+    EXPECT_EQ(MMSellH5ViewController::signedAddress("http://w.test/a"), "http://w.test/a?appId=42&platform=ios");
+    EXPECT_NE(MMSellH5ViewController::signedAddress("https://w.test/a").find("&token=a%26b%3Dc%20d&"), std::string::npos);
 }
 
 // Tests that an address that is no URL says so instead of leaving the waiting HUD up.

@@ -2,6 +2,7 @@
 
 #include "app/Class/Accound/MMLoginViewController.h"
 #include "app/Class/Buy/Pay/MMPayViewController.h"
+#include "app/Expand/CustomerServiceChatViewController.h"
 #include "platform/web/WebKitWebEngine.h"
 #include "tests/app/WebPageTestCase.h"
 
@@ -100,6 +101,66 @@ TEST_F(WebPageWebKitTests, FrameCannotTriggerTheRoutersRules)
 
     page->jsContext->evaluateScript("location.href = '/login?from=page'");
     ASSERT_TRUE(waitUntil([&] { return std::dynamic_pointer_cast<MMLoginViewController>(topScreen()) != nullptr; }, engineTimeout));
+}
+
+// Tests that a frame's new windows make the page do nothing: its target=_blank link to the login
+// page and its window.open of a status message neither act nor replace the page, which keeps its
+// bridge. (window.open opens nothing in any case; the link used to act as the page's own.)
+TEST_F(WebPageWebKitTests, FramesNewWindowsCannotTriggerTheRoutersRules)
+{
+    const std::string status = server.url("/app/appmsgtip?data=%7B%22status%22%3A1%2C%22msg%22%3A%22frame%22%7D");
+    routePage("/frame", "<html><body><a id='blank' target='_blank' href='" + server.url("/login?from=frame") + "'>x</a><script>"
+                        "addEventListener('message', function (event) {"
+                        "  if (event.data === 'link') { document.getElementById('blank').click(); return; }"
+                        "  window.open(event.data);"
+                        "  location.href = '/frame-done';"
+                        "});</script></body></html>");
+    routePage("/frame-done", "<html><body>done</body></html>");
+    routePage(orderPagePath, "<html><head><title>填写订单信息</title></head><body><iframe src='/frame'></iframe></body></html>");
+    openPage(orderPagePath, engineTimeout);
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/frame").empty(); }, engineTimeout));
+    waitUntil([] { return false; }, 0.3);
+    const auto context = page->jsContext;
+    context->evaluateScript("frames[0].postMessage('link', '*')");
+    context->evaluateScript("frames[0].postMessage('" + status + "', '*')");
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/frame-done").empty(); }, engineTimeout));
+    waitUntil([] { return false; }, 0.3);
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_EQ(visibleToastText(), std::nullopt);
+    EXPECT_FALSE(page->isError);
+    EXPECT_EQ(KSMMApp::shared().token.value(), "");
+    EXPECT_TRUE(server.requestsTo("/login").empty());
+    EXPECT_EQ(page->jsContext, context);
+    EXPECT_EQ(page->webView.lock()->request()->url()->path(), orderPagePath);
+}
+
+// Tests that the customer-service page stays on the chat host: a link of the page to another site
+// opens in the system browser instead of loading, and so does its link into a new window; a page
+// of the chat host loads.
+TEST_F(WebPageWebKitTests, CustomerServicePageStaysOnTheChatHost)
+{
+    const std::string elsewhere = "http://localhost:" + std::to_string(server.port()) + "/elsewhere";
+    routePage("/elsewhere", "<title>elsewhere</title>");
+    routePage("/chat", "<html><head><title>在线客服</title></head><body><a id='away' href='" + elsewhere + "'>a</a>"
+                       "<a id='blank' target='_blank' href='" + elsewhere + "?blank'>b</a><a id='next' href='/chat/next'>n</a></body></html>");
+    routePage("/chat/next", "<title>next</title>");
+    auto chat = CustomerServiceChatViewController::create(server.url("/chat?siteId=kf_1"));
+    showScreen(chat);
+    const auto webView = chat->webView.lock();
+    const auto title = [&] { return webView->stringByEvaluatingJavaScript("document.title"); };
+    ASSERT_TRUE(waitUntil([&] { return title() == "在线客服"; }, engineTimeout));
+
+    webView->javaScriptContext()->evaluateScript("document.getElementById('away').click()");
+    ASSERT_TRUE(waitUntil([&] { return !UIApplication::shared().openedURLs().empty(); }, engineTimeout));
+    webView->javaScriptContext()->evaluateScript("document.getElementById('blank').click()");
+    ASSERT_TRUE(waitUntil([&] { return UIApplication::shared().openedURLs().size() == 2; }, engineTimeout));
+    EXPECT_EQ(UIApplication::shared().openedURLs(), (std::vector<std::string> { elsewhere, elsewhere + "?blank" }));
+    EXPECT_TRUE(server.requestsTo("/elsewhere").empty());
+    EXPECT_EQ(title(), "在线客服");
+
+    webView->javaScriptContext()->evaluateScript("document.getElementById('next').click()");
+    ASSERT_TRUE(waitUntil([&] { return title() == "next"; }, engineTimeout));
+    EXPECT_EQ(UIApplication::shared().openedURLs().size(), 2u);
 }
 
 } // namespace

@@ -144,11 +144,16 @@ TEST_F(WithdrawalTests, MissingCardLeadsToTheBinding)
 }
 
 // Tests the fee preview: typing alone asks nothing; leaving the field, the arrival choice and the
-// tabs ask with the amount as typed, the arrival (2 unless the later arrival is chosen) and the
-// kind; the answer shows exactly; an answer to an older preview is dropped; a failure says why.
+// tabs ask with the amount as the application sends it (two decimals), the arrival (2 unless the
+// later arrival is chosen, and the immediate one shows as chosen until then) and the kind; the
+// answer shows exactly; an answer to an older preview is dropped; a failure says why.
 TEST_F(WithdrawalTests, FeePreview)
 {
     openWithdrawal(information(JSON::array({ cardRow(), alipayRow() })));
+    EXPECT_FALSE(screen->nowButton.lock()->isEnabled());
+    EXPECT_EQ(screen->nowButton.lock()->backgroundColor(), KSMMWithDrawalViewController::arrivalChosenColor());
+    EXPECT_TRUE(screen->afterButton.lock()->isEnabled());
+    EXPECT_EQ(screen->afterButton.lock()->backgroundColor(), UIColor::white());
     auto field = screen->cardMoneyTextField.lock();
     ASSERT_TRUE(driver->tap(*field));
     ASSERT_TRUE(driver->typeText(*field, "100.5"));
@@ -166,7 +171,7 @@ TEST_F(WithdrawalTests, FeePreview)
     EXPECT_TRUE(screen->afterButton.lock()->isEnabled());
     tap(screen->alipayMenuButton);
     settle();
-    EXPECT_EQ(chargeRequests(), (std::vector<std::string> { "100.5 2 2", "100.5 1 2", "100.5 2 2" }));
+    EXPECT_EQ(chargeRequests(), (std::vector<std::string> { "100.50 2 2", "100.50 1 2", "100.50 2 2" }));
     EXPECT_EQ(text(screen->sxMoneyLabel), "0.00元");
 
     server.route(chargePath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "payServer", 9 } }))).after(2));
@@ -178,7 +183,15 @@ TEST_F(WithdrawalTests, FeePreview)
     settle();
     EXPECT_EQ(text(screen->sxMoneyLabel), "3.00元");
     EXPECT_EQ(text(screen->sjMoneyLabel), "297.00元");
-    EXPECT_EQ(chargeRequests().back(), "300 1 1");
+    EXPECT_EQ(chargeRequests().back(), "300.00 1 1");
+
+    // "8." is applied for as 8.00 and previewed so; a text that is no amount goes as it is.
+    enterAmount("8.");
+    EXPECT_EQ(chargeRequests().back(), "8.00 1 1");
+    screen->alipayMoneyTextField.lock()->setText(".");
+    screen->requestWithdrawCharge();
+    settle();
+    EXPECT_EQ(chargeRequests().back(), ". 1 1");
 
     routeFailure(chargePath, "手续费查询失败");
     tap(screen->nowButton);

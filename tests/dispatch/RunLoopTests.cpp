@@ -59,6 +59,41 @@ TEST_F(RunLoopTest, InnerStopReturnsInnerRunFirst)
                        "outer stops", "outer returned to 0" }));
 }
 
+// Tests runs stopped through their own handle: the outer run stopped while an inner one goes on
+// ends neither the inner run nor its work; the inner one returns at its own stop and the outer one
+// right after it. A run stopped before it starts returns at once.
+TEST_F(RunLoopTest, NestedRunStopsOnlyItsOwnRun)
+{
+    failWhenIdle();
+    auto& main = DispatchQueue::main();
+    const RunLoop::NestedRun outer;
+    const RunLoop::NestedRun inner;
+    main.async([&] {
+        main.async([&] {
+            log.push_back("outer stopped at depth " + std::to_string(RunLoop::nestingDepth()));
+            outer.stop();
+            main.async([&] {
+                log.push_back("inner still running");
+                inner.stop();
+            });
+        });
+        inner.run();
+        log.push_back("inner returned");
+    });
+
+    outer.run();
+    log.push_back("outer returned");
+
+    EXPECT_EQ(log, (std::vector<std::string> { "outer stopped at depth 2", "inner still running", "inner returned",
+                       "outer returned" }));
+    EXPECT_FALSE(outer.isRunning());
+    const RunLoop::NestedRun early;
+    early.stop();
+    early.run();
+    outer.run();
+    EXPECT_EQ(RunLoop::nestingDepth(), 0);
+}
+
 // Tests that timers, delayed blocks and the main-queue work they queue run inside a nested run.
 TEST_F(RunLoopTest, TimersAndQueuedWorkRunInsideNestedRun)
 {

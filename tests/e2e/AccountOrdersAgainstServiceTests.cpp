@@ -10,6 +10,7 @@
 #include "app/Class/Me/Order/MMAccountDetailCenterViewModel.h"
 #include "app/Class/Me/Order/MMAccountOrderGetViewController.h"
 #include "app/Class/Me/Order/MMMyOrderViewController.h"
+#include "app/Class/Me/Order/OrderDetail/AccountDetail/MMAccountOrderPayedViewController.h"
 #include "app/Class/Me/Order/OrderDetail/AccountDetail/MMAccountOrderTradingViewController.h"
 #include "app/Class/Me/Order/OrderList/OrderListScrollView.h"
 #include "app/Class/Me/Order/OrderList/OrderListTableView.h"
@@ -34,10 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(EndToEndTestCase::SetUp());
-        ASSERT_NO_FATAL_FAILURE(startServiceAsDemoUser());
-        origin = std::make_shared<UIViewController>();
-        origin->setTitle("我的");
-        showScreen(origin);
+        ASSERT_NO_FATAL_FAILURE(origin = startAsDemoUserOn("我的"));
     }
     bool isVisible(const std::shared_ptr<UIViewController>& page) const
     {
@@ -133,6 +131,21 @@ TEST_F(AccountOrdersAgainstServiceTests, SellerChatMarksTheDelivery)
     ASSERT_TRUE(engine.callExportedMethod(MMChatViewController::bridgeName, "sendOrderInfo", { JSValue::string("1") }));
     ASSERT_TRUE(waitUntil([&] { return engine.documentHTML().find("状态：<span id=\"status\">待确认收货") != std::string::npos; },
         replyTimeout)) << engine.documentHTML();
+}
+
+// Tests the paid page of an account order whose account customer service has not checked yet: no
+// verification block, the check's words in the status line and the second step unlit.
+TEST_F(AccountOrdersAgainstServiceTests, PaidAccountBeforeTheCheckShowsTheUncheckedPage)
+{
+    auto centre = std::make_shared<MMAccountDetailCenterViewController>();
+    centre->viewModel->orderNo.setValue("610030000014");
+    origin->show(centre, nullptr);
+    auto payed = centre->payed();
+    ASSERT_TRUE(waitUntil([&] { return isVisible(payed) && payed->data.value()["orderNo"].stringValue() == "610030000014"; },
+        replyTimeout));
+    EXPECT_EQ(payed->data.value()["isZlyz"].intValue(), 0);
+    EXPECT_TRUE(payed->verBackView.lock()->isHidden());
+    EXPECT_EQ(payed->statusLabel.lock()->text(), "客服正在核对账号资料，请耐心等待");
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include "app/Expand/RSAEncryptor.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/AtomicFile.h"
+#include "platform/foundation/PercentEncoding.h"
 #include "platform/foundation/Settings.h"
+#include "platform/net/HTTPClient.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITabBarButton.h"
@@ -61,6 +63,15 @@ void EndToEndTestCase::startServiceAsDemoUser()
     ASSERT_TRUE(token && !token->empty());
     KSMMApp::shared().token.setValue(*token);
     KSMMApp::shared().userName.setValue("demo");
+}
+
+std::shared_ptr<UIViewController> EndToEndTestCase::startAsDemoUserOn(const std::string& title)
+{
+    startServiceAsDemoUser();
+    auto origin = std::make_shared<UIViewController>();
+    origin->setTitle(title);
+    showScreen(origin);
+    return origin;
 }
 
 std::shared_ptr<MMValidWindow> EndToEndTestCase::waitForCodeWindow()
@@ -110,6 +121,20 @@ std::shared_ptr<MMValidWindow> EndToEndTestCase::payFromBalanceWithLoggedCode(MM
     return window;
 }
 
+bool EndToEndTestCase::reportPaid(const std::string& orderText)
+{
+    std::smatch match;
+    if (!std::regex_search(orderText, match, std::regex("notify_url=([^& ]+)")))
+        return false;
+    const auto address = PercentEncoding::decode(std::string(match[1]));
+    if (!address)
+        return false;
+    bool answered = false;
+    HTTPClient::shared()->post(*address, { { "trade_status", "TRADE_SUCCESS" } },
+        [&](const HTTPResult<JSON>&) { answered = true; });
+    return waitUntil([&] { return answered; }, replyTimeout);
+}
+
 std::optional<std::string> EndToEndTestCase::logIn(const std::string& userId, const std::string& password)
 {
     auto encrypted = RSAEncryptor::encryptString(password, Settings::shared().rsaPublicKey());
@@ -147,17 +172,27 @@ bool EndToEndTestCase::waitForText(const std::string& text)
 
 void EndToEndTestCase::confirmWhenAsked()
 {
-    DispatchQueue::main().asyncAfter(0.1, [this] {
+    answerWhenAsked(true);
+}
+
+void EndToEndTestCase::cancelWhenAsked()
+{
+    answerWhenAsked(false);
+}
+
+void EndToEndTestCase::answerWhenAsked(bool done)
+{
+    DispatchQueue::main().asyncAfter(0.1, [this, done] {
         for (const auto& window : UIApplication::shared().windows()) {
             auto alert = std::dynamic_pointer_cast<MMLoginAlertWindow>(window);
             if (alert && !alert->isHidden()) {
                 driver->layout();
                 confirmedMessage = alert->alert->messageLabel.lock()->text();
-                EXPECT_TRUE(driver->tap(*alert->alert->doneButton.lock()));
+                EXPECT_TRUE(driver->tap(*(done ? alert->alert->doneButton : alert->alert->cancelButton).lock()));
                 return;
             }
         }
-        confirmWhenAsked();
+        answerWhenAsked(done);
     });
 }
 

@@ -32,6 +32,8 @@ protected:
 
     // Starts the service and logs the demo user in as the app would be: its token and name set.
     void startServiceAsDemoUser();
+    // Does that, then shows a plain screen with this title for the test to open others from.
+    std::shared_ptr<UIViewController> startAsDemoUserOn(const std::string& title);
 
     // The verification-code window once it is up (none after the reply timeout).
     std::shared_ptr<MMValidWindow> waitForCodeWindow();
@@ -54,6 +56,10 @@ protected:
     // failure when a step does not come); returns the code window.
     std::shared_ptr<MMValidWindow> payFromBalanceWithLoggedCode(MMPayViewController& cashier);
 
+    // The payment service's part in a payment: reports it paid to the notification address its
+    // order string or services text names; false when it names none or no answer came.
+    bool reportPaid(const std::string& orderText);
+
     // Logs in through the service's login endpoint with the password encrypted by the service's
     // public key, as the login screen sends it; the token issued, or none.
     std::optional<std::string> logIn(const std::string& userId, const std::string& password);
@@ -61,6 +67,8 @@ protected:
     // Answers the next confirm window with its done button once it is up (it waits in a run of
     // its own, where this check keeps coming round); its message goes to confirmedMessage.
     void confirmWhenAsked();
+    // The same with its cancel button.
+    void cancelWhenAsked();
 
     // Waits until the web view has loaded its page and the page's script context is there.
     bool waitForLoadedPage(const std::weak_ptr<UIWebView>& webView);
@@ -70,7 +78,11 @@ protected:
     // Waits until a visible view shows this text.
     bool waitForText(const std::string& text);
 
+    // The message of the last confirm window answered by confirmWhenAsked or cancelWhenAsked.
     std::string confirmedMessage;
     TemporaryFolder folder;
     std::unique_ptr<DemoServiceProcess> service;
+
+private:
+    void answerWhenAsked(bool done);
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "app/Class/Buy/MMSellHotCollectionViewCell.h"
 #include "app/Class/Home/MMCollectionHeaderReusableView.h"
 #include "app/Class/Home/MMHomeCollectionViewCell.h"
+#include "app/Class/Home/ReaCenter/Center/MMReaCenterViewController.h"
+#include "app/Class/Home/ReaCenter/VideoRecharge/Recharge/MMVideoReachargeViewController.h"
+#include "app/Class/Home/ReaCenter/VideoRecharge/Recharge/MMVideoTableView.h"
+#include "app/Class/Home/ReaCenter/VideoRecharge/Recharge/MMVideoTableViewCell.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Expand/CustomerServiceChatPage.h"
 #include "app/Expand/CustomerServiceChatViewController.h"
@@ -103,7 +108,7 @@ TEST_F(LaunchAgainstServiceTests, GuestLaunchAppliesSwitchesAndShowsTheServicesH
     EXPECT_EQ(driver->findAll<MMHomeCollectionViewCell>().size(), 4u);
     auto carousel = driver->find<MMCarouselView>();
     ASSERT_TRUE(carousel);
-    EXPECT_TRUE(waitUntil([&] { return carousel->pageControl->numberOfPages() == 3; }, replyTimeout));
+    EXPECT_TRUE(waitUntil([&] { return carousel->pageControl->numberOfPages() == 4; }, replyTimeout));
 
     const auto icons = iconAdvertPictures();
     const auto games = hotGamePictures();
@@ -205,6 +210,45 @@ TEST_F(LaunchAgainstServiceTests, CustomerServiceChatPageLoadsInsideTheApp)
     EXPECT_NE(address.find("/chat?siteId="), std::string::npos) << address;
     EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
     setCustomerServiceChatScreenMaker({});
+}
+
+// Tests the home banner of the video memberships: it opens the recharge centre on its video page,
+// whose first page lists ten products of distinct names with the pictures the service draws.
+TEST_F(LaunchAgainstServiceTests, VideoBannerOpensTheVideoMemberships)
+{
+    ASSERT_NO_FATAL_FAILURE(startServiceAsDemoUser());
+    ASSERT_TRUE(launch());
+    auto carousel = driver->find<MMCarouselView>();
+    ASSERT_TRUE(carousel);
+    ASSERT_TRUE(waitUntil([&] { return carousel->pageControl->numberOfPages() == 4; }, replyTimeout));
+    auto delegate = carousel->delegate.lock();
+    ASSERT_TRUE(delegate);
+    delegate->carouselViewDidSelectItemAtIndexPath(*carousel, 3);
+    auto centre = waitForScreen<MMReaCenterViewController>();
+    ASSERT_TRUE(centre) << "the banner did not open the recharge centre";
+    EXPECT_EQ(centre->index, MMReaCenterViewController::videoPage);
+    driver->layout();
+    ASSERT_TRUE(waitUntil([&] {
+        driver->layout();
+        return centre->videoVC && centre->videoVC->tableView;
+    }, replyTimeout)) << "no video page";
+    auto& table = *centre->videoVC->tableView;
+    ASSERT_TRUE(waitUntil([&] { return table.data.value().count() == 10; }, replyTimeout));
+    std::set<std::string> titles;
+    for (const JSON& row : table.data.value().arrayValue())
+        titles.insert(row["title"].stringValue());
+    EXPECT_EQ(titles.size(), 10u);
+    driver->layout();
+    const auto cells = table.visibleCells();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_TRUE(waitUntil([&] {
+        for (const auto& cell : cells) {
+            auto row = std::dynamic_pointer_cast<MMVideoTableViewCell>(cell);
+            if (!row || !showsServerPicture(*row->iconImageView.lock()))
+                return false;
+        }
+        return true;
+    }, replyTimeout)) << "the products' pictures did not load";
 }
 
 } // namespace

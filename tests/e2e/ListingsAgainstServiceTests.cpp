@@ -82,8 +82,8 @@ protected:
 };
 
 // Tests a listing's life against the demo service: published through the publish page the sell tab
-// opens, it is on sale under 上架中 (and 全部); 下架 on its card moves it to 已上架, where 删除 (asked
-// first) removes it from every tab.
+// opens, it is on sale under 上架中 (and 全部); 下架 on its card moves it to 已上架, where 删除 removes
+// it from every tab.
 TEST_F(ListingsAgainstServiceTests, PublishTakeOffSaleAndDelete)
 {
     const JSON game = JSON::object({ { "id", "1" }, { "name", "剑影江湖" } });
@@ -129,10 +129,8 @@ TEST_F(ListingsAgainstServiceTests, PublishTakeOffSaleAndDelete)
     showTab(offSaleTab);
     ASSERT_TRUE(waitUntilListed(offSaleTab, number, true)) << "下架 did not put it under 已上架";
 
-    confirmWhenAsked();
     tapRowButton(offSaleTab, number, 103);
     ASSERT_TRUE(waitUntilListed(offSaleTab, number, false)) << "删除 left it under 已上架";
-    EXPECT_EQ(confirmedMessage, "确定删除该商品吗？");
     ASSERT_TRUE(waitUntilListed(allTab, number, false)) << "删除 left it under 全部";
 }
 

@@ -19,6 +19,7 @@
 #include "app/Class/Me/Setting/MMSettingContentView.h"
 #include "app/Class/Me/Setting/MMSettingViewController.h"
 #include "app/Class/Root/KSMMApp.h"
+#include "app/Expand/MMSellH5ViewController.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableRowActionsView.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITabBarButton.h"
 #include "platform/ui/UITextField.h"
+#include "platform/web/UIWebView.h"
 #include "tests/e2e/EndToEndTestCase.h"
 
 namespace {
@@ -41,6 +43,17 @@ protected:
         std::shared_ptr<T> screen;
         waitUntil([&] { return (screen = std::dynamic_pointer_cast<T>(topScreen())) != nullptr; }, replyTimeout);
         return screen;
+    }
+
+    // Launches the app and taps the Me tab; the Me page, or none when it did not come.
+    std::shared_ptr<MMMeViewController> launchOnTheMeTab()
+    {
+        if (!launch())
+            return nullptr;
+        auto meTab = tabButton("我的KS");
+        if (!meTab || !driver->tap(*meTab))
+            return nullptr;
+        return waitForTop<MMMeViewController>();
     }
 
     std::shared_ptr<MMMeUserInfoTableViewCell> userRow(MMMeViewController& me) const
@@ -92,10 +105,7 @@ protected:
 TEST_F(MeTabAgainstServiceTests, LogInReadRemoveAndLogOut)
 {
     ASSERT_NO_FATAL_FAILURE(startService());
-    ASSERT_TRUE(launch());
-    auto meTab = tabButton("我的KS");
-    ASSERT_TRUE(meTab && driver->tap(*meTab));
-    auto me = waitForTop<MMMeViewController>();
+    auto me = launchOnTheMeTab();
     ASSERT_TRUE(me);
     EXPECT_EQ(nameOnTheRow(*me), "请登录");
 
@@ -111,13 +121,13 @@ TEST_F(MeTabAgainstServiceTests, LogInReadRemoveAndLogOut)
 
     // The page shows the service's figures.
     KSMMApp& app = KSMMApp::shared();
-    ASSERT_TRUE(waitUntil([&] { return app.buyDfhMesNum.value() == 3 && app.messageCount.value() && nameOnTheRow(*me) == "demo"; },
+    ASSERT_TRUE(waitUntil([&] { return app.buyDfhMesNum.value() == 4 && app.messageCount.value() && nameOnTheRow(*me) == "demo"; },
         replyTimeout)) << "the counters did not arrive";
     EXPECT_EQ(app.sellYfhMesNum.value(), 3);
     auto bought = std::dynamic_pointer_cast<MMMeBuyTableViewCell>(
         me->tableView->cellForRowAtIndexPath(IndexPath::forRow(0, MMMeTableView::boughtSection)));
     ASSERT_TRUE(bought);
-    EXPECT_EQ(bought->待发货alert.lock()->text(), "3");
+    EXPECT_EQ(bought->待发货alert.lock()->text(), "4");
     EXPECT_FALSE(userRow(*me)->bdageView.lock()->isHidden());
 
     // Read all messages.
@@ -172,3 +182,23 @@ TEST_F(MeTabAgainstServiceTests, LogInReadRemoveAndLogOut)
 }
 
 } // namespace
+
+// Tests the Me page's small advertisement "签到有礼": it opens the service's check-in page, with its
+// title, in the in-app web page.
+TEST_F(MeTabAgainstServiceTests, CheckInAdvertOpensTheCheckInPage)
+{
+    ASSERT_NO_FATAL_FAILURE(startServiceAsDemoUser());
+    auto me = launchOnTheMeTab();
+    ASSERT_TRUE(me);
+    ASSERT_TRUE(waitUntil([&] {
+        auto row = userRow(*me);
+        auto advert = row ? row->广告Button.lock() : nullptr;
+        return advert && !advert->isHidden();
+    }, replyTimeout)) << "the advertisement did not arrive";
+    ASSERT_TRUE(tapButton(userRow(*me)->广告Button));
+    auto page = waitForTop<MMSellH5ViewController>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitForLoadedPage(page->webView)) << "the check-in page did not load";
+    EXPECT_EQ(page->webView.lock()->stringByEvaluatingJavaScript("document.title"), "签到有礼");
+    EXPECT_NE(page->path.find("/app/checkIn.aspx"), std::string::npos) << page->path;
+}

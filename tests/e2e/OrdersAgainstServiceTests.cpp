@@ -44,7 +44,9 @@ protected:
         pump();
     }
 
-    OrderListTableView& tab(int index) { return *centre->buy->scrollView->tables.at(static_cast<std::size_t>(index)); }
+    // The kind of orders on show: the bought goods unless a test shows another.
+    OrderListViewController& shownKind() { return kind ? *kind : *centre->buy; }
+    OrderListTableView& tab(int index) { return *shownKind().scrollView->tables.at(static_cast<std::size_t>(index)); }
 
     // The order's row in the tab, or null while the tab does not hold it.
     JSON rowOf(int index, const std::string& orderNo)
@@ -62,7 +64,7 @@ protected:
 
     void showTab(int index)
     {
-        ASSERT_TRUE(driver->tap(*centre->buy->headerView->buttons.at(static_cast<std::size_t>(index)).lock()));
+        ASSERT_TRUE(driver->tap(*shownKind().headerView->buttons.at(static_cast<std::size_t>(index)).lock()));
         pump();
     }
 
@@ -86,6 +88,7 @@ protected:
     }
 
     std::shared_ptr<MMMyOrderViewController> centre;
+    OrderListViewController* kind = nullptr;
 };
 
 // Tests the demo user's orders through the order centre: an unpaid order paid from its row with
@@ -135,6 +138,28 @@ TEST_F(OrdersAgainstServiceTests, PayAndConfirmFromTheRows)
     ASSERT_TRUE(waitUntil([&] { return !tab(0).refreshHeader()->isRefreshing(); }, replyTimeout));
     EXPECT_TRUE(rowOf(0, deliveredOrder)["ifShowZan"].boolValue());
     EXPECT_EQ(rowOf(0, deliveredOrder)["statusName"].stringValue(), "交易成功");
+}
+
+// Tests praise on the phone and card lists: their completed orders carry 服务不错 and 感觉不爽, and
+// praise from a phone order's row takes them off that row.
+TEST_F(OrdersAgainstServiceTests, PhoneAndCardRowsOfferPraise)
+{
+    // The completed order of a kind offers praise, the paid one still in progress does not.
+    const auto expectPraiseOnlyOn = [&](const std::string& completed, const std::string& inProgress) {
+        ASSERT_TRUE(waitForRow(0, completed));
+        EXPECT_TRUE(rowOf(0, completed)["ifShowZan"].boolValue()) << completed;
+        EXPECT_FALSE(rowOf(0, inProgress)["ifShowZan"].boolValue()) << inProgress;
+    };
+    centre->showMobileOrders();
+    kind = centre->mobile.get();
+    ASSERT_NO_FATAL_FAILURE(expectPraiseOnlyOn("610032000003", "610032000002"));
+    tapRowButton(0, "610032000003", 10004);
+    ASSERT_TRUE(waitUntil([&] { return !rowOf(0, "610032000003")["ifShowZan"].boolValue(); }, replyTimeout))
+        << "the praise did not go through";
+
+    centre->showCardOrders();
+    kind = centre->card.get();
+    ASSERT_NO_FATAL_FAILURE(expectPraiseOnlyOn("8003", "8002"));
 }
 
 } // namespace

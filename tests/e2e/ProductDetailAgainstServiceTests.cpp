@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/Class/Alert/MMProductAreaView.h"
+#include "app/Class/Alert/MMProductAreaWindow.h"
 #include "app/Class/Buy/MMAccountDetailContentView.h"
 #include "app/Class/Buy/MMAccountDetailViewController.h"
 #include "app/Class/Buy/MMProductDetailContentView.h"
@@ -117,4 +119,34 @@ TEST_F(ProductDetailAgainstServiceTests, GoodsAndAccountRecordsOpenFromTheListAn
     EXPECT_EQ(accountContent.carouseView.lock()->pageControl->numberOfPages(), 3);
     EXPECT_GE(accountContent.filterView.lock()->data.value().count(), 1u);
     EXPECT_EQ(account->viewModel->productInfo.value()["cartCount"].intValue(), 1);
+}
+
+// Tests the area window against the service's data: a good of the game traded across all its
+// servers has an area line too long for the screen, so the line's button opens the window, which
+// lists every server; its cancel button closes it.
+TEST_F(ProductDetailAgainstServiceTests, LongAreaLineOpensTheAreaWindow)
+{
+    auto goods = std::make_shared<MMProductDetailViewController>();
+    goods->viewModel->commodityNo.setValue("CS60101_1_0");
+    origin->show(goods, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return goods->viewModel->productInfo.value()["commodityNo"].stringValue() == "CS60101_1_0"; },
+        replyTimeout))
+        << "the record did not arrive";
+    auto& content = *goods->scrollView->contentView;
+    auto button = content.showAreaListButton.lock();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isEnabled()) << content.areaListLabel.lock()->text();
+    driver->layout();
+    ASSERT_TRUE(driver->tap(*button));
+    pump();
+    auto window = goods->viewModel->areaWindow;
+    ASSERT_TRUE(window && !window->isHidden()) << "the area window did not open";
+    ASSERT_TRUE(window->areaView);
+    EXPECT_EQ(window->areaView->data.count(), 9u);
+    EXPECT_EQ(window->areaView->data[0].stringValue(), "魏国1服");
+    EXPECT_EQ(window->areaView->titleLabel.lock()->text(), "可交易区服");
+    driver->layout();
+    ASSERT_TRUE(driver->tap(*window->areaView->cancelButton.lock()));
+    pump();
+    EXPECT_FALSE(goods->viewModel->areaWindow);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "app/Class/Alert/PayValid/Vaild/MMValidView.h"
@@ -21,8 +20,11 @@
 #include "app/Class/Me/MyMoney/MoneyList/View/MMMoneyListTableView.h"
 #include "app/Class/Root/KSMMApp.h"
 #include "platform/foundation/PercentEncoding.h"
+#include "platform/foundation/Settings.h"
 #include "platform/net/HTTPClient.h"
 #include "platform/sdk/AlipaySDK.h"
+#include "platform/sdk/desktop/DesktopSDKs.h"
+#include "platform/sdk/desktop/HeadlessDesktopPrompt.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -54,18 +56,6 @@ protected:
     std::string balanceShown(const MMMyMoneyViewController& wallet) const
     {
         return wallet.headerView->balanceLabel.lock()->text();
-    }
-    // The payment service's part in a top-up: the order names where to report the payment.
-    bool reportPaid(const std::string& orderString)
-    {
-        std::smatch match;
-        if (!std::regex_search(orderString, match, std::regex("notify_url=([^& ]+)")))
-            return false;
-        const auto address = PercentEncoding::decode(std::string(match[1]));
-        bool answered = false;
-        HTTPClient::shared()->post(*address, { { "trade_status", "TRADE_SUCCESS" } },
-            [&](const HTTPResult<JSON>&) { answered = true; });
-        return waitUntil([&] { return answered; }, replyTimeout);
     }
     void backTo(const std::shared_ptr<UIViewController>& screen)
     {
@@ -156,6 +146,23 @@ TEST_F(WalletAgainstServiceTests, TopUpBindACardWithdrawAndFindThemInTheRecords)
     EXPECT_EQ(all.data[1]["money"].stringValue(), "100.00");
     backTo(wallet);
     ASSERT_TRUE(waitUntil([&] { return balanceShown(*wallet) == "¥1234.50"; }, replyTimeout)) << balanceShown(*wallet);
+}
+
+// Tests the fingerprint row: the settings the demo service writes say the desktop offers its
+// fingerprint stand-in (a dialog), so with the desktop stand-ins installed from them, as the
+// program does at start, the wallet lists 指纹支付.
+TEST_F(WalletAgainstServiceTests, DemoSettingsOfferFingerprintPayment)
+{
+    ASSERT_NO_FATAL_FAILURE(startServiceAsDemoUser());
+    ASSERT_EQ(Settings::shared().fingerprintAvailable(), "true");
+    installDesktopSDKs({ std::make_shared<HeadlessDesktopPrompt>(), applicationDelegateURLEntry(),
+        Settings::shared().fingerprintAvailable() == "true" });
+    showScreen(std::make_shared<UIViewController>());
+    auto wallet = std::make_shared<MMMyMoneyViewController>();
+    visibleNavigationController()->pushViewController(wallet, false);
+    pump();
+    ASSERT_FALSE(wallet->tableView->datas.empty());
+    EXPECT_EQ(wallet->tableView->datas.back(), "指纹支付");
 }
 
 } // namespace

@@ -41,8 +41,9 @@ protected:
 
 } // namespace
 
-// Tests an approved page: the container follows the page's redirects between web addresses and
-// hands the address that leaves the web (the app's return address) to the app, once.
+// Tests an approved page: the question names the page's site (not its whole address); the
+// container follows the page's redirects between web addresses and hands the address that leaves
+// the web (the app's return address) to the app, once.
 TEST_F(DesktopAlipayPagesTest, ApprovedPageReturnsToTheApp)
 {
     prompt->approves = true;
@@ -50,7 +51,8 @@ TEST_F(DesktopAlipayPagesTest, ApprovedPageReturnsToTheApp)
     server.route("/certify/done", StubReply::redirect("com.quorvan.zmrz://?biz=1"));
     openAndSettle(linkTo("/certify?tid=T1&x=1"));
     ASSERT_EQ(prompt->questions().size(), 1u);
-    EXPECT_NE(prompt->questions()[0].message.find(server.url("/certify?tid=T1&x=1")), std::string::npos);
+    const std::string site = "127.0.0.1:" + std::to_string(server.port());
+    EXPECT_EQ(prompt->questions()[0].message, "在支付宝中打开 " + site + " 的页面并完成认证？");
     ASSERT_EQ(server.requestsTo("/certify").size(), 1u);
     EXPECT_EQ(server.requestsTo("/certify")[0].queryValue("tid"), "T1");
     EXPECT_EQ(server.requestsTo("/certify/done").size(), 1u);
@@ -73,6 +75,20 @@ TEST_F(DesktopAlipayPagesTest, RefusedOrEndlessPagesReturnNothing)
     EXPECT_EQ(server.requestsTo("/page").size(), 1u);
     EXPECT_EQ(server.requestsTo("/loop").size(), static_cast<std::size_t>(DesktopAlipayPages::maximumRedirects + 1));
     EXPECT_TRUE(urlsOfferedToApp.empty());
+}
+
+// Tests that the container never reads a page's body: a redirect to the app whose body never ends
+// still returns to the app at once.
+TEST_F(DesktopAlipayPagesTest, PageBodiesAreNotRead)
+{
+    prompt->approves = true;
+    StubReply endless = StubReply::raw(std::string(64 * 1024, 'x'), "text/html", 302).withBodyNeverEnding();
+    endless.headers.emplace_back("Location", "com.quorvan.zmrz://?biz=2");
+    server.route("/certify", endless);
+    ASSERT_TRUE(UIApplication::shared().openURL(linkTo("/certify")));
+    EXPECT_TRUE(RunLoop::runUntil([&] { return !urlsOfferedToApp.empty(); }, 5));
+    EXPECT_EQ(server.requestsTo("/certify").size(), 1u);
+    EXPECT_EQ(urlsOfferedToApp, (std::vector<std::string> { "com.quorvan.zmrz://?biz=2" }));
 }
 
 // Tests which links name a page: only the start-app link with an http or https "url".

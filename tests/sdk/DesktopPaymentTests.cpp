@@ -1,6 +1,8 @@
 #include "tests/sdk/DesktopStandInTest.h"
 
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/CharacterSet.h"
+#include "platform/foundation/PercentEncoding.h"
 #include "platform/sdk/AggregatedPaymentSDK.h"
 #include "platform/sdk/AlipaySDK.h"
 #include "platform/sdk/desktop/DesktopSDKs.h"
@@ -169,6 +171,51 @@ TEST_F(DesktopPaymentTest, ApprovedPaymentsAreReportedToTheirNotificationAddress
     runUntil([&] { return !alipayURLResults.empty(); });
     RunLoop::runUntilIdle();
     EXPECT_EQ(merchant.requestsTo("/pay/notify").size(), 2u);
+}
+
+// Tests that an approved payment is reported paid only once the merchant's server acknowledged the
+// notice: a lost or refused notice is sent again, and paid follows the acknowledgement; a server
+// that never acknowledges (it refuses every notice, or is not there) makes the payment fail after
+// three notices: "4000" for Alipay, 230 for the aggregated payment.
+TEST_F(DesktopPaymentTest, PaymentIsPaidOnlyWhenItsNoticeIsAcknowledged)
+{
+    StubApiServer merchant;
+    bool acknowledging = true;
+    int notices = 0;
+    merchant.route("/pay/notify", [&](const RecordedRequest&) {
+        ++notices;
+        if (acknowledging && notices == 1)
+            return StubReply::dropped();
+        if (!acknowledging || notices == 2)
+            return StubReply::json(CanonicalReplies::failureEnvelope(3001, "未知的支付通知"));
+        return StubReply::json(CanonicalReplies::okEnvelope());
+    });
+    const auto withNotice = [](const std::string& text, const std::string& address) {
+        return text + "&notify_url=" + PercentEncoding::encode(address, CharacterSet::urlQueryValueAllowed());
+    };
+    const std::string notice = merchant.url("/pay/notify?ticket=T1");
+    prompt->approves = true;
+
+    AlipaySDK::shared().payOrder(withNotice(orderString, notice), "com.quorvan.ks630", [](const JSON&) {});
+    runUntil([&] { return !alipayURLResults.empty(); });
+    EXPECT_EQ(merchant.requestsTo("/pay/notify").size(), 3u);
+    EXPECT_EQ(alipayURLResults.at(0)["resultStatus"].stringValue(), "9000");
+
+    acknowledging = false;
+    merchant.clearRequests();
+    notices = 0;
+    alipayURLResults.clear();
+    AlipaySDK::shared().payOrder(withNotice(orderString, notice), "com.quorvan.ks630", [](const JSON&) {});
+    runUntil([&] { return !alipayURLResults.empty(); });
+    EXPECT_EQ(merchant.requestsTo("/pay/notify").size(), 3u);
+    EXPECT_EQ(alipayURLResults.at(0)["resultStatus"].stringValue(), "4000");
+
+    AggregatedPaymentSDK::shared().configure({ "wx0123456789abcdef", "wx0123456789abcdef" });
+    std::vector<JSON> results;
+    AggregatedPaymentSDK::shared().pay("token", withNotice("subject=x&total_fee=1.00", "http://127.0.0.1:1/pay/notify?ticket=T2"),
+        [&](const JSON& result) { results.push_back(result); });
+    runUntil([&] { return !results.empty(); });
+    EXPECT_EQ(results.at(0)["pState"].intValue(), 230);
 }
 
 // Tests that the program's URL entry hands the result URL to the application delegate, as the

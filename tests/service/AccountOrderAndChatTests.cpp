@@ -96,6 +96,20 @@ TEST_F(AccountOrderAndChatTests, AccountOrderStages)
     EXPECT_EQ(withNumberInAddress(accountDataPath, completedAccount)["status"].intValue(), 0);
 }
 
+// Tests the paid account orders being checked: the sample whose account customer service has not
+// checked yet gives the unchecked layout (isZlyz 0, the check's words in validateResult), a checked
+// one the checked layout.
+TEST_F(AccountOrderAndChatTests, PaidAccountOrderBeforeAndAfterTheCheck)
+{
+    const JSON unchecked = info("610030000014")["data"];
+    EXPECT_EQ(unchecked["orderStatus"].intValue(), 1);
+    EXPECT_EQ(unchecked["isSsjt"].intValue(), 0);
+    EXPECT_EQ(unchecked["isZlyz"].intValue(), 0);
+    EXPECT_EQ(unchecked["imageCutResult"].stringValue(), "");
+    EXPECT_EQ(unchecked["validateResult"].stringValue(), "客服正在核对账号资料，请耐心等待");
+    EXPECT_EQ(info(confirmingAccount)["data"]["isZlyz"].intValue(), 1);
+}
+
 // Tests that the account endpoints answer only the buyer's own account orders.
 TEST_F(AccountOrderAndChatTests, AccountEndpointsRefuse)
 {

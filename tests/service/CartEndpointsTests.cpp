@@ -107,6 +107,16 @@ TEST_F(CartEndpointsTests, RemovalTakesTheNamedGoodsOut)
     EXPECT_EQ(numbers(cart("10102")["data"]["canbuydata"]), (std::vector<std::string> { "CS10102_1_0" }));
 }
 
+// Tests that a good bought on the one-item order form (the cart's buy button) leaves the cart, as
+// a check-out of several goods does; the cart's other goods stay.
+TEST_F(CartEndpointsTests, GoodOrderedAloneLeavesTheCart)
+{
+    const JSON order = client.post("/app/submitOrder", token, { { "ID", "CS10101_2_0" }, { "quantity", "1" }, { "roleName", "小明" } });
+    ASSERT_EQ(order["status"].intValue(), 0) << order.dump();
+    EXPECT_EQ(numbers(cart()["data"]["canbuydata"]), (std::vector<std::string> { "CS10101_1_0" }));
+    EXPECT_EQ(numbers(cart("10102")["data"]["canbuydata"]), (std::vector<std::string> { "CS10102_1_0" }));
+}
+
 // Tests the check-out of several goods and their order form: goods the cart holds and sells are
 // checked out, the form lists them with their total, and its order is priced from them and takes
 // them out of the cart; a sold good or one not in the cart refuses the check-out.

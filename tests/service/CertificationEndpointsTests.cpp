@@ -19,13 +19,9 @@ protected:
     // signed common fields as text parts.
     JSON upload(const std::string& side, const std::string& bytes, const std::string& partName = "")
     {
-        static const std::string boundary = "ksmm-test-boundary";
-        std::string body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + (partName.empty() ? side : partName)
-            + "\"; filename=\"2612141530000000\"\r\nContent-Type: image/jpeg\r\n\r\n" + bytes + "\r\n";
-        for (const auto& [name, value] : client.signedFields(token))
-            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
-        body += "--" + boundary + "--\r\n";
-        return client.send("POST", "/api/UserCenter/uploadImage?imgType=" + side, body, "multipart/form-data; boundary=" + boundary)
+        return client
+            .sendMultipart("/api/UserCenter/uploadImage?imgType=" + side, client.signedFields(token),
+                { { partName.empty() ? side : partName, "2612141530000000", "image/jpeg", bytes } })
             .json();
     }
     static std::string jpeg(const std::string& content) { return std::string("\xFF\xD8\xFF\xE0", 4) + content; }
@@ -128,6 +124,38 @@ TEST_F(CertificationEndpointsTests, SamePictureForBothSidesIsRefused)
     ASSERT_EQ(query(certifyInAlipay("front", "back"))["status"].intValue(), 0);
     state();
     EXPECT_EQ(state()["state"].intValue(), 3);
+}
+
+// Tests that the pictures kept stay bounded: a new upload of a side replaces the earlier one (whose
+// file name registers no more), a review keeps its pictures until it ends and then drops them, and
+// the pictures a user holds weigh at most 20 MB together.
+TEST_F(CertificationEndpointsTests, PicturesAreReplacedDroppedAndLimited)
+{
+    const std::string replaced = upload("left", jpeg("front"))["data"]["fileName"].stringValue();
+    const std::string back = upload("right", jpeg("back"))["data"]["fileName"].stringValue();
+    const std::string front = upload("left", jpeg("front 2"))["data"]["fileName"].stringValue();
+    EXPECT_EQ(registerCertification(replaced, back)["msg"].stringValue(), "请上传本人身份证照片");
+    ASSERT_EQ(registerCertification(front, back)["status"].intValue(), 0);
+
+    // A refused review drops its pictures: registering them again needs new uploads.
+    const std::string large(6 * 1024 * 1024, 'x');
+    const std::string same = jpeg("same" + large);
+    const std::string sameFront = upload("left", same)["data"]["fileName"].stringValue();
+    const std::string sameBack = upload("right", same)["data"]["fileName"].stringValue();
+    const JSON registration = registerCertification(sameFront, sameBack)["data"];
+    const std::string page = registration["url"].stringValue();
+    client.send("GET", page.substr(page.find("/zmcert/")));
+    ASSERT_EQ(query(registration["transactionId"].stringValue())["status"].intValue(), 0);
+
+    // While the review holds its two pictures, new ones may add up to the limit only.
+    EXPECT_EQ(upload("left", jpeg("1" + large))["status"].intValue(), 0);
+    const JSON overLimit = upload("right", jpeg("2" + large));
+    EXPECT_EQ(overLimit["status"].intValue(), 413);
+    EXPECT_EQ(overLimit["msg"].stringValue(), "图片过大,请压缩后重新上传");
+    EXPECT_EQ(state()["state"].intValue(), 1);
+    EXPECT_EQ(state()["state"].intValue(), 4);
+    EXPECT_EQ(registerCertification(sameFront, sameBack)["msg"].stringValue(), "请上传本人身份证照片");
+    EXPECT_EQ(upload("right", jpeg("2" + large))["status"].intValue(), 0) << "the review's pictures are gone";
 }
 
 // Tests the seller guarantee: not granted and with the agreement at first; the application needs a

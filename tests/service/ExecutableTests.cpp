@@ -13,6 +13,7 @@
 #include "platform/foundation/RSAPublicKey.h"
 #include "tests/foundation/TemporaryFolder.h"
 #include "tests/service/ServiceClient.h"
+#include "tests/service/TLSExchange.h"
 
 namespace {
 
@@ -51,6 +52,18 @@ public:
         return line;
     }
 
+    // The address it announces in its first line ("http://127.0.0.1:PORT"); empty when none.
+    std::string baseURL()
+    {
+        const std::string line = firstLine();
+        const std::string prefix = "ksmm-demo-service listening on ";
+        if (!line.starts_with(prefix))
+            return {};
+        std::string address = line.substr(prefix.size());
+        address.erase(address.find_last_not_of("\r\n") + 1);
+        return address;
+    }
+
 private:
     bool started_ = false;
     GPid pid_ = 0;
@@ -65,11 +78,8 @@ TEST(ExecutableTests, WritesSettingsForTheAppAndServes)
     TemporaryFolder folder;
     const std::string settingsFile = (folder.path() / "settings.json").string();
     RunningProgram program(settingsFile);
-    std::string line = program.firstLine();
-    const std::string prefix = "ksmm-demo-service listening on ";
-    ASSERT_TRUE(line.starts_with(prefix)) << line;
-    std::string baseURL = line.substr(prefix.size());
-    baseURL.erase(baseURL.find_last_not_of("\r\n") + 1);
+    const std::string baseURL = program.baseURL();
+    ASSERT_FALSE(baseURL.empty());
 
     auto text = AtomicFile(settingsFile).read();
     ASSERT_TRUE(text);
@@ -83,9 +93,28 @@ TEST(ExecutableTests, WritesSettingsForTheAppAndServes)
     auto key = RSAPublicKey::fromSubjectPublicKeyInfo(*der);
     ASSERT_TRUE(key);
     EXPECT_EQ(key->blockSize(), 128u);
+    // The desktop's fingerprint stand-in is a dialog, so the demo offers fingerprint payment.
+    EXPECT_EQ(settings["fingerprintAvailable"].stringValue(), "true");
 
     ServiceClient client(baseURL, settings["clientId"].stringValue(), settings["requestSigningKey"].stringValue());
     EXPECT_EQ(client.post("/api/Commodity/getGameList")["status"].intValue(), 0);
+}
+
+// Tests that the service's port also speaks TLS, with its self-signed certificate, as the system
+// browser reaches the phone binding page of the user-centre host (always an https address).
+TEST(ExecutableTests, ThePortAlsoSpeaksTLS)
+{
+    TemporaryFolder folder;
+    RunningProgram program((folder.path() / "settings.json").string());
+    const std::string baseURL = program.baseURL();
+    ASSERT_FALSE(baseURL.empty());
+    const auto port = static_cast<std::uint16_t>(std::stoi(baseURL.substr(baseURL.rfind(':') + 1)));
+
+    const auto reply = exchangeOverTLS(port,
+        "GET /BindMobile.aspx HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n\r\n");
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->starts_with("HTTP/1.1 200")) << reply->substr(0, 80);
+    EXPECT_NE(reply->find("<title>绑定手机</title>"), std::string::npos);
 }
 
 } // namespace

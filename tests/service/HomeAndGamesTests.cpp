@@ -36,7 +36,10 @@ TEST_F(HomeAndGamesTests, HomeListsCarryWhatTheScreenReads)
     JSON banners = successData(client.get("/api/Common/GetHomePageADList").json());
     ASSERT_GT(banners.count(), 0u);
     bool sawSchemeless = false;
+    bool sawVideoPage = false;
     for (const JSON& banner : banners.arrayValue()) {
+        // One banner opens the recharge centre on its video-membership page.
+        sawVideoPage = sawVideoPage || (banner["jumpType"].intValue() == 3 && banner["nativePage"].intValue() == 8);
         std::string image = banner["url"].stringValue();
         if (image.empty())
             image = banner["advertisementUrl"].stringValue();
@@ -45,6 +48,7 @@ TEST_F(HomeAndGamesTests, HomeListsCarryWhatTheScreenReads)
         EXPECT_TRUE(banner["jumpType"].isNumber());
     }
     EXPECT_TRUE(sawSchemeless);
+    EXPECT_TRUE(sawVideoPage);
 
     JSON icons = successData(client.get("/api/Common/GetHomeIconAD").json());
     ASSERT_GT(icons.count(), 0u);

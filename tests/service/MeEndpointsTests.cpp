@@ -38,7 +38,7 @@ TEST_F(MeEndpointsTests, MePageFigures)
 {
     const std::string token = logIn();
     const JSON counts = client.post("/api/UserCenter/OrderCount", token)["data"];
-    EXPECT_EQ(counts["buyNumber2"].intValue(), 3);
+    EXPECT_EQ(counts["buyNumber2"].intValue(), 4);
     EXPECT_EQ(counts["sellNumber2"].intValue(), 3);
     EXPECT_EQ(client.post("/api/NewMessage/GetLastestMsg", token)["data"], JSON(true));
     const JSON adverts = client.get("/api/Common/GetPersonalCenterADList").json()["data"];
@@ -145,4 +145,25 @@ TEST_F(MeEndpointsTests, Feedback)
         EXPECT_NE(refused["status"].intValue(), 0) << field.first;
         EXPECT_EQ(refused["msg"].stringValue(), message) << field.first;
     }
+}
+
+// Tests the check-in page behind the "签到有礼" advert: a titled page for a user (the login page for
+// a guest), where the user checks in once a day.
+TEST_F(MeEndpointsTests, CheckInPage)
+{
+    const JSON adverts = client.get("/api/Common/GetPersonalCenterADList").json()["data"];
+    const std::string address = adverts["personalLittle"]["jumpPage"].stringValue();
+    ASSERT_EQ(address, service.baseURL() + "/app/checkIn.aspx");
+    const std::string token = logIn();
+    const auto page = client.get("/app/checkIn.aspx", token);
+    EXPECT_EQ(page.httpStatus, 200u);
+    EXPECT_NE(page.body.find("<title>签到有礼</title>"), std::string::npos);
+    EXPECT_NE(page.body.find("立即签到"), std::string::npos);
+    EXPECT_EQ(client.get("/app/checkIn.aspx").body.find("签到有礼"), std::string::npos);
+
+    const JSON first = client.post("/app/checkIn", token);
+    EXPECT_EQ(first["status"].intValue(), 0);
+    EXPECT_EQ(first["data"]["days"].intValue(), 1);
+    EXPECT_EQ(client.post("/app/checkIn", token)["status"].intValue(), 3007);
+    EXPECT_NE(client.get("/app/checkIn.aspx", token).body.find("今日已签到"), std::string::npos);
 }

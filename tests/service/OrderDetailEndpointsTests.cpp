@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Date.h"
+
 namespace {
 
 constexpr const char* orderInfoPath = "/api/Order/orderInfo";
@@ -95,6 +97,29 @@ TEST_F(OrderDetailEndpointsTests, StatusLog)
     EXPECT_EQ(detail(orderLogPath, "610030000001")["data"].count(), 1u);
     EXPECT_EQ(detail(orderLogPath, "610030000008")["data"].count(), 2u);
     EXPECT_EQ(detail(orderLogPath, "8001")["status"].intValue(), 3001);
+}
+
+// Tests that the steps taken in this run are dated when they were taken, not so many minutes after
+// the order was placed: a payment made now is never dated later, a delivery made now not earlier.
+TEST_F(OrderDetailEndpointsTests, StepsOfThisRunAreDatedWhenTaken)
+{
+    const auto now = [] { return Date::now().format("yyyy-MM-dd HH:mm:ss"); };
+    const std::string before = now();
+    ASSERT_EQ(client.post("/api/Order/EscortOrderSellerDelivery", token, { { "orderNo", "610031000001" } })["status"].intValue(), 0);
+    const JSON sold = detail(orderLogPath, "610031000001")["data"];
+    ASSERT_EQ(sold.count(), 3u) << sold.dump();
+    EXPECT_EQ(sold[2]["contentText"].stringValue(), "卖家已发货，请登录游戏查收");
+    EXPECT_GE(sold[2]["addTime"].stringValue(), before);
+
+    const JSON placed = client.post("/app/submitOrder", token, { { "ID", "CS10101_2_0" }, { "quantity", "1" }, { "roleName", "小明" } });
+    const std::string orderNo = placed["data"]["orderNo"].stringValue();
+    ASSERT_EQ(payOutside(token, orderNo)["status"].intValue(), 0);
+    const std::string paidBy = now();
+    const JSON bought = detail(orderLogPath, orderNo)["data"];
+    ASSERT_EQ(bought.count(), 2u) << bought.dump();
+    EXPECT_EQ(bought[1]["contentText"].stringValue(), "买家已付款，等待卖家发货");
+    EXPECT_LE(bought[1]["addTime"].stringValue(), paidBy);
+    EXPECT_GE(bought[1]["addTime"].stringValue(), bought[0]["addTime"].stringValue());
 }
 
 // Tests complaints: a type of the four and ten characters at least; once a side, on completed

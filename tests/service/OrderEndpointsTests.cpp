@@ -83,7 +83,7 @@ TEST_F(OrderEndpointsTests, NeedALogin)
 // flag.
 TEST_F(OrderEndpointsTests, BoughtOrdersByTab)
 {
-    const std::map<std::string, std::size_t> counts { { "-1", 31 }, { "0", 4 }, { "1", 3 }, { "11", 2 }, { "2", 21 }, { "-2", 1 } };
+    const std::map<std::string, std::size_t> counts { { "-1", 32 }, { "0", 4 }, { "1", 4 }, { "11", 2 }, { "2", 21 }, { "-2", 1 } };
     for (const auto& [status, count] : counts) {
         const JSON reply = goodsPage("0", status);
         EXPECT_EQ(reply["status"].intValue(), 0) << status;
@@ -98,14 +98,16 @@ TEST_F(OrderEndpointsTests, BoughtOrdersByTab)
     EXPECT_TRUE(rowOf(all, "610030000006")["ifShowZan"].boolValue());
     EXPECT_TRUE(rowOf(all, "610030000007")["ifShowOther"].boolValue());
     EXPECT_TRUE(rowOf(all, "610030000008")["ifShowOther"].boolValue());
-    EXPECT_TRUE(rowOf(all, "610030000009")["extractAccount"].boolValue());
+    // An account's data can be taken once it is handed over, not while the purchase is confirmed.
+    EXPECT_FALSE(rowOf(all, "610030000009")["extractAccount"].boolValue());
+    EXPECT_TRUE(rowOf(all, "610000000902")["extractAccount"].boolValue());
     EXPECT_EQ(rowOf(all, "610030000003")["ifGotoDetail"].intValue(), 0);
     EXPECT_EQ(rowOf(all, "610030000011")["gameId"].stringValue(), "598");
 
     const JSON first = goodsPage("0", "-1", { { "pageSize", "10" } });
     EXPECT_EQ(first["data"]["totalPage"].intValue(), 4);
-    EXPECT_EQ(goodsPage("0", "-1", { { "pageSize", "10" }, { "pageIndex", "4" } })["data"]["list"].count(), 1u);
-    EXPECT_EQ(goodsPage("0", "-1", { { "isHistory", "1" } })["data"]["list"].count(), 32u);
+    EXPECT_EQ(goodsPage("0", "-1", { { "pageSize", "10" }, { "pageIndex", "4" } })["data"]["list"].count(), 2u);
+    EXPECT_EQ(goodsPage("0", "-1", { { "isHistory", "1" } })["data"]["list"].count(), 33u);
 }
 
 // Tests the search's keys: the keyword within the order number, a game, area, server or goods type
@@ -115,7 +117,7 @@ TEST_F(OrderEndpointsTests, BoughtOrdersFilter)
     EXPECT_EQ(numbers(goodsPage("0", "-1", { { "orderNo", "0000004" } })), std::vector<std::string> { "610030000004" });
     for (const JSON& row : goodsPage("0", "-1", { { "gameId", "1" }, { "areaId", "101" } })["data"]["list"].arrayValue())
         EXPECT_EQ(row["gameId"].stringValue(), "1");
-    EXPECT_EQ(goodsPage("0", "-1", { { "commodityType", "-6" } })["data"]["list"].count(), 3u);
+    EXPECT_EQ(goodsPage("0", "-1", { { "commodityType", "-6" } })["data"]["list"].count(), 4u);
     const std::string today = Date::now().format("yyyy-MM-dd");
     const JSON recent = goodsPage("0", "-1", { { "startTime", today + " 00:00:00" }, { "endTime", today + " 23:59:59" } });
     EXPECT_EQ(recent["data"]["list"].count(), 3u);
@@ -189,6 +191,32 @@ TEST_F(OrderEndpointsTests, ReceiptAndPraise)
     EXPECT_EQ(act("/api/Order/ReceiveCompleted", "610031000002")["status"].intValue(), 3001);
     EXPECT_EQ(act("/api/Order/saveEvaluatePraise", "610099999999")["status"].intValue(), 3001);
     EXPECT_NE(client.post("/api/Order/ReceiveCompleted", token, { { "orderNo", "610030000004" } })["status"].intValue(), 0);
+}
+
+// Tests praise and complaint on the completed phone and card orders: only their rows carry the
+// buttons, praise or a complaint takes them off once, and unfinished orders refuse both.
+TEST_F(OrderEndpointsTests, PhoneAndCardOrdersArePraisedOrComplainedAbout)
+{
+    const JSON phone = rechargePage(phoneListPath, "-1");
+    for (const JSON& row : phone["data"]["list"].arrayValue())
+        EXPECT_EQ(row["ifShowZan"].boolValue(), row["statusName"].stringValue() == "充值成功") << row.dump();
+    const JSON cards = rechargePage(cardListPath, "-1");
+    for (const JSON& row : cards["data"]["list"].arrayValue())
+        EXPECT_EQ(row["ifShowZan"].boolValue(), row["statusName"].stringValue() == "交易成功") << row.dump();
+
+    EXPECT_EQ(act("/api/Order/saveEvaluatePraise", "610032000003")["status"].intValue(), 0);
+    EXPECT_FALSE(rowOf(rechargePage(phoneListPath, "3"), "610032000003")["ifShowZan"].boolValue());
+    EXPECT_EQ(act("/api/Order/saveEvaluatePraise", "610032000003")["status"].intValue(), 3007);
+    EXPECT_EQ(act("/api/Order/saveEvaluatePraise", "610032000002")["status"].intValue(), 3007);
+
+    const auto complain = [&](const std::string& orderNo) {
+        return client.post("/api/Order/saveEvaluateComplain", token,
+            { { "orderNo", orderNo }, { "leixinId", "2" }, { "topic", "" }, { "content", "点卡到账太慢了，等了很久才能用" } });
+    };
+    EXPECT_EQ(complain("8003")["status"].intValue(), 0);
+    EXPECT_FALSE(rowOf(rechargePage(cardListPath, "1"), "8003")["ifShowZan"].boolValue());
+    EXPECT_EQ(act("/api/Order/saveEvaluatePraise", "8003")["status"].intValue(), 3007);
+    EXPECT_EQ(complain("8002")["status"].intValue(), 3007);
 }
 
 // Tests buying again, the delayed payout, the unread messages and the search's games.

@@ -24,7 +24,7 @@ protected:
 
     std::string placeOrder(const std::string& goods, const std::string& count)
     {
-        JSON reply = client.post("/app/submitOrder", token, { { "ID", goods }, { "quantity", count } });
+        JSON reply = client.post("/app/submitOrder", token, { { "ID", goods }, { "quantity", count }, { "roleName", "小明" } });
         EXPECT_EQ(reply["status"].intValue(), 0) << reply.dump();
         return reply["data"]["orderNo"].stringValue();
     }
@@ -52,6 +52,11 @@ protected:
                 { "type", "1" }, { "vMode", mode } });
     }
 
+    JSON payPartner(const std::string& useBalance, const std::string& useKzuan, const std::string& payType)
+    {
+        return client.post("/api/Order/payOrderPartner", token,
+            { { "orderNo", orderNo }, { "useBalance", useBalance }, { "useKzuan", useKzuan }, { "type", "1" }, { "payType", payType } });
+    }
     std::string token;
     std::string orderNo;
     JSON lastCodeReply;
@@ -124,37 +129,141 @@ TEST_F(OrderPaymentTests, BalancePaysTheOrder)
 }
 
 // Tests a fund that does not cover the order: -500005 marks the order verified and leaves it
-// unpaid; the outside payment of the rest needs that check, gives an Alipay trade string or a
-// WeChat token, and the status after it settles the order with the points it left.
+// unpaid; the outside payment of the rest needs that check and gives an Alipay trade string or a
+// WeChat token, each naming where the payment service reports the payment; the status request
+// only reads, and the order is paid with the points it left once the payment service reports it.
 TEST_F(OrderPaymentTests, PointsAndOutsidePayment)
 {
     orderNo = placeOrder("CS10101_2_0", "20");
     const Decimal price = *Decimal::parse(payInfo()["data"]["orderPrice"].stringValue());
     ASSERT_GT(price, Decimal::fromInteger(260));
-    EXPECT_EQ(client.post("/api/Order/payOrderPartner", token,
-                  { { "orderNo", orderNo }, { "useBalance", "0" }, { "useKzuan", "1" }, { "type", "1" }, { "payType", "13" } })["status"].intValue(),
-        3006) << "points before their check";
+    EXPECT_EQ(payPartner("0", "1", "13")["status"].intValue(), 3006) << "points before their check";
     EXPECT_EQ(client.post("/api/Order/getOrderStatus", token, { { "orderNo", orderNo } })["status"].intValue(), 3004);
 
     EXPECT_EQ(payBalance(sendCode(2, orderNo), "0", "1", "3")["status"].intValue(), -500005);
     EXPECT_TRUE(payInfo()["data"]["isValid"].boolValue());
     EXPECT_EQ(userInfo()["kzuan"].intValue(), 260) << "nothing taken before the order is paid";
 
-    JSON weChat = client.post("/api/Order/payOrderPartner", token,
-        { { "orderNo", orderNo }, { "useBalance", "0" }, { "useKzuan", "1" }, { "type", "1" }, { "payType", "14" } });
+    JSON weChat = payPartner("0", "1", "14");
     ASSERT_EQ(weChat["status"].intValue(), 0) << weChat.dump();
     EXPECT_EQ(weChat["data"]["token"].stringValue().size(), 32u);
-    JSON alipay = client.post("/api/Order/payOrderPartner", token,
-        { { "orderNo", orderNo }, { "useBalance", "0" }, { "useKzuan", "1" }, { "type", "1" }, { "payType", "13" } });
+    const std::string rest = price.subtracting(Decimal::fromInteger(260))->formatted(2);
+    const std::string services = weChat["data"]["services"].stringValue();
+    EXPECT_NE(services.find("total_fee=" + rest), std::string::npos) << services;
+    const std::string weChatNotice = noticeAddress(services);
+    JSON alipay = payPartner("0", "1", "13");
     ASSERT_EQ(alipay["status"].intValue(), 0) << alipay.dump();
     const std::string trade = alipay["data"]["tradeNo"].stringValue();
-    const std::string rest = price.subtracting(Decimal::fromInteger(260))->formatted(2);
     EXPECT_NE(trade.find("total_amount%22%3A%22" + rest), std::string::npos) << trade;
 
+    for (int poll = 0; poll < 3; ++poll)
+        EXPECT_EQ(client.post("/api/Order/getOrderStatus", token, { { "orderNo", orderNo }, { "orderType", "1" } })["status"].intValue(),
+            3004) << "the status request settled an unreported payment";
+    EXPECT_EQ(userInfo()["kzuan"].intValue(), 260);
+    EXPECT_NE(reportPaid(weChatNotice)["status"].intValue(), 0) << "the payment the later one replaced";
+
+    const std::string notice = noticeAddress(trade);
+    EXPECT_NE(reportPaid(notice, "WAIT_BUYER_PAY")["status"].intValue(), 0);
+    EXPECT_EQ(reportPaid(notice)["status"].intValue(), 0);
+    EXPECT_EQ(reportPaid(notice)["status"].intValue(), 0) << "a repeated report is acknowledged again";
     JSON status = client.post("/api/Order/getOrderStatus", token, { { "orderNo", orderNo }, { "orderType", "1" } });
     ASSERT_EQ(status["status"].intValue(), 0) << status.dump();
-    EXPECT_EQ(userInfo()["kzuan"].intValue(), 0);
+    EXPECT_EQ(userInfo()["kzuan"].intValue(), 0) << "the points were taken once";
     EXPECT_EQ(userInfo()["money"].stringValue(), "1234.50");
+}
+
+// Tests that an outside payment the user declined or abandoned leaves the order unpaid however
+// often its status is asked, and that a report comes too late once the funds it counted on were
+// spent on another order.
+TEST_F(OrderPaymentTests, UnreportedOrUncoveredPaymentStaysUnpaid)
+{
+    orderNo = placeOrder("CS10101_2_0", "20");
+    ASSERT_EQ(payPartner("0", "0", "13")["status"].intValue(), 0);
+    for (int poll = 0; poll < 5; ++poll)
+        EXPECT_EQ(client.post("/api/Order/getOrderStatus", token, { { "orderNo", orderNo }, { "orderType", "1" } })["status"].intValue(), 3004);
+    EXPECT_EQ(payInfo()["status"].intValue(), 0) << "still to be paid";
+
+    // The rest after the points, paid outside; meanwhile the points pay another order.
+    EXPECT_EQ(payBalance(sendCode(1, orderNo), "0", "1")["status"].intValue(), -500005);
+    const std::string notice = noticeAddress(payPartner("0", "1", "13")["data"]["tradeNo"].stringValue());
+    const std::string first = orderNo;
+    orderNo = placeOrder("CS10101_2_1", "3");
+    ASSERT_EQ(payBalance(sendCode(1, orderNo), "0", "1")["status"].intValue(), 0);
+    ASSERT_LT(userInfo()["kzuan"].intValue(), 260);
+    EXPECT_EQ(reportPaid(notice)["status"].intValue(), 3004);
+    orderNo = first;
+    EXPECT_EQ(payInfo()["status"].intValue(), 0) << "still to be paid";
+}
+
+// Tests a good sold for points alone: its order asks the points cashier, pays from the points in
+// full (the balance and outside payments are refused) and is refused when the points do not cover
+// it.
+TEST_F(OrderPaymentTests, PointsOnlyGoods)
+{
+    orderNo = placeOrder("CS10101_2_1", "3");
+    const JSON data = payInfo()["data"];
+    EXPECT_TRUE(data["isOnlyZuan"].boolValue());
+    EXPECT_EQ(data["kzuanPrice"].stringValue(), "198");
+    EXPECT_EQ(payPartner("0", "0", "13")["msg"].stringValue(), "该订单仅支持K钻支付");
+    const std::string code = sendCode(1, orderNo);
+    EXPECT_EQ(payBalance(code, "1", "0")["msg"].stringValue(), "该订单仅支持K钻支付");
+    ASSERT_EQ(payBalance(code, "0", "1")["status"].intValue(), 0);
+    EXPECT_EQ(userInfo()["kzuan"].intValue(), 62);
+    EXPECT_EQ(userInfo()["money"].stringValue(), "1234.50");
+
+    orderNo = placeOrder("CS10101_2_1", "1");
+    EXPECT_EQ(payBalance(sendCode(1, orderNo), "0", "1")["msg"].stringValue(), "K钻不足");
+    EXPECT_EQ(userInfo()["kzuan"].intValue(), 62);
+}
+
+// Tests where the payment result goes on to for each kind of order (the redirect and the keys the
+// page chooses its screen by): goods to their detail, or to the chat when their rows open it; a
+// game account, a video membership, a card and a phone order to their details; a card or phone
+// order paid as goods (from the order lists) and a cart order of several goods to the order
+// centre.
+TEST_F(OrderPaymentTests, PaymentResultGoesOnByTheOrdersKind)
+{
+    const JSON video = client.post("/api/FilmMember/CreateFmOrder", token,
+        { { "commodityNo", "FM1101" }, { "number", "1" }, { "remark", "" }, { "title", "" }, { "price", "0" } });
+    ASSERT_EQ(video["status"].intValue(), 0) << video.dump();
+    ASSERT_EQ(client.post("/api/Order/UpdateCommNumber", token, { { "serverid", "10101" }, { "commodityno", "CS10101_1_0" }, { "commoditynumber", "1" } })["status"].intValue(), 0);
+    ASSERT_EQ(client.post("/api/Order/UpdateCommNumber", token, { { "serverid", "10101" }, { "commodityno", "CS10101_1_1" }, { "commoditynumber", "1" } })["status"].intValue(), 0);
+    ASSERT_EQ(client.post("/api/Order/ToCheckOut", token, { { "serverid", "10101" }, { "commoditiesnos", "CS10101_1_0|CS10101_1_1" } })["status"].intValue(), 0);
+    const JSON cart = client.post("/app/submitCartOrder", token, { { "ID", "10101" }, { "roleName", "小明" } });
+    ASSERT_EQ(cart["status"].intValue(), 0) << cart.dump();
+
+    struct Case {
+        std::string name;
+        std::string orderNo;
+        std::string orderType;
+        int redirect;
+        std::string gameId;
+        std::string businessType;
+    };
+    const Case cases[] {
+        { "goods", orderNo, "1", 2, "1", "1" },
+        { "goods traded in the chat", "610030000002", "1", -1, "2", "1" },
+        { "game account", "610030000010", "1", 2, "2", "5" },
+        { "video membership", video["data"].stringValue(), "1", 2, "598", "1" },
+        { "sample video membership", "610030000012", "1", 2, "598", "1" },
+        { "phone from its detail", "610032000001", "4", 2, "", "" },
+        { "card from its detail", "8001", "3", 2, "1", "" },
+        { "cart order of several goods", cart["data"]["orderNo"].stringValue(), "1", 1, "1", "1" },
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        orderNo = testCase.orderNo;
+        ASSERT_EQ(payOutside(token, orderNo)["status"].intValue(), 0);
+        const JSON status = client.post("/api/Order/getOrderStatus", token, { { "orderNo", orderNo }, { "orderType", testCase.orderType } });
+        ASSERT_EQ(status["status"].intValue(), 0) << status.dump();
+        EXPECT_EQ(status["data"]["redirectType"].intValue(), testCase.redirect);
+        EXPECT_EQ(status["data"]["gameId"].stringValue(), testCase.gameId);
+        EXPECT_EQ(status["data"]["businessType"].stringValue(), testCase.businessType);
+    }
+    for (const auto& [paidOrder, orderType] : { std::pair { "610032000001", "1" }, std::pair { "8001", "1" } }) {
+        const JSON status = client.post("/api/Order/getOrderStatus", token, { { "orderNo", paidOrder }, { "orderType", orderType } });
+        EXPECT_EQ(status["data"]["redirectType"].intValue(), 1) << paidOrder << " paid from an order list";
+    }
 }
 
 } // namespace

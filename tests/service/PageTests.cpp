@@ -42,7 +42,7 @@ TEST_F(PageTests, PageWithWrongSignatureIsRefused)
 }
 
 // Tests that submitting an order form keeps the order and answers with the payment address the
-// app intercepts; bad quantities and guests are refused.
+// app intercepts; bad quantities, goods for no role and guests are refused.
 TEST_F(PageTests, SubmittedOrderLeadsToPaymentAddress)
 {
     std::string token = logIn();
@@ -56,6 +56,11 @@ TEST_F(PageTests, SubmittedOrderLeadsToPaymentAddress)
     for (const std::string quantity : { "0", "1000", "x", "" })
         EXPECT_NE(client.post("/app/submitOrder", token, { { "ID", "CS10101_2_0" }, { "quantity", quantity } })["status"].intValue(), 0)
             << quantity;
+    for (const std::string role : { "", "  " }) {
+        const JSON refused = client.post("/app/submitOrder", token, { { "ID", "CS10101_2_0" }, { "quantity", "1" }, { "roleName", role } });
+        EXPECT_EQ(refused["status"].intValue(), 3002) << refused.dump();
+        EXPECT_EQ(refused["msg"].stringValue(), "请填写收货角色名");
+    }
     EXPECT_EQ(client.post("/app/submitOrder", "", { { "ID", "CS10101_2_0" }, { "quantity", "1" } })["status"].intValue(), 1002);
 }
 

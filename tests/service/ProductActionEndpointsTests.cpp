@@ -98,11 +98,19 @@ TEST_F(ProductActionEndpointsTests, ProductRecordsForGoodsAndAccounts)
     EXPECT_EQ(goods["cartCount"].intValue(), 0);
     EXPECT_EQ(goods["isFavorite"].intValue(), 0);
 
+    // A game traded across all its servers lists every server: too long for one line.
+    EXPECT_EQ(record("CS60101_1_0")["data"]["unionServerList"].stringValue(),
+        "【魏国1服】【魏国2服】【魏国3服】【蜀国1服】【蜀国2服】【蜀国3服】【吴国1服】【吴国2服】【吴国3服】");
     EXPECT_EQ(record("CS10101_1_2")["data"]["imgList"].count(), 0u);
     const JSON account = record("CS10101_-6_0")["data"];
     EXPECT_EQ(account["imgList"].count(), 3u);
     EXPECT_EQ(account["kzuanPrice"].stringValue(), "0");
     EXPECT_GE(account["optionList"].count(), 1u);
+    // Every kind states what its price buys: currency at its rate, other goods per piece.
+    EXPECT_TRUE(goods["selTradeScale"].stringValue().starts_with("1元=")) << goods["selTradeScale"].stringValue();
+    EXPECT_EQ(account["selTradeScale"].stringValue(), "1个=" + account["price"].stringValue() + "元");
+    const JSON equipment = record("CS10101_2_0")["data"];
+    EXPECT_EQ(equipment["selTradeScale"].stringValue(), "1件=" + equipment["price"].stringValue() + "元");
     EXPECT_EQ(record("CS10101_-6_2")["data"]["imgList"].count(), 0u);
     EXPECT_EQ(record("CS10101_1_3")["data"]["commodityRemark"].stringValue(), "");
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "tests/service/ServiceTest.h"
 
 namespace {
@@ -62,6 +65,8 @@ TEST_F(RechargeEndpointsTests, GameCardOrders)
     ASSERT_EQ(pay["status"].intValue(), 0) << pay.dump();
     EXPECT_EQ(pay["data"]["orderPrice"].stringValue(), "58.80");
     EXPECT_EQ(history("/api/Card/getCardCZList").front(), "hero 1");
+    const JSON detail = post("/api/Card/getCardOrderInfo", { { "orderNo", orderNo } })["data"];
+    EXPECT_EQ(detail["gameAccount"].stringValue(), "hero 1") << "the account the user typed";
 
     // An amount without area and server needs neither.
     const JSON free = post("/api/Card/createCardOrder", { { "account", "a" }, { "gameId", "2" }, { "point", "150" },
@@ -127,6 +132,37 @@ TEST_F(RechargeEndpointsTests, VideoMembershipOrders)
     ASSERT_EQ(reply["status"].intValue(), 0) << reply.dump();
     EXPECT_EQ(payInfo(reply["data"].stringValue(), "1")["data"]["orderPrice"].stringValue(), "92.50");
     EXPECT_FALSE(product.empty());
+    // The order is a video membership wherever it shows: its detail, and the bought goods' list.
+    const JSON detail = post("/api/FilmMember/GetFmOrderInfo", { { "orderNo", reply["data"].stringValue() } });
+    EXPECT_EQ(detail["data"]["status"].intValue(), 0) << detail.dump();
+    const JSON orderInfo = post("/api/Order/orderInfo", { { "orderNo", reply["data"].stringValue() } })["data"];
+    EXPECT_EQ(orderInfo["gameId"].stringValue(), "598");
+}
+
+// Tests the video products as the list shows them: every row of every category has a name of its
+// own and a picture the service serves under the reply's picture address.
+TEST_F(RechargeEndpointsTests, VideoProductsHaveTheirOwnNamesAndPictures)
+{
+    std::set<std::string> titles;
+    std::set<std::string> pictures;
+    std::size_t rows = 0;
+    for (const JSON& category : post("/api/FilmMember/GetFmServerList")["data"].arrayValue()) {
+        const JSON page = post("/api/FilmMember/GetFmCommodityList",
+            { { "serverid", category["id"].stringValue() }, { "pageIndex", "1" }, { "pageSize", "50" } })["data"];
+        const std::string prefix = page["imgprefix"].stringValue();
+        ASSERT_TRUE(prefix.starts_with(service.baseURL())) << prefix;
+        for (const JSON& row : page["list"].arrayValue()) {
+            ++rows;
+            titles.insert(row["title"].stringValue());
+            pictures.insert(row["image"].stringValue());
+            const auto picture = client.send("GET", prefix.substr(service.baseURL().size()) + "/" + row["image"].stringValue());
+            EXPECT_EQ(picture.httpStatus, 200u) << row.dump();
+            EXPECT_EQ(picture.contentType, "image/png") << row.dump();
+        }
+    }
+    EXPECT_EQ(rows, 23u);
+    EXPECT_EQ(titles.size(), rows);
+    EXPECT_EQ(pictures.size(), rows);
 }
 
 } // namespace

@@ -50,6 +50,17 @@ TEST_F(RobustnessTests, BadInputGetsFailureReplies)
     EXPECT_EQ(client.post("/api/Common/VersionInfo")["status"].intValue(), 0);
 }
 
+// Tests that a multipart form's text part holding a NUL byte (valid UTF-8) is read, while bytes
+// that are not UTF-8 are refused.
+TEST_F(RobustnessTests, MultipartTextPartsAreCheckedAsUTF8)
+{
+    const auto send = [&](const std::string& value) {
+        return client.sendMultipart("/api/Common/VersionInfo", client.signedFields("", { { "remark", value } })).json();
+    };
+    EXPECT_EQ(send(std::string("a\0b", 3))["status"].intValue(), 0);
+    EXPECT_EQ(send("\xff\xfe")["status"].intValue(), 400);
+}
+
 // Tests that a body that is not a form (JSON, say) is not read as parameters, so the request
 // fails on its missing signature instead of being guessed at.
 TEST_F(RobustnessTests, NonFormBodyIsNotReadAsParameters)

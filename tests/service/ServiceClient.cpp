@@ -47,10 +47,14 @@ ServiceClient::Response ServiceClient::get(const std::string& path, const std::s
 ServiceClient::Response ServiceClient::send(const std::string& method, const std::string& pathAndQuery,
     const std::string& body, const std::string& contentType, const Fields& headers)
 {
-    Response response;
     SoupMessage* message = soup_message_new(method.c_str(), (baseURL_ + pathAndQuery).c_str());
-    if (!message)
-        return response;
+    return message ? exchange(message, body, contentType, headers) : Response();
+}
+
+ServiceClient::Response ServiceClient::exchange(
+    SoupMessage* message, const std::string& body, const std::string& contentType, const Fields& headers)
+{
+    Response response;
     for (const auto& [name, value] : headers)
         soup_message_headers_append(soup_message_get_request_headers(message), name.c_str(), value.c_str());
     soup_message_add_flags(message, SOUP_MESSAGE_NO_REDIRECT);
@@ -91,4 +95,18 @@ ServiceClient::Fields ServiceClient::withChanges(Fields fields, const Fields& ch
             fields.push_back({ key, value });
     }
     return fields;
+}
+
+ServiceClient::Response ServiceClient::sendMultipart(const std::string& pathAndQuery, const Fields& textParts,
+    const std::vector<FilePart>& files)
+{
+    static const std::string boundary = "ksmm-test-boundary";
+    std::string body;
+    for (const FilePart& file : files)
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + file.name + "\"; filename=\"" + file.fileName
+            + "\"\r\nContent-Type: " + file.contentType + "\r\n\r\n" + file.bytes + "\r\n";
+    for (const auto& [name, value] : textParts)
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+    body += "--" + boundary + "--\r\n";
+    return send("POST", pathAndQuery, body, "multipart/form-data; boundary=" + boundary);
 }

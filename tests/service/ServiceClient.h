@@ -37,12 +37,22 @@ public:
     Response get(const std::string& path, const std::string& token = "", const Fields& fields = {});
     Response send(const std::string& method, const std::string& pathAndQuery, const std::string& body = "",
         const std::string& contentType = "application/x-www-form-urlencoded", const Fields& headers = {});
+    // A multipart form POST: the file parts first (as the app's uploads send them), then `textParts`.
+    struct FilePart {
+        std::string name;
+        std::string fileName;
+        std::string contentType;
+        std::string bytes;
+    };
+    Response sendMultipart(const std::string& pathAndQuery, const Fields& textParts, const std::vector<FilePart>& files = {});
 
     static std::string formEncoded(const Fields& fields);
     // The fields with `changes` written over them; a changed key that is not there is added.
     static Fields withChanges(Fields fields, const Fields& changes);
 
 private:
+    Response exchange(SoupMessage* message, const std::string& body, const std::string& contentType, const Fields& headers);
+
     std::string baseURL_;
     std::string clientId_;
     std::string signingKey_;

@@ -15,6 +15,8 @@ public:
 
     // The six-digit code the last line logged names; "" when it names none.
     std::string lastCode() const;
+    // The four-digit image code the latest image-code line names; "" when none was logged.
+    std::string lastImageCode() const;
 
 private:
     mutable std::mutex mutex_;

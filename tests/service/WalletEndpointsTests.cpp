@@ -1,4 +1,3 @@
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,10 @@ protected:
                                                               { "startTime", "" }, { "pageIndex", "1" }, { "pageSize", "100" } })["data"]["list"];
     }
 
-    // A payout code by SMS, read from the log.
-    std::string payoutCode()
+    // A payout code of the signed-in user by SMS, read from the log.
+    std::string payoutCode(const std::string& userId = "demo")
     {
-        EXPECT_EQ(post("/api/User/sendPhoneCode", { { "phone", "demo" }, { "codeType", "6" }, { "orderNo", "" } })["status"].intValue(), 0);
+        EXPECT_EQ(post("/api/User/sendPhoneCode", { { "phone", userId }, { "codeType", "6" }, { "orderNo", "" } })["status"].intValue(), 0);
         return serviceLog.lastCode();
     }
     JSON bind(const std::string& withdrawTo, const std::string& number, const std::string& bankId, const std::string& code,
@@ -42,21 +41,6 @@ protected:
     {
         return post("/api/UserCenter/WithdrawApply", { { "withdrawTo", withdrawTo }, { "money", money }, { "toAccountTime", arrival } });
     }
-    // The notification address in a top-up's order text, decoded.
-    static std::string notifyAddress(const std::string& orderText)
-    {
-        std::smatch match;
-        static const std::regex pair("notify_url=([^&]+)");
-        if (!std::regex_search(orderText, match, pair))
-            return "";
-        return PercentEncoding::decode(std::string(match[1])).value_or("");
-    }
-    ServiceClient::Response notify(const std::string& address, const std::string& status = "TRADE_SUCCESS")
-    {
-        const std::string path = address.substr(address.find("/pay/"));
-        return client.send("POST", path, "trade_status=" + status);
-    }
-
     ServiceLogRecorder serviceLog;
     std::string token;
 };
@@ -108,16 +92,16 @@ TEST_F(WalletEndpointsTests, TopUpIsCreditedWhenThePaymentServiceReportsIt)
     ASSERT_EQ(order["status"].intValue(), 0) << order.dump();
     const std::string tradeNo = order["data"]["tradeNo"].stringValue();
     EXPECT_NE(tradeNo.find("123.45"), std::string::npos);
-    const std::string address = notifyAddress(tradeNo);
+    const std::string address = noticeAddress(tradeNo);
     ASSERT_NE(address.find("/pay/notify?ticket="), std::string::npos) << tradeNo;
     EXPECT_EQ(balance(), before);
 
-    EXPECT_NE(notify(address, "WAIT_BUYER_PAY").json()["status"].intValue(), 0);
+    EXPECT_NE(reportPaid(address, "WAIT_BUYER_PAY")["status"].intValue(), 0);
     // Another ticket: the last character changed (the ticket is random, so it may end in "0").
     const std::string otherTicket = address.substr(0, address.size() - 1) + (address.back() == '0' ? "1" : "0");
-    EXPECT_NE(notify(otherTicket).json()["status"].intValue(), 0);
-    EXPECT_EQ(notify(address).json()["status"].intValue(), 0);
-    EXPECT_EQ(notify(address).json()["status"].intValue(), 0);
+    EXPECT_NE(reportPaid(otherTicket)["status"].intValue(), 0);
+    EXPECT_EQ(reportPaid(address)["status"].intValue(), 0);
+    EXPECT_EQ(reportPaid(address)["status"].intValue(), 0);
     EXPECT_EQ(balance(), *before.adding(*Decimal::parse("123.45")));
     const JSON topUps = records("0");
     ASSERT_GE(topUps.count(), 1u);
@@ -126,7 +110,7 @@ TEST_F(WalletEndpointsTests, TopUpIsCreditedWhenThePaymentServiceReportsIt)
 
     const JSON weChat = post("/api/UserCenter/addNewCZOrder", { { "money", "100" }, { "payType", "14" } })["data"];
     EXPECT_FALSE(weChat["token"].stringValue().empty());
-    EXPECT_FALSE(notifyAddress(weChat["services"].stringValue()).empty());
+    EXPECT_FALSE(noticeAddress(weChat["services"].stringValue()).empty());
 }
 
 // Tests the first binding: its checks, a wrong code, then the card bound with the right one; the
@@ -222,6 +206,43 @@ TEST_F(WalletEndpointsTests, RefusedCardEnteredAgain)
     EXPECT_EQ(again["bankName"].stringValue(), "中国建设银行");
     EXPECT_NE(reenter("6217000011112222", "4")["status"].intValue(), 0);
     EXPECT_EQ(post("/api/UserCenter/getTxInfo", { { "tradeNo", "TX-unknown" } })["status"].intValue(), 3001);
+}
+
+// Tests the second demo user, whose real-name information is incomplete and who has neither a
+// phone nor WeChat bound: the withdrawal information is refused with -32; the binding page (which
+// the system browser opens over TLS, ExecutableTests) checks the account's password and binds the
+// number; the payout code then goes to that number, and once a payout account is bound
+// the withdrawal information is answered.
+TEST_F(WalletEndpointsTests, IncompleteUserBindsAPhoneOnTheBindingPageThenAPayoutAccount)
+{
+    token = logIn("newbie", "demo123");
+    ASSERT_FALSE(token.empty());
+    const JSON incomplete = post("/api/UserCenter/WithdrawApplyInfo");
+    EXPECT_EQ(incomplete["status"].intValue(), -32);
+    EXPECT_FALSE(incomplete["msg"].stringValue().empty());
+    EXPECT_FALSE(post("/api/UserCenter/GetMobileWeChat")["data"]["isBindMobile"].boolValue());
+    EXPECT_EQ(post("/api/User/sendPhoneCode", { { "phone", "newbie" }, { "codeType", "6" }, { "orderNo", "" } })["status"].intValue(),
+        3006);
+
+    const auto form = client.send("GET", "/BindMobile.aspx");
+    EXPECT_EQ(form.httpStatus, 200u);
+    EXPECT_NE(form.body.find("<title>绑定手机</title>"), std::string::npos);
+    const auto submit = [&](const std::string& password, const std::string& mobile) {
+        return client
+            .send("POST", "/BindMobile.aspx",
+                ServiceClient::formEncoded({ { "userId", "newbie" }, { "password", password }, { "mobile", mobile } }))
+            .body;
+    };
+    EXPECT_NE(submit("wrongpass", "13700001111").find("用户名或密码错误"), std::string::npos);
+    EXPECT_NE(submit("demo123", "13812345678").find("该手机号已绑定其他账号"), std::string::npos);
+    EXPECT_NE(submit("demo123", "2370000111").find("请输入正确的手机号"), std::string::npos);
+    EXPECT_NE(submit("demo123", "13700001111").find("已绑定到账号 newbie"), std::string::npos);
+    EXPECT_EQ(post("/api/UserCenter/GetMobileWeChat")["data"]["mobile"].stringValue(), "137****1111");
+
+    EXPECT_EQ(bind("2", "6217000011112222", "3", payoutCode("newbie"))["status"].intValue(), 0);
+    const JSON complete = post("/api/UserCenter/WithdrawApplyInfo");
+    EXPECT_EQ(complete["status"].intValue(), 0) << complete.dump();
+    EXPECT_EQ(complete["data"]["accountList"].count(), 1u);
 }
 
 } // namespace

@@ -71,8 +71,17 @@ void answer(SoupServerMessage* message, const StubReply& reply)
         return;
     }
     soup_server_message_set_status(message, static_cast<guint>(reply.status), nullptr);
+    SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
     for (const auto& [name, value] : reply.headers)
-        soup_message_headers_append(soup_server_message_get_response_headers(message), name.c_str(), value.c_str());
+        soup_message_headers_append(headers, name.c_str(), value.c_str());
+    if (reply.bodyNeverEnds) {
+        // The server waits for more of a chunked body that is never completed.
+        soup_message_headers_set_encoding(headers, SOUP_ENCODING_CHUNKED);
+        soup_message_headers_set_content_type(headers, reply.contentType.c_str(), nullptr);
+        soup_message_body_append(soup_server_message_get_response_body(message), SOUP_MEMORY_COPY, reply.body.data(),
+            reply.body.size());
+        return;
+    }
     soup_server_message_set_response(message, reply.contentType.c_str(), SOUP_MEMORY_COPY, reply.body.data(),
         reply.body.size());
 }

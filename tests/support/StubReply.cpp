@@ -38,6 +38,13 @@ StubReply StubReply::withStatus(int newStatus) const
     return reply;
 }
 
+StubReply StubReply::withBodyNeverEnding() const
+{
+    StubReply reply = *this;
+    reply.bodyNeverEnds = true;
+    return reply;
+}
+
 StubReply StubReply::after(double seconds) const
 {
     StubReply reply = *this;

@@ -16,6 +16,9 @@ struct StubReply {
     double delaySeconds = 0;
     // Close the connection without answering (the client sees a transport failure).
     bool dropConnection = false;
+    // Send the status, the headers and the body as a first chunk, and never end the body: the
+    // connection stays open until the server goes.
+    bool bodyNeverEnds = false;
     // Further response headers, in order.
     std::vector<std::pair<std::string, std::string>> headers;
 
@@ -27,4 +30,5 @@ struct StubReply {
 
     StubReply withStatus(int newStatus) const;
     StubReply after(double seconds) const;
+    StubReply withBodyNeverEnding() const;
 };

@@ -1,4 +1,5 @@
 #include "platform/ui/CAShapeLayer.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/HeadlessDriver.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
@@ -145,4 +146,72 @@ TEST_F(RenderTests, RedrawFlags)
     box->layer().setCornerRadius(4);
     EXPECT_TRUE(box->needsDisplay());
     EXPECT_TRUE(canvas->subtreeNeedsDisplay());
+}
+
+// Tests a layer's shadow: the shape of the box moved by the offset, in the shadow's colour at its
+// opacity, under the box and outside its bounds; the radius blurs its edges (over three times the
+// radius at most); none without an opacity (the default) or when the layer masks to its bounds. A
+// render clipped to a part of the shadow away from the box still finds the whole shape.
+TEST_F(RenderTests, LayerShadow)
+{
+    auto box = addBox({30, 30, 40, 40}, UIColor::red());
+    EXPECT_EQ(box->layer().shadowRadius(), 3);
+    EXPECT_EQ(box->layer().shadowOffset(), (CGSize { 0, -3 }));
+    box->layer().setShadowOffset(CGSize { 4, 4 });
+    box->layer().setShadowRadius(0);
+    EXPECT_EQ(pixelAt(*ViewRenderer::snapshot(*canvas), 72, 50), white) << "no opacity, no shadow";
+
+    box->layer().setShadowOpacity(0.5);
+    auto image = ViewRenderer::snapshot(*canvas);
+    const Pixel sharp = pixelAt(*image, 72, 50);
+    EXPECT_NEAR(sharp.red, 128, 1);
+    EXPECT_EQ(sharp.red, sharp.green);
+    EXPECT_EQ(sharp.red, sharp.blue);
+    EXPECT_EQ(pixelAt(*image, 50, 50), red);
+    EXPECT_EQ(pixelAt(*image, 32, 72), white);
+    EXPECT_EQ(pixelAt(*image, 72, 32), white);
+    EXPECT_EQ(pixelAt(*image, 74.5, 50), white);
+
+    box->layer().setShadowRadius(3);
+    image = ViewRenderer::snapshot(*canvas);
+    const Pixel inside = pixelAt(*image, 72, 50);
+    const Pixel outside = pixelAt(*image, 76, 50);
+    EXPECT_GT(inside.red, sharp.red + 10);
+    EXPECT_LT(inside.red, outside.red - 20);
+    EXPECT_LT(outside.red, 250);
+    EXPECT_EQ(pixelAt(*image, 84, 50), white);
+    EXPECT_EQ(pixelAt(*image, 50, 50), red);
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 2, 2);
+    cairo_rectangle(cr, 74, 40, 20, 20);
+    cairo_clip(cr);
+    CGContext context(cr);
+    ViewRenderer::render(*canvas, context);
+    cairo_destroy(cr);
+    const auto clipped = UIImage::fromSurface(surface, 2);
+    cairo_surface_destroy(surface);
+    EXPECT_EQ(pixelAt(*clipped, 76, 50), outside);
+
+    box->layer().setMasksToBounds(true);
+    EXPECT_EQ(pixelAt(*ViewRenderer::snapshot(*canvas), 76, 50), white);
+}
+
+// Tests that a change of a layer that casts a shadow, or stops casting one, redraws its superview,
+// over which the shadow falls.
+TEST_F(RenderTests, ShadowChangesRedrawTheSuperview)
+{
+    auto box = addBox({10, 10, 30, 30}, UIColor::red());
+    ViewRenderer::snapshot(*canvas);
+    box->layer().setCornerRadius(2);
+    EXPECT_FALSE(canvas->needsDisplay());
+    box->layer().setShadowOpacity(0.3f);
+    EXPECT_TRUE(canvas->needsDisplay());
+    ViewRenderer::snapshot(*canvas);
+    box->layer().setShadowOpacity(0);
+    EXPECT_TRUE(canvas->needsDisplay());
+    ViewRenderer::snapshot(*canvas);
+    box->layer().setCornerRadius(3);
+    EXPECT_FALSE(canvas->needsDisplay());
 }

@@ -310,7 +310,7 @@ TEST_F(TableTests, RowActionsFollowTheDataSource)
 }
 
 // Tests that a leftward swipe on a row brings its actions out at the row's right end, in order from
-// the edge, without selecting it; a tap on a button chooses its action and puts them away; a tap
+// the edge, the row sliding left to uncover them, without selecting it; a tap on a button chooses its action and puts them away; a tap
 // elsewhere only puts them away; a swipe on a row that cannot be edited, or a vertical drag, shows
 // nothing.
 TEST_F(TableTests, SwipeBringsOutRowActions)
@@ -335,15 +335,22 @@ TEST_F(TableTests, SwipeBringsOutRowActions)
     ASSERT_EQ(actions->buttons().size(), 2u);
     EXPECT_GT(actions->buttons()[0]->frame().minX(), actions->buttons()[1]->frame().minX());
     EXPECT_EQ(actions->buttons()[1]->backgroundColor(), UIColor::systemRed());
+    // The row slides left to uncover the buttons; they cover none of it.
+    EXPECT_EQ(row->frame().maxX(), actions->frame().minX());
+    EXPECT_EQ(row->frame().width(), rowFrame.width());
 
     ASSERT_TRUE(driver.tap(*actions->buttons()[0]));
     EXPECT_EQ(chosen, std::vector<std::string>{"read 2"});
     EXPECT_EQ(table->rowActionsView(), nullptr);
+    driver.layout();
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath::forRow(2, 0))->frame(), rowFrame);
 
     ASSERT_TRUE(driver.swipe(*table->cellForRowAtIndexPath(IndexPath::forRow(1, 0)), UISwipeGestureRecognizerDirectionLeft));
     ASSERT_NE(table->rowActionsView(), nullptr);
     ASSERT_TRUE(driver.tap(*table->cellForRowAtIndexPath(IndexPath::forRow(4, 0))));
     EXPECT_EQ(table->rowActionsView(), nullptr);
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath::forRow(1, 0))->frame(),
+        table->rectForRowAtIndexPath(IndexPath::forRow(1, 0)));
     EXPECT_TRUE(source->selected.empty());
     EXPECT_EQ(chosen.size(), 1u);
 

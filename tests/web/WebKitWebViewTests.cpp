@@ -1,5 +1,6 @@
 #include "platform/web/WebKitBridgeScripts.h"
 #include "platform/web/WebKitWebEngine.h"
+#include "tests/support/PageClick.h"
 #include "tests/web/RecordingBridge.h"
 #include "tests/web/WebViewTestCase.h"
 
@@ -181,6 +182,51 @@ TEST_F(WebKitWebViewTests, FramesNavigationsAreTheFrames)
     delegate->events.clear();
     webView->javaScriptContext()->evaluateScript("location.href = '/by-script?a=1'");
     ASSERT_TRUE(waitForEvent("should Other " + server.url("/by-script?a=1")));
+}
+
+// Tests that a new window is the page's only when the top document asked for it: a frame's
+// target=_blank link, clicked by the user, is offered as the frame's and opens nowhere, and the
+// frame's window.open opens nothing either (the page stays); the top document's own link and form
+// aimed at a new window load in the view as the page's navigations.
+TEST_F(WebKitWebViewTests, NewWindowsOfFramesAreTheFrames)
+{
+    const std::string block = "style='display:block;width:300px;height:50px;margin:0;border:0;padding:0'";
+    routePage("/frame", "<html><body style='margin:0'><a target='_blank' href='" + server.url("/from-frame-link") + "' " + block
+            + ">link</a><button onclick=\"window.open('" + server.url("/from-frame-open") + "'); location.href = '/frame-done';\" "
+            + block + ">open</button></body></html>");
+    for (const char* path : { "/from-frame-link", "/from-frame-open", "/frame-done", "/from-top-link", "/from-top-form" })
+        routePage(path, std::string("<title>") + path + "</title>");
+    loadPage("/top", "<html><body style='margin:0'>"
+                     "<iframe src='" + foreignURL("/frame") + "' style='display:block;width:300px;height:100px;border:0'></iframe>"
+                     "<a target='_blank' href='/from-top-link' " + block + ">link</a></body></html>");
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !server.requestsTo("/frame").empty(); }, 10));
+    RunLoop::runUntil([] { return false; }, 0.5);
+    const auto context = webView->javaScriptContext();
+
+    delegate->events.clear();
+    ASSERT_TRUE(clickPage(*webView, { 150, 25 }));
+    ASSERT_TRUE(waitForEvent("should frame LinkClicked " + server.url("/from-frame-link")));
+    ASSERT_TRUE(clickPage(*webView, { 150, 75 }));
+    ASSERT_TRUE(waitForEvent("should frame Other " + foreignURL("/frame-done")));
+    RunLoop::runUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(saw("should Other " + server.url("/from-frame-open")));
+    EXPECT_FALSE(saw("should frame Other " + server.url("/from-frame-open")));
+    EXPECT_TRUE(server.requestsTo("/from-frame-link").empty());
+    EXPECT_TRUE(server.requestsTo("/from-frame-open").empty());
+    EXPECT_EQ(webView->request()->urlString(), server.url("/top"));
+    EXPECT_EQ(webView->javaScriptContext(), context);
+
+    delegate->events.clear();
+    ASSERT_TRUE(clickPage(*webView, { 150, 125 }));
+    ASSERT_TRUE(waitForEvent("should LinkClicked " + server.url("/from-top-link")));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(webView->request()->urlString(), server.url("/from-top-link"));
+
+    loadPage("/form", "<html><body><form id='form' target='_blank' action='/from-top-form'><input name='q' value='a b'></form></body></html>");
+    webView->javaScriptContext()->evaluateScript("document.getElementById('form').requestSubmit()");
+    ASSERT_TRUE(waitForEvent("should FormSubmitted " + server.url("/from-top-form?q=a+b")));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(webView->request()->urlString(), server.url("/from-top-form?q=a+b"));
 }
 
 // Tests that a frame inside the page cannot call the app: it has no way to the message handler,

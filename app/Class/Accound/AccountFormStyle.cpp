@@ -8,16 +8,27 @@
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIViewController.h"
 
-std::shared_ptr<UITextField> makeFormField(const std::string& placeholder)
+std::shared_ptr<UITextField> makePlainFormField(const std::string& placeholder)
 {
     auto field = UITextField::create();
     field->setPlaceholder(placeholder);
     field->setFont(UIFont::systemFont(15));
     field->setTextColor(kTextDarkColor());
-    field->setBackgroundColor(UIColor::white());
-    field->layer().setBorderWidth(0.5);
-    field->layer().setBorderColor(kSeparatorGrayColor());
-    field->layer().setCornerRadius(3);
+    return field;
+}
+
+void frameLikeFormField(UIView& view)
+{
+    view.setBackgroundColor(UIColor::white());
+    view.layer().setBorderWidth(0.5);
+    view.layer().setBorderColor(kSeparatorGrayColor());
+    view.layer().setCornerRadius(3);
+}
+
+std::shared_ptr<UITextField> makeFormField(const std::string& placeholder)
+{
+    auto field = makePlainFormField(placeholder);
+    frameLikeFormField(*field);
     return field;
 }
 

@@ -9,6 +9,7 @@
 class UIButton;
 class UIColor;
 class UITextField;
+class UIView;
 class UIViewController;
 
 // The look the account screens share, so that the login, registration and password screens read
@@ -16,6 +17,10 @@ class UIViewController;
 
 // A white, bordered one-line field with a grey placeholder.
 std::shared_ptr<UITextField> makeFormField(const std::string& placeholder);
+// The same field without its frame, for a row that wears the frame around it and more.
+std::shared_ptr<UITextField> makePlainFormField(const std::string& placeholder);
+// The fields' frame: white, a thin grey border, rounded corners.
+void frameLikeFormField(UIView& view);
 // A borderless text button (links such as "忘记密码?").
 std::shared_ptr<UIButton> makeTextButton(const std::string& title, const UIColor& color, CGFloat fontSize = 14);
 // The screen's main action: white title on the theme blue.

@@ -105,6 +105,7 @@ void MMLoginViewController::viewDidLoad()
 void MMLoginViewController::viewWillAppear(bool animated)
 {
     MMBaseViewController::viewWillAppear(animated);
+    placeBelowNavigationBarBeforeSystem11();
     if (KSMMApp::shared().isShowWechatLogin)
         return;
     if (auto button = wxButton.lock())

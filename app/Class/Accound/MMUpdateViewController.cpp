@@ -21,9 +21,6 @@
 
 namespace {
 
-// A save whose reply holds no token: the request layer's text for a reply it cannot use.
-constexpr const char* unusableReplyText = "请求异常，稍后再试";
-
 std::shared_ptr<UIButton> makeEye()
 {
     auto eye = UIButton::create(CGRect { 0, 0, 24, 15 });
@@ -160,15 +157,11 @@ void MMUpdateViewController::submitPassword()
 void MMUpdateViewController::passwordDidSave(const JSON& data, const std::string& message)
 {
     hideWaitingOn(sharedController());
-    const std::string token = data["token"].stringValue();
-    // A reply without a token would sign the user out without a word; the session stays as it is.
-    if (token.empty()) {
-        toastOn(sharedController(), unusableReplyText);
-        return;
-    }
     toastOn(sharedController(), message);
+    // The server has changed the password either way; without a token the user is left signed
+    // out (a recovery then tells the login screen's caller false).
     auto& session = KSMMApp::shared();
-    session.token.setValue(token);
+    session.token.setValue(data["token"].stringValue());
     session.userName.setValue(userName.value_or(""));
     leaveFlow();
     trackEvent("KS630_Account_Loss_Update_Password");

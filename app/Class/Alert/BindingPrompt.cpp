@@ -18,9 +18,7 @@ std::string bindMobileAspx()
 
 bool promptToBindPhoneOrWeChat()
 {
-    bool bind = false;
-    MMLoginAlertWindow::show(
-        "还未绑定手机和微信", [&bind](bool done, MMLoginAlertWindow&) { bind = done; }, "立即绑定", "暂不绑定", true, false);
+    const bool bind = MMLoginAlertWindow::confirm("还未绑定手机和微信", "立即绑定", "暂不绑定");
     if (bind) {
         if (const std::string page = bindMobileAspx(); !page.empty())
             UIApplication::shared().openURL(page);

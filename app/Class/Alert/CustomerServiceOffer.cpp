@@ -8,9 +8,7 @@
 
 bool offerCustomerService(const std::string& message, const std::shared_ptr<UINavigationController>& navigationController)
 {
-    bool contact = false;
-    MMLoginAlertWindow::show(
-        message, [&contact](bool done, MMLoginAlertWindow&) { contact = done; }, "联系客服", "取消", true, false);
+    const bool contact = MMLoginAlertWindow::confirm(message, "联系客服", "取消");
     if (contact && navigationController)
         openCustomerServiceChat(navigationController);
     return contact;

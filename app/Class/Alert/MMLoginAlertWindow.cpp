@@ -26,17 +26,18 @@ std::shared_ptr<MMLoginAlertWindow> MMLoginAlertWindow::show(const std::optional
     window->isAutoClose = isAutoClose;
     if (singleButton)
         window->dropCancelButton();
-    CFRunLoopRun();
+    window->runloop.run();
     return window;
 }
 
 bool MMLoginAlertWindow::confirm(const std::string& message, const std::string& doneTitle,
     const std::string& cancelTitle)
 {
-    bool done = false;
-    show(message, [&done](bool pressedDone, MMLoginAlertWindow&) { done = pressedDone; }, doneTitle, cancelTitle, true,
+    // Shared, not a reference into this frame: the window may outlive the wait.
+    const auto done = std::make_shared<bool>(false);
+    show(message, [done](bool pressedDone, MMLoginAlertWindow&) { *done = pressedDone; }, doneTitle, cancelTitle, true,
         false);
-    return done;
+    return *done;
 }
 
 MMLoginAlertWindow::MMLoginAlertWindow(const CGRect& frame)
@@ -51,7 +52,6 @@ void MMLoginAlertWindow::didCreate()
     setHidden(false);
     loadAlertView();
     addButtonTargets();
-    runloop = CFRunLoopGetCurrent();
 }
 
 void MMLoginAlertWindow::loadAlertView()
@@ -99,7 +99,7 @@ void MMLoginAlertWindow::cancelClick()
 void MMLoginAlertWindow::close()
 {
     setHidden(true);
-    CFRunLoopStop(runloop);
+    runloop.stop();
 }
 
 void MMLoginAlertWindow::answer(bool done)

@@ -16,7 +16,8 @@ class MMLoginAlertView;
 // show() does not return until the window is closed: it runs the main run loop nested, so the
 // caller's next line runs only after the user has answered, while timers, replies and further
 // windows go on being handled (a second confirm window nests inside the first and returns first).
-// Closed means hidden with its nested run stopped.
+// Closed means hidden with its own nested run stopped: a window answered while another is up over
+// it returns once the upper one has returned, and never ends the upper one's wait.
 class MMLoginAlertWindow : public UIWindow {
 public:
     // true after the done button, false after the cancel button or a tap outside the card.
@@ -43,8 +44,8 @@ public:
     CallBack callBack;
     // The card, from the interface file; empty when the file gave none.
     std::shared_ptr<MMLoginAlertView> alert;
-    // The run loop that was current when the window was made: the one closing stops.
-    CFRunLoopRef runloop = nullptr;
+    // The nested run show() waits in: the one closing stops.
+    RunLoop::NestedRun runloop;
     bool isAutoClose = true;
 
     void didCreate() override;

@@ -18,7 +18,6 @@ void MMNavRightMenuWindow::didCreate()
     setWindowLevel(UIWindowLevelAlert);
     setHidden(false);
     setBackgroundColor(UIColor::clear());
-    runloop = CFRunLoopGetCurrent();
     loadMenuView();
     setupMenuTable();
 }
@@ -58,7 +57,7 @@ void MMNavRightMenuWindow::setupMenuTable()
         self->setHidden(true);
         if (self->callBack)
             self->callBack(true, title, index);
-        CFRunLoopStop(self->runloop);
+        self->runloop.stop();
     };
 }
 
@@ -72,7 +71,7 @@ std::shared_ptr<MMNavRightMenuWindow> MMNavRightMenuWindow::show(CallBack callba
         if (auto table = window->backView->tableView.lock())
             table->reloadData();
     }
-    CFRunLoopRun();
+    window->runloop.run();
     return window;
 }
 
@@ -85,7 +84,7 @@ void MMNavRightMenuWindow::touchesBegan(const UITouchSet& touches, const UIEvent
         return;
     auto keepAlive = sharedView();
     setHidden(true);
-    CFRunLoopStop(runloop);
+    runloop.stop();
     if (callBack)
         callBack(false, "", -1);
 }

@@ -23,8 +23,8 @@ public:
     explicit MMNavRightMenuWindow(const CGRect& frame);
 
     std::shared_ptr<MMNavRightMenuView> backView;
-    // The loop show() runs and closing stops.
-    CFRunLoopRef runloop = nullptr;
+    // The nested run show() waits in: the one closing stops.
+    RunLoop::NestedRun runloop;
     CallBack callBack;
 
     static constexpr CGSize menuSize { 165, 206 };

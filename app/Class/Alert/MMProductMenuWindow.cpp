@@ -1,7 +1,6 @@
 #include "app/Class/Alert/MMProductMenuWindow.h"
 
 #include "app/Class/Alert/MMProductMenuViewController.h"
-#include "platform/dispatch/RunLoop.h"
 #include "platform/ui/UIScreen.h"
 
 namespace {
@@ -62,5 +61,5 @@ void MMProductMenuWindow::didCreate()
 void MMProductMenuWindow::close()
 {
     setHidden(true);
-    CFRunLoopStop(CFRunLoopGetCurrent());
+    runloop.stop();
 }

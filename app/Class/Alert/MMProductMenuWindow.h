@@ -3,13 +3,14 @@
 #include <functional>
 #include <memory>
 
+#include "platform/dispatch/RunLoop.h"
 #include "platform/foundation/JSON.h"
 #include "platform/ui/UIWindow.h"
 
 class MMProductMenuViewController;
 
 // The pop-up of actions over a long-pressed goods row. show() puts it up and returns at once; the
-// caller sets callBack, then runs the main run loop nested (CFRunLoopRun) until the menu stops it:
+// caller sets callBack, then waits in the window's nested run (runloop.run()) until the menu stops it:
 // a button hides the window, stops the loop and reports its action (1 similar goods, 2 favourite,
 // 3 cart, 4 pictures, 5 buy); a touch outside the panel hides and stops without a report. The
 // caller keeps the window until its loop returns.
@@ -25,6 +26,7 @@ public:
 
     std::shared_ptr<MMProductMenuViewController> product;
     std::function<void(int action)> callBack;
+    RunLoop::NestedRun runloop;
 
     void didCreate() override;
 

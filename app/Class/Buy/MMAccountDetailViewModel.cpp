@@ -8,22 +8,14 @@
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Expand/AnalyticsHelpers.h"
 #include "app/Expand/GuestFavorites.h"
+#include "app/Expand/MoneyText.h"
 #include "platform/rx/AppSubscriptionBag.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 
-#include <cstdio>
-
 namespace {
 
 using Model = MMAccountDetailViewModel;
-
-std::string priceText(float price)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "¥%.2f", static_cast<double>(price));
-    return text;
-}
 
 } // namespace
 
@@ -80,7 +72,7 @@ void MMAccountDetailViewModel::bindProductInfo()
     if (screen->contentView)
         screen->contentView->setData(record);
     if (auto footer = screen->footerView)
-        setOutletText(footer->moneyLabel, priceText(record["price"].floatValue()));
+        setOutletText(footer->moneyLabel, "¥" + moneyText(record["price"]));
     showAvailability(record);
 }
 
@@ -100,8 +92,6 @@ std::function<void()> MMAccountDetailViewModel::setLike(int value)
 
 void MMAccountDetailViewModel::toggleFavorite()
 {
-    if (!requireRecord())
-        return;
     if (!KSMMApp::shared().isLogin.value())
         toggleFavoriteAsGuest();
     else if (isLike.value() > 0)

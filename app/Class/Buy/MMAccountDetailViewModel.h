@@ -26,7 +26,7 @@ public:
     virtual void bindView();
     void bindProductInfo() override;
     // The favourite button: removes or adds on the server for a user, toggles the guest favourites
-    // for a guest.
+    // for a guest; it acts on `commodityNo`, also before the record has arrived.
     void toggleFavorite();
     void addFavorite();
     void deleteFavorite();

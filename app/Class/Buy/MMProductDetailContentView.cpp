@@ -1,12 +1,10 @@
 #include "app/Class/Buy/MMProductDetailContentView.h"
 
-#include <cstdio>
-#include <limits>
-
 #include "app/Class/Buy/ProductContentHelpers.h"
 #include "app/Expand/ImageLoading.h"
 #include "app/Expand/MMColors.h"
 #include "app/Expand/MMMetrics.h"
+#include "app/Expand/MoneyText.h"
 #include "app/Expand/PictureURL.h"
 #include "platform/foundation/URL.h"
 #include "platform/ui/TextLayout.h"
@@ -22,13 +20,6 @@ constexpr CGFloat creditIconWidth = 14;
 constexpr CGFloat creditIconStep = 15;
 // The area line opens the full list only when it is wider than the screen less its margins.
 constexpr CGFloat areaLineMargins = 58;
-
-std::string yuanText(float price)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(price));
-    return std::string(text) + "元";
-}
 
 NSAttributedString galleryTitle(const std::string& title)
 {
@@ -55,7 +46,7 @@ CGFloat MMProductDetailContentView::descriptionWidth()
 
 void MMProductDetailContentView::setProductInfo(const JSON& product)
 {
-    setOutletText(priceLabel, yuanText(product["price"].floatValue()));
+    setOutletText(priceLabel, moneyText(product["price"]) + "元");
     setOutletText(stockLabel, product["count"].stringValue() + "件");
     setOutletText(selTradeScaleLabel, product["selTradeScale"].stringValue());
     setOutletText(productType, product["commodityTypeName"].stringValue());

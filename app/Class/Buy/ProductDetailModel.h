@@ -21,7 +21,7 @@ class UIView;
 // form, the guarantee notes, the image browser and the navigation-bar menu. Each view model wires
 // its own screen and renders the record into it.
 //
-// Actions that need the record (cart, add to cart, buy, favourite) are refused with
+// Actions that need the record (cart, add to cart, buy) are refused with
 // "获取商品信息失败" until a record has arrived, rather than sending empty numbers.
 class ProductDetailModel : public std::enable_shared_from_this<ProductDetailModel> {
 public:

@@ -1,7 +1,6 @@
 #include "app/Class/Buy/ProductMenuPresenter.h"
 
 #include "app/Class/Alert/MMProductMenuWindow.h"
-#include "platform/dispatch/RunLoop.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
@@ -18,5 +17,5 @@ void presentProductMenu(UITableView& table, const IndexPath& indexPath, const JS
     if (!window)
         return;
     window->callBack = handler;
-    CFRunLoopRun();
+    window->runloop.run();
 }

@@ -83,7 +83,10 @@ void MMSearchViewModel::choose(const JSON& game)
 
 void MMSearchViewModel::filterGames(const std::string& text)
 {
-    showRows(matchingGames(datas.value(), text));
+    // A text that matches nothing leaves the last results on screen.
+    JSON matches = matchingGames(datas.value(), text);
+    if (!matches.empty())
+        showRows(matches);
 }
 
 void MMSearchViewModel::showRows(const JSON& rows)

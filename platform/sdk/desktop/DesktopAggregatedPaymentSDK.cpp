@@ -27,16 +27,18 @@ void DesktopAggregatedPaymentSDK::pay(const std::string&, const std::string& ser
     prompt_->askApproval("微信付款", message,
         [self = shared_from_this(), finish = std::move(finish), notify = std::move(notify)](bool approved) {
             if (!approved) {
-                self->returnResult(false, finish);
+                self->returnResult(stateCancelled, finish);
                 return;
             }
-            PaymentNotification::send(notify, [self, finish] { self->returnResult(true, finish); });
+            PaymentNotification::send(notify, [self, finish](bool acknowledged) {
+                self->returnResult(acknowledged ? statePaid : stateFailed, finish);
+            });
         });
 }
 
-void DesktopAggregatedPaymentSDK::returnResult(bool approved, Completion completion)
+void DesktopAggregatedPaymentSDK::returnResult(int state, Completion completion)
 {
-    JSON result = AggregatedPaymentSDK::result(approved ? statePaid : stateCancelled);
+    JSON result = AggregatedPaymentSDK::result(state);
     std::string ticket = outcomes_.add({ result, std::move(completion) });
     std::string url = ServiceTicket::returnURL(appScheme_, resultHost, { { "ticket", ticket } });
     outcomes_.deliver(ticket, url, openURLInApp_, finish);

@@ -12,7 +12,8 @@
 // of the configured app scheme offered to the app, which passes it back here: "pState" 210 when
 // approved, 220 (cancelled) when refused or when no dialog can be shown. An approved payment whose
 // services text names a notification address ("notify_url") is first reported paid there
-// (PaymentNotification), as the payment service reports it to the merchant's server.
+// (PaymentNotification), as the payment service reports it to the merchant's server, and comes
+// back 230 (failed) when the server never acknowledged the report.
 class DesktopAggregatedPaymentSDK final : public AggregatedPaymentSDK,
                                           public std::enable_shared_from_this<DesktopAggregatedPaymentSDK> {
 public:
@@ -36,7 +37,7 @@ private:
         Completion finish;
     };
     static void finish(const Outcome& outcome);
-    void returnResult(bool approved, Completion finish);
+    void returnResult(int state, Completion finish);
 
     std::shared_ptr<DesktopPrompt> prompt_;
     OpenURLInApp openURLInApp_;

@@ -15,6 +15,17 @@ bool isWebAddress(const std::string& address)
     return url && (url->scheme() == "http" || url->scheme() == "https") && !url->host().empty();
 }
 
+// The site of a web address as a person reads it: its host, and its port when it names one. The
+// whole address (long, percent-encoded, its query the service's business) says nothing more to
+// the user and does not fit a dialog's line.
+std::string siteOf(const std::string& address)
+{
+    const auto url = URL::fromString(address);
+    if (!url)
+        return address;
+    return url->port() ? url->host() + ":" + std::to_string(*url->port()) : url->host();
+}
+
 // `reference` resolved against `base`; none when it does not resolve.
 std::optional<std::string> resolved(const std::string& base, const std::string& reference)
 {
@@ -73,7 +84,7 @@ void DesktopAlipayPages::open(const std::string& link)
     const auto page = pageOf(link);
     if (!page)
         return;
-    prompt_->askApproval("支付宝", "在支付宝中打开以下页面并完成认证？\n" + *page,
+    prompt_->askApproval("支付宝", "在支付宝中打开 " + siteOf(*page) + " 的页面并完成认证？",
         [self = shared_from_this(), page = *page](bool approved) {
             if (approved)
                 self->load(page, maximumRedirects);
@@ -88,14 +99,21 @@ void DesktopAlipayPages::load(const std::string& page, int redirectsLeft)
     // Redirects are the container's to follow: one to the app's return address leaves the web.
     soup_message_add_flags(message, SOUP_MESSAGE_NO_REDIRECT);
     auto* visit = new Visit { shared_from_this(), page, redirectsLeft, message };
-    soup_session_send_and_read_async(
+    // Only the status and the Location header decide where the page sends the user: its body is
+    // never read, so a page of any size (or one that never ends) costs nothing.
+    soup_session_send_async(
         session_, message, G_PRIORITY_DEFAULT, nullptr,
         +[](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<Visit> finished(static_cast<Visit*>(data));
             GError* error = nullptr;
-            GBytes* body = soup_session_send_and_read_finish(SOUP_SESSION(source), result, &error);
+            GInputStream* body = soup_session_send_finish(SOUP_SESSION(source), result, &error);
             if (body)
-                g_bytes_unref(body);
+                g_input_stream_close_async(body, G_PRIORITY_DEFAULT, nullptr,
+                    +[](GObject* stream, GAsyncResult* closed, gpointer) {
+                        g_input_stream_close_finish(G_INPUT_STREAM(stream), closed, nullptr);
+                        g_object_unref(stream);
+                    },
+                    nullptr);
             if (error) {
                 g_clear_error(&error);
                 return;

@@ -2,8 +2,7 @@
 
 #include "app/Class/Accound/AccountAddresses.h"
 #include "app/Class/Accound/ScreenFeedback.h"
-#include "app/Expand/WebOrigin.h"
-#include "platform/foundation/Settings.h"
+#include "platform/foundation/Text.h"
 #include "platform/foundation/URL.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
@@ -17,19 +16,16 @@ std::shared_ptr<MMProtocalViewController> MMProtocalViewController::agreementPag
     return page;
 }
 
-MMProtocalViewController::LinkRoute MMProtocalViewController::shouldStartLoad(const std::optional<URL>& url)
+MMProtocalViewController::LinkRoute MMProtocalViewController::shouldStartLoad(
+    const std::optional<URL>& url, bool targetsMainFrame)
 {
-    if (!url)
-        return LinkRoute::refuse;
-    const auto& settings = Settings::shared();
-    if (WebOrigin::of(settings.helpBaseURL()).matches(*url))
+    // A frame inside the page never sends the user out of the app.
+    if (!url || !targetsMainFrame)
+        return LinkRoute::load;
+    const std::string address = Text::lowercased(url->absoluteString());
+    if (address.starts_with("http://help") || address.starts_with("https://help"))
         return LinkRoute::openInBrowser;
-    for (const auto* base : { &settings.staticBaseURL(), &settings.webBaseURL(), &settings.userCenterBaseURL(),
-             &settings.chatBaseURL() }) {
-        if (WebOrigin::of(*base).matches(*url))
-            return LinkRoute::load;
-    }
-    return LinkRoute::refuse;
+    return LinkRoute::load;
 }
 
 void MMProtocalViewController::setupUI()
@@ -50,8 +46,7 @@ void MMProtocalViewController::viewWillAppear(bool animated)
 {
     MMBaseViewController::viewWillAppear(animated);
     const auto request = URLRequest::withURLString(path);
-    // The opener's address goes through the page's own rule too.
-    if (!webView || shouldStartLoad(request.url()) != LinkRoute::load)
+    if (!webView || !request.url())
         return;
     showWaitingOn(sharedController());
     webView->loadRequest(request);
@@ -59,15 +54,9 @@ void MMProtocalViewController::viewWillAppear(bool animated)
 
 bool MMProtocalViewController::shouldStartLoadWithRequest(UIWebView&, const URLRequest& request, UIWebViewNavigationType)
 {
-    switch (shouldStartLoad(request.url())) {
-    case LinkRoute::load:
+    if (shouldStartLoad(request.url(), request.targetsMainFrame()) == LinkRoute::load)
         return true;
-    case LinkRoute::openInBrowser:
-        UIApplication::shared().openURL(request.url()->absoluteString());
-        return false;
-    case LinkRoute::refuse:
-        break;
-    }
+    UIApplication::shared().openURL(request.url()->absoluteString());
     return false;
 }
 

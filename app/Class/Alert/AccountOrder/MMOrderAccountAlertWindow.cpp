@@ -51,9 +51,7 @@ void MMOrderAccountAlertWindow::waitForAnswer()
 {
     if (!contentView || isHidden())
         return;
-    runloop_ = CFRunLoopGetCurrent();
-    waiting_ = true;
-    CFRunLoopRun();
+    runloop_.run();
 }
 
 void MMOrderAccountAlertWindow::answer(bool done)
@@ -65,8 +63,5 @@ void MMOrderAccountAlertWindow::answer(bool done)
             callBack();
     }
     setHidden(true);
-    if (waiting_) {
-        waiting_ = false;
-        CFRunLoopStop(runloop_);
-    }
+    runloop_.stop();
 }

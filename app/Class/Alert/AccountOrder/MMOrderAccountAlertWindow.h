@@ -32,6 +32,6 @@ public:
 
 private:
     void answer(bool done);
-    CFRunLoopRef runloop_ = nullptr;
-    bool waiting_ = false;
+    // The nested run waitForAnswer() waits in: the one an answer stops.
+    RunLoop::NestedRun runloop_;
 };

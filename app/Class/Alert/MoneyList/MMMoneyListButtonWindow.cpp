@@ -26,7 +26,7 @@ std::shared_ptr<MMMoneyListButtonWindow> MMMoneyListButtonWindow::show(const std
                 callBack(offset, chosen);
         };
     }
-    CFRunLoopRun();
+    window->runloop_.run();
     return window;
 }
 
@@ -38,7 +38,6 @@ MMMoneyListButtonWindow::MMMoneyListButtonWindow(const CGRect& frame)
 void MMMoneyListButtonWindow::didCreate()
 {
     UIWindow::didCreate();
-    runloop_ = CFRunLoopGetCurrent();
     setupBackView();
     setWindowLevel(UIWindowLevelAlert);
     setHidden(false);
@@ -68,7 +67,7 @@ void MMMoneyListButtonWindow::setupBackView()
 void MMMoneyListButtonWindow::close()
 {
     setHidden(true);
-    CFRunLoopStop(runloop_);
+    runloop_.stop();
 }
 
 void MMMoneyListButtonWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)

@@ -39,6 +39,6 @@ private:
     // Hides the window and ends the nested run of show().
     void close();
 
-    // The run loop that was current when the window was made: the one closing stops.
-    CFRunLoopRef runloop_ = nullptr;
+    // The nested run show() waits in: the one closing stops.
+    RunLoop::NestedRun runloop_;
 };

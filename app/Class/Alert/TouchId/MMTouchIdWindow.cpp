@@ -3,7 +3,6 @@
 #include "app/Class/Alert/DimmedWindow.h"
 #include "app/Class/Alert/TouchId/MMTouchIdView.h"
 #include "app/Expand/FingerprintCheck.h"
-#include "platform/dispatch/RunLoop.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
@@ -83,7 +82,7 @@ void MMTouchIdWindow::closeWith(bool ok, bool useCode)
     closed_ = true;
     // Hiding lets the application drop the window; it must live through its own callback.
     const auto keepAlive = sharedView();
-    CFRunLoopStop(CFRunLoopGetCurrent());
+    runloop.stop();
     setHidden(true);
     if (const auto outcome = callBack)
         outcome(ok, useCode);

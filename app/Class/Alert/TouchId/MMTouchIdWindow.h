@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/dispatch/RunLoop.h"
 #include "platform/ui/UIWindow.h"
 
 class MMTouchIdView;
@@ -13,7 +14,8 @@ class MMTouchIdView;
 // verification code, (false, false) give up.
 //
 // The caller makes it, sets callBack, starts the first fingerprint check with finishVerification
-// as its completion and waits in a nested run loop (CFRunLoopRun), which closing the window stops.
+// as its completion and waits in the window's nested run (runloop.run()), which closing the window
+// stops.
 // A user who cancels the system prompt stays at the window. Closing happens once: outcomes of
 // checks still under way when the window closed are dropped, so the caller hears exactly one
 // outcome and no later run loop is stopped by this window.
@@ -30,6 +32,8 @@ public:
 
     CallBack callBack;
     std::shared_ptr<MMTouchIdView> touchIdView;
+    // The nested run its caller waits in: the one closing stops.
+    RunLoop::NestedRun runloop;
 
     // The completion of every fingerprint check made for this window: success closes with
     // (true, false); a cancel of the system prompt keeps the window; any other failure closes with

@@ -71,20 +71,17 @@ void KSMMPayResultViewController::viewDidLoad()
 
 void KSMMPayResultViewController::bindViewModel()
 {
-    const std::weak_ptr<KSMMPayResultViewController> weakSelf = sharedPage();
-    DispatchQueue::main().asyncAfter(pollingStartSeconds, [weakSelf] {
-        if (auto self = weakSelf.lock(); self && !self->hasLeft_)
-            self->startPolling();
-    });
+    // Held strongly: the polling starts 2 seconds after the view loaded, also when the page has
+    // opened its follow-up screen or was left by then.
+    const auto self = sharedPage();
+    DispatchQueue::main().asyncAfter(pollingStartSeconds, [self] { self->startPolling(); });
 }
 
 void KSMMPayResultViewController::viewWillDisappear(bool animated)
 {
     PaymentScreen::viewWillDisappear(animated);
+    // The requests go on as scheduled; their answers open nothing any more.
     isPush = true;
-    // A page that was left has no one to show an answer to: it asks nothing more.
-    hasLeft_ = true;
-    stopPolling();
 }
 
 void KSMMPayResultViewController::removeFromNavigationStack()
@@ -99,11 +96,10 @@ void KSMMPayResultViewController::startPolling()
     stopPolling();
     timer = DispatchSourceTimer::create(DispatchQueue::main());
     timer->schedule(0, pollingIntervalSeconds);
-    const std::weak_ptr<KSMMPayResultViewController> weakSelf = sharedPage();
-    timer->setEventHandler([weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->pollingTick();
-    });
+    // The handler holds the page, so a page that was left polls to the end; cancelling the timer
+    // (an answer, or the tick after the last request) lets it go.
+    const auto self = sharedPage();
+    timer->setEventHandler([self] { self->pollingTick(); });
     timer->resume();
 }
 

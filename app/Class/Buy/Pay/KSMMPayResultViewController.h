@@ -20,7 +20,7 @@ class UILabel;
 //
 // Back returns to the nearest screen a purchase can have started from. The page takes itself out
 // of the navigation stack when another screen covers it, so the screen it opened sits on the one
-// below it. Once the page is left, it asks nothing more and opens nothing.
+// below it. Once the page is left, its requests go on as scheduled but open nothing.
 class KSMMPayResultViewController : public PaymentScreen {
 public:
     static constexpr const char* interfaceName = "KSMMPayResultViewController";
@@ -67,5 +67,4 @@ private:
     void pollingTick();
     void stopPolling();
     std::string orderKind() const { return type.value_or("1"); }
-    bool hasLeft_ = false;
 };

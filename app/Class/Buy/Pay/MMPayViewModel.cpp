@@ -144,7 +144,7 @@ void MMPayViewModel::toggleBalance()
         balance.setValue(Decimal());
         return;
     }
-    balance.setValue(PayAmounts::balanceToApply(orderPrice(), kzuan.value(), userMoney()));
+    applyFund(button);
     verifyFundsUse(button);
 }
 
@@ -156,7 +156,7 @@ void MMPayViewModel::toggleKZuan()
         kzuan.setValue(0);
         return;
     }
-    kzuan.setValue(PayAmounts::pointsToApply(orderPrice(), userPoints()));
+    applyFund(button);
     verifyFundsUse(button);
 }
 
@@ -209,15 +209,11 @@ void MMPayViewModel::touchIdDidFinish(bool ok, bool useCode, const std::shared_p
 
 bool MMPayViewModel::checkBindingOrPrompt(const std::shared_ptr<UIButton>& button)
 {
-    switch (PaymentSteps::checkBindingOrPrompt(model)) {
-    case PaymentSteps::Binding::bound:
+    if (PaymentSteps::checkBindingOrPrompt(model) == PaymentSteps::Binding::bound)
         return true;
-    case PaymentSteps::Binding::toBind:
-        return false;
-    case PaymentSteps::Binding::declined:
-        resetFundToggle(button);
-        return false;
-    }
+    // Going to bind verifies nothing: the fund goes back to 0 as when the user declines, so the
+    // cashier never shows (nor an outside payment sends) a fund that was not verified.
+    resetFundToggle(button);
     return false;
 }
 
@@ -238,7 +234,18 @@ void MMPayViewModel::showCodeWindow(const std::shared_ptr<UIButton>& button)
 void MMPayViewModel::codeDidEnter(const std::shared_ptr<MMValidWindow>& window, int channel, const std::string& code,
     const std::shared_ptr<UIButton>& button)
 {
+    // A wrong code took the fund back to 0 while the window stayed open for another code: the
+    // code entered now pays with the fund applied again.
+    applyFund(button);
     payOrderBalance(PaymentSteps::verificationModeForChannel(channel), code, window, button);
+}
+
+void MMPayViewModel::applyFund(const std::shared_ptr<UIButton>& button)
+{
+    if (isBalanceButton(button))
+        balance.setValue(PayAmounts::balanceToApply(orderPrice(), kzuan.value(), userMoney()));
+    else if (isPointsButton(button))
+        kzuan.setValue(PayAmounts::pointsToApply(orderPrice(), userPoints()));
 }
 
 void MMPayViewModel::resetFundToggle(const std::shared_ptr<UIButton>& button)

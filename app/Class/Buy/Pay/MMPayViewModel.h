@@ -71,6 +71,9 @@ public:
         const std::shared_ptr<UIButton>& button);
     // Takes the amount of the button's fund back to 0.
     void resetFundToggle(const std::shared_ptr<UIButton>& button);
+    // Applies the button's fund as its toggle does: the points up to the price's whole yuan, the
+    // balance up to what the points leave.
+    void applyFund(const std::shared_ptr<UIButton>& button);
 
     // Pays what the funds apply with the verification mode; the button is the fund being turned
     // on (selected already when the user counted as verified), the window the code window.
@@ -81,7 +84,8 @@ public:
     void balancePayDidFail(const Error& error, const std::string& message, const std::string& verificationMode,
         const std::shared_ptr<MMValidWindow>& window, const std::shared_ptr<UIButton>& button);
 
-    // The outside payment of what is left, through Alipay (13) or WeChat (14).
+    // The outside payment of what is left, through Alipay (13) or WeChat (14); a tap while its
+    // order is being made does nothing (a double tap would make two).
     void payOrderPartner(int channel);
     void partnerOrderDidCreate(const JSON& data, int channel);
     void partnerOrderDidFail(const std::string& message);
@@ -105,4 +109,6 @@ private:
     // without its close callback and show the fund as on.
     void fundCheckDidPass(const std::string& verificationMode, const std::shared_ptr<MMValidWindow>& window,
         const std::shared_ptr<UIButton>& button);
+
+    bool requestingPartnerOrder_ = false;
 };

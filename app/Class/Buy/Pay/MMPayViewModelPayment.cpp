@@ -110,6 +110,9 @@ void MMPayViewModel::balancePayDidFail(const Error& error, const std::string& me
 
 void MMPayViewModel::payOrderPartner(int channel)
 {
+    if (requestingPartnerOrder_)
+        return;
+    requestingPartnerOrder_ = true;
     if (auto view = screenView())
         showLoading(*view, kWaitingText);
     const std::weak_ptr<MMPayViewModel> weakSelf = weak_from_this();
@@ -128,6 +131,7 @@ void MMPayViewModel::payOrderPartner(int channel)
 
 void MMPayViewModel::partnerOrderDidFail(const std::string& message)
 {
+    requestingPartnerOrder_ = false;
     if (auto view = screenView()) {
         hideLoading(*view);
         ::showMessage(*view, message, 1.0);
@@ -136,6 +140,7 @@ void MMPayViewModel::partnerOrderDidFail(const std::string& message)
 
 void MMPayViewModel::partnerOrderDidCreate(const JSON& data, int channel)
 {
+    requestingPartnerOrder_ = false;
     if (auto view = screenView())
         hideLoading(*view);
     if (channel == kPayTypeAlipay)

@@ -56,6 +56,8 @@ void MMUPayViewController::popBack()
 
 void MMUPayViewController::payButtonClick()
 {
+    if (paying_)
+        return;
     if (model["isValid"].boolValue()) {
         payOrderBalance(model["defaultValidateWay"].stringValue(), "", nullptr);
         return;
@@ -109,6 +111,7 @@ void MMUPayViewController::payOrderBalance(const std::string& verificationMode, 
     const std::shared_ptr<MMValidWindow>& window)
 {
     auto self = sharedScreen();
+    paying_ = true;
     PaymentSteps::payOrderBalance(model, payCode, false, true, type, verificationMode,
         [self, window](const JSON&, const std::string&) { self->balancePayDidSucceed(window); },
         [self, window](const Error& error, const std::string& message) { self->balancePayDidFail(error, message, window); });
@@ -116,6 +119,7 @@ void MMUPayViewController::payOrderBalance(const std::string& verificationMode, 
 
 void MMUPayViewController::balancePayDidSucceed(const std::shared_ptr<MMValidWindow>& window)
 {
+    paying_ = false;
     if (window)
         window->close();
     if (isPay)
@@ -129,6 +133,7 @@ void MMUPayViewController::balancePayDidSucceed(const std::shared_ptr<MMValidWin
 void MMUPayViewController::balancePayDidFail(const Error& error, const std::string& message,
     const std::shared_ptr<MMValidWindow>& window)
 {
+    paying_ = false;
     const auto failure = PaymentSteps::classify(error);
     if (failure == PaymentSteps::BalanceFailure::contactService) {
         offerCustomerService(message, navigationController());

@@ -42,7 +42,8 @@ public:
     void setupUI() override;
     void viewDidLoad() override;
 
-    // The pay button: the verification, then the payment.
+    // The pay button: the verification, then the payment; a tap while a payment is on its way does
+    // nothing (a double tap would send two).
     void payButtonClick();
     virtual void showCodeWindow();
     virtual void verifyByTouchId();
@@ -60,4 +61,6 @@ protected:
 
 private:
     std::shared_ptr<MMUPayViewController> sharedScreen();
+
+    bool paying_ = false;
 };

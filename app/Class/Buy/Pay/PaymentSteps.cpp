@@ -5,7 +5,6 @@
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Expand/FingerprintCheck.h"
-#include "platform/dispatch/RunLoop.h"
 #include "platform/sdk/FingerprintAuthenticator.h"
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UINavigationController.h"
@@ -40,7 +39,7 @@ void waitForFingerprint(MMTouchIdWindow::CallBack outcome)
         if (auto shown = weakWindow.lock())
             shown->finishVerification(succeeded, cancelledByUser, otherFailure);
     });
-    CFRunLoopRun();
+    window->runloop.run();
 }
 
 Binding checkBindingOrPrompt(const JSON& order)

@@ -26,9 +26,7 @@ ChatPagePolicy::Hosts ChatPagePolicy::Hosts::fromSettings()
 
 ChatPagePolicy::ChatPagePolicy(Hosts hosts)
     : api_(WebOrigin::of(hosts.api))
-    , web_(WebOrigin::of(hosts.web))
-    , userCenter_(WebOrigin::of(hosts.userCenter))
-    , chat_(WebOrigin::of(hosts.chat))
+    , own_(hosts.web, hosts.userCenter, hosts.chat)
     , help_(WebOrigin::of(hosts.help))
 {
 }
@@ -45,14 +43,9 @@ std::string ChatPagePolicy::pageAddress(const std::string& chatPage, const std::
     });
 }
 
-bool ChatPagePolicy::isOwnPageHost(const URL& url) const
-{
-    return web_.matches(url) || userCenter_.matches(url) || chat_.matches(url);
-}
-
 bool ChatPagePolicy::isSessionHost(const URL& url) const
 {
-    return api_.matches(url) || isOwnPageHost(url);
+    return api_.matchesWithoutDowngrade(url) || own_.isOwnPage(url);
 }
 
 LinkAction ChatPagePolicy::linkAction(const std::optional<URL>& url, bool mainFrame) const
@@ -61,6 +54,10 @@ LinkAction ChatPagePolicy::linkAction(const std::optional<URL>& url, bool mainFr
         return LinkAction::refuse;
     if (!mainFrame)
         return linkAction(url, true) == LinkAction::load ? LinkAction::load : LinkAction::refuse;
+    // Only the own hosts' paths open native screens; of the other hosts only the help host does
+    // anything (it opens in the system browser).
+    if (!own_.isOwnHost(*url))
+        return help_.matches(*url) ? LinkAction::openInBrowser : LinkAction::refuse;
     const std::string path = Text::lowercased(url->path());
     if (path.starts_with("/login"))
         return LinkAction::login;
@@ -68,12 +65,12 @@ LinkAction ChatPagePolicy::linkAction(const std::optional<URL>& url, bool mainFr
         return LinkAction::openInBrowser;
     if (path.starts_with("/fundrecords.aspx"))
         return LinkAction::fundRecords;
-    return isOwnPageHost(*url) ? LinkAction::load : LinkAction::refuse;
+    return LinkAction::load;
 }
 
 bool ChatPagePolicy::acceptsBridgeFrom(const URL& url) const
 {
-    return web_.matchesWithScheme(url) || userCenter_.matchesWithScheme(url) || chat_.matchesWithScheme(url);
+    return own_.isOwnPage(url);
 }
 
 std::optional<ChatPagePolicy::EscrowCall> ChatPagePolicy::escrowCall(const std::string& address, const Session& session) const

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Expand/OwnHosts.h"
 #include "app/Expand/WebOrigin.h"
 
 class URL;
@@ -55,30 +56,28 @@ public:
         const std::string& clientId, const std::string& deviceId);
 
     // The page's navigation to `url`, of the page itself (`mainFrame`) or of a frame inside it.
-    // Paths compare without regard to case. A navigation without a URL is refused; a path
-    // beginning "/login" opens the login screen; a web address of the help host opens in the
-    // system browser; a path beginning "/fundrecords.aspx" opens the my-money screen; the web,
-    // user-centre and chat hosts load; anything else is refused. A frame may only load a page of
-    // those hosts; it never opens anything.
+    // Paths compare without regard to case. A navigation without a URL is refused; a web address
+    // of the help host opens in the system browser; on the web, user-centre and chat hosts
+    // (OwnHosts) a path beginning "/login" opens the login screen, one beginning
+    // "/fundrecords.aspx" the my-money screen, and any other loads; anything else is refused. A
+    // frame may only load a page of those hosts; it never opens anything.
     LinkAction linkAction(const std::optional<URL>& url, bool mainFrame = true) const;
 
-    // Whether a document at `url` may call the app through the bridge: the web, user-centre or
-    // chat host exactly, over the scheme its base names.
+    // Whether a document at `url` may call the app through the bridge: one of the app's own pages
+    // (OwnHosts::isOwnPage).
     bool acceptsBridgeFrom(const URL& url) const;
 
     // The request to the escrow address the server gave (none for an empty text or one that
     // makes no URL). An address with a web scheme goes as it is; a scheme-relative one ("//host")
     // gets "http:" and any other "http://" in front, and then the session's keys (appId,
-    // signature, token, deviceId) when its host is one of the app's own, else the client id only.
+    // signature, token, deviceId) when it names the API host or one of the app's own pages by
+    // the same rule as the bridge, else the client id only.
     std::optional<EscrowCall> escrowCall(const std::string& address, const Session& session) const;
 
 private:
-    bool isOwnPageHost(const URL& url) const;
     bool isSessionHost(const URL& url) const;
 
     WebOrigin api_;
-    WebOrigin web_;
-    WebOrigin userCenter_;
-    WebOrigin chat_;
+    OwnHosts own_;
     WebOrigin help_;
 };

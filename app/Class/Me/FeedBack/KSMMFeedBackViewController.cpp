@@ -192,6 +192,12 @@ void KSMMFeedBackViewController::viewDidLoad()
     }));
 }
 
+void KSMMFeedBackViewController::viewWillAppear(bool animated)
+{
+    MMBaseViewController::viewWillAppear(animated);
+    placeBelowNavigationBarBeforeSystem11();
+}
+
 void KSMMFeedBackViewController::touchesBegan(const UITouchSet&, const UIEvent*)
 {
     view()->endEditing(true);
@@ -224,8 +230,6 @@ std::optional<std::string> KSMMFeedBackViewController::formProblem() const
 
 void KSMMFeedBackViewController::submitButtonClick()
 {
-    if (sending_)
-        return;
     view()->endEditing(true);
     if (const auto problem = formProblem()) {
         showMessage(*view(), *problem, 1.0);
@@ -244,7 +248,6 @@ void KSMMFeedBackViewController::send()
         { "qq", textOf(QQTextField) },
         { "phone", textOf(phoneTextField) },
     };
-    sending_ = true;
     showLoading(*view(), kWaitingText);
     std::weak_ptr<KSMMFeedBackViewController> weakSelf = std::static_pointer_cast<KSMMFeedBackViewController>(sharedController());
     postWithSession(apiUserCenterFeedBack(), parameters,
@@ -256,10 +259,7 @@ void KSMMFeedBackViewController::send()
             showMessage(*screen->view(), message, 1.0);
             DispatchQueue::main().asyncAfter(closeDelay, [weakSelf] {
                 auto leaving = weakSelf.lock();
-                if (!leaving)
-                    return;
-                leaving->sending_ = false;
-                if (auto navigation = leaving->navigationController())
+                if (auto navigation = leaving ? leaving->navigationController() : nullptr)
                     navigation->popViewControllerAnimated(true);
             });
         },
@@ -267,7 +267,6 @@ void KSMMFeedBackViewController::send()
             auto screen = weakSelf.lock();
             if (!screen)
                 return;
-            screen->sending_ = false;
             hideLoading(*screen->view());
             showMessage(*screen->view(), message, 1.0);
         });

@@ -38,16 +38,17 @@ public:
 
     // Chooses the tapped satisfaction button.
     virtual void buttonClick(UIButton& button);
-    // Checks the form and sends it; a tap while a form is on its way is ignored.
+    // Checks the form and sends it: every tap that passes the checks sends one form, also while an
+    // earlier one is on its way.
     void submitButtonClick();
     // The first message the form's check gives, or none when it may be sent.
     std::optional<std::string> formProblem() const;
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
 
 private:
     void send();
     rx::DisposeBag bag_;
-    bool sending_ = false;
 };

@@ -5,8 +5,10 @@
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Me/MyMoney/EditBankCardRequest.h"
 #include "app/Class/Me/MyMoney/KSMMUserIInfoChooseBankView.h"
+#include "app/Class/Me/MyMoney/KSMMWithDrawalViewController.h"
 #include "app/Class/Me/MyMoney/PayoutAccounts.h"
 #include "app/Class/Root/Endpoints.h"
+#include "app/Class/Root/Request.h"
 #include "app/Expand/HUDHelpers.h"
 #include "app/Expand/MMColors.h"
 #include "app/Expand/MMMenuButton.h"
@@ -125,14 +127,20 @@ void KSMMUserInfoViewController::loadWithdrawInfo()
             self->accounts_ = Accounts::known;
             self->applyWithdrawInfo(data);
         },
-        [weakSelf, load](const Error&, const std::string& message) {
+        [weakSelf, load](const Error& error, const std::string& message) {
             auto self = weakSelf.lock();
             if (!self || load != self->accountsLoad_)
                 return;
+            hideLoading(*self->view());
+            // "Complete the account information first" is the server's word that the user has no
+            // account yet: a first binding, which is what the withdrawal screen's 去完善 opens.
+            if (serverStatus(error) == KSMMWithDrawalViewController::incompleteAccountStatus) {
+                self->accounts_ = Accounts::known;
+                return;
+            }
             // Without the accounts the screen cannot tell a first binding from a change: it says
             // why and asks again at the next save.
             self->accounts_ = Accounts::failed;
-            hideLoading(*self->view());
             showMessage(*self->view(), message, 1.0);
         });
 }

@@ -21,12 +21,6 @@
 
 namespace {
 
-const UIColor& arrivalColor()
-{
-    static const UIColor colour = UIColor::fromRGB255(6, 202, 52);
-    return colour;
-}
-
 void setText(const std::weak_ptr<UILabel>& label, const std::string& text)
 {
     if (auto shown = label.lock())
@@ -64,6 +58,12 @@ KSMMWithDrawalViewController::KSMMWithDrawalViewController()
 {
 }
 
+const UIColor& KSMMWithDrawalViewController::arrivalChosenColor()
+{
+    static const UIColor colour = UIColor::fromRGB255(6, 202, 52);
+    return colour;
+}
+
 void KSMMWithDrawalViewController::setupUI()
 {
     for (const auto& weakButton : { cardAllButton, alipayAllButton, doneButton, afterButton, nowButton }) {
@@ -80,7 +80,7 @@ void KSMMWithDrawalViewController::setupUI()
     for (const auto& weakButton : { afterButton, nowButton }) {
         if (auto button = weakButton.lock()) {
             button->layer().setBorderWidth(1);
-            button->layer().setBorderColor(arrivalColor());
+            button->layer().setBorderColor(arrivalChosenColor());
         }
     }
 }
@@ -274,7 +274,7 @@ void KSMMWithDrawalViewController::afterButtonClick(UIButton& sender)
 void KSMMWithDrawalViewController::selectArrivalTime(UIButton& chosen, UIButton& other)
 {
     chosen.setEnabled(false);
-    chosen.setBackgroundColor(arrivalColor());
+    chosen.setBackgroundColor(arrivalChosenColor());
     other.setBackgroundColor(UIColor::white());
     other.setEnabled(true);
     requestWithdrawCharge();
@@ -288,18 +288,22 @@ void KSMMWithDrawalViewController::requestWithdrawCharge()
 {
     const bool alipay = alipayPanelActive();
     auto field = (alipay ? alipayMoneyTextField : cardMoneyTextField).lock();
-    const std::string amount = field ? field->text() : std::string();
+    const std::string typed = field ? field->text() : std::string();
     // A newer preview (or none) makes the replies on their way stale.
     const auto question = ++chargeQuestion_;
-    if (amount.empty()) {
+    if (typed.empty()) {
         setText(sxMoneyLabel, "0.00元");
         setText(sjMoneyLabel, "0.00元");
         return;
     }
+    // The fee of the amount the application will send: "8." goes as 8.00, as it would be applied
+    // for; a text that is no amount goes as typed, for the server to refuse.
+    const auto amount = withdrawalAmount(typed);
+    const std::string money = amount ? amount->formatted(2) : typed;
     const std::weak_ptr<KSMMWithDrawalViewController> weakSelf
         = std::static_pointer_cast<KSMMWithDrawalViewController>(sharedController());
     postWithSession(apiUserCenterWithdrawCharge(),
-        { { "money", amount }, { "toAccountTime", std::to_string(toAccountTime()) },
+        { { "money", money }, { "toAccountTime", std::to_string(toAccountTime()) },
             { "withdrawTo", std::to_string(alipay ? kPayoutAlipay : kPayoutBankCard) } },
         [weakSelf, question](const JSON& data, const std::string&) {
             auto self = weakSelf.lock();

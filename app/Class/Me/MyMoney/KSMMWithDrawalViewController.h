@@ -16,6 +16,7 @@ class NSLayoutConstraint;
 class UIButton;
 class UILabel;
 class UITextField;
+class UIColor;
 
 // The withdrawal "提现": money from the balance to the bound bank card or Alipay account, chosen
 // by two tabs. Every appearance asks for the withdrawal information (bound accounts, balance,
@@ -33,6 +34,8 @@ public:
 
     KSMMWithDrawalViewController();
     static void registerInterface();
+    // The background of the chosen arrival button.
+    static const UIColor& arrivalChosenColor();
 
     // The last withdrawal information.
     rx::Variable<JSON> datas { JSON::null() };
@@ -90,7 +93,8 @@ public:
     virtual void loadWithdrawInfo();
     virtual void applyWithdrawInfo();
     virtual void bindWithdrawInfo();
-    // The fee preview of the visible amount; only the latest preview's reply is shown.
+    // The fee preview of the visible amount, sent as the application would send it (two
+    // decimals) when it reads as an amount; only the latest preview's reply is shown.
     virtual void requestWithdrawCharge();
     virtual void showCardPanel(UIButton& sender);
     virtual void showAlipayPanel(UIButton& sender);

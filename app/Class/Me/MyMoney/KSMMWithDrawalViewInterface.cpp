@@ -89,6 +89,9 @@ InterfaceRegistry::Objects buildWithdrawal(const std::shared_ptr<KSMMWithDrawalV
     row = addWalletRow(*summary, "到账时间", row);
     auto now = makeArrivalButton("实时到账");
     auto later = makeArrivalButton("2小时内");
+    // The arrival sent while the user has chosen none is the immediate one: it shows as chosen.
+    now->setEnabled(false);
+    now->setBackgroundColor(KSMMWithDrawalViewController::arrivalChosenColor());
     row->addSubview(now);
     row->addSubview(later);
     makeConstraints(now, [](ConstraintMaker& make) {

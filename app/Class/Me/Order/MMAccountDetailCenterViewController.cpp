@@ -18,21 +18,11 @@ void MMAccountDetailCenterViewController::viewDidLoad()
     viewModel->setup();
 }
 
-void MMAccountDetailCenterViewController::viewWillAppear(bool animated)
-{
-    MMBaseViewController::viewWillAppear(animated);
-    // Back on screen after another screen covered it: the record may have moved on meanwhile.
-    if (covered_) {
-        covered_ = false;
-        viewModel->startRefreshTimer(0);
-    }
-}
-
 void MMAccountDetailCenterViewController::viewWillDisappear(bool animated)
 {
     MMBaseViewController::viewWillDisappear(animated);
+    // Ends the refresh for good, also when another screen only covers the centre.
     viewModel->stopRefreshTimer();
-    covered_ = true;
 }
 
 template <class Page>

@@ -13,8 +13,8 @@ class MMAccountOrderTradingViewController;
 // itself but one of three pages by the order's status (the failed, the paid or the trading page),
 // all made hidden when the screen loads and filled by the view model. Made with the plain
 // initialiser; the opener sets viewModel->orderNo (and viewModel->isSell for the seller) before
-// showing it. The record is refreshed every 60 seconds while the screen is on screen: the refresh
-// stops when another screen covers it or it is left, and starts again when it comes back.
+// showing it. The record is refreshed every 60 seconds from the start until the screen is first
+// about to disappear (covered by another screen or left); nothing starts it again.
 class MMAccountDetailCenterViewController : public MMBaseViewController {
 public:
     MMAccountDetailCenterViewController();
@@ -27,7 +27,6 @@ public:
     std::shared_ptr<MMAccountOrderFailViewController> fail();
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
@@ -37,6 +36,4 @@ private:
     std::shared_ptr<MMAccountOrderPayedViewController> payed_;
     std::shared_ptr<MMAccountOrderTradingViewController> orderTrading_;
     std::shared_ptr<MMAccountOrderFailViewController> fail_;
-    // Whether the refresh stopped because the screen left the screen.
-    bool covered_ = false;
 };

@@ -64,16 +64,16 @@ void MMAccountDetailCenterViewModel::bindGoodsDetail(const std::shared_ptr<PageS
         [](MMAccountDetailCenterViewModel& model, const int&) { model.openGoodsDetail(); }));
 }
 
-void MMAccountDetailCenterViewModel::startRefreshTimer(double firstRefresh)
+void MMAccountDetailCenterViewModel::startRefreshTimer()
 {
     stopRefreshTimer();
     timer = DispatchSourceTimer::create(DispatchQueue::global());
-    timer->schedule(firstRefresh, refreshInterval, 0);
+    timer->schedule(0, refreshInterval, 0);
     const std::weak_ptr<MMAccountDetailCenterViewModel> weakSelf = weak_from_this();
     timer->setEventHandler([weakSelf] {
         DispatchQueue::main().async([weakSelf] {
             if (auto self = weakSelf.lock(); self && self->timer)
-                self->loadOrderInfo(false);
+                self->loadOrderInfo();
         });
     });
     timer->resume();
@@ -87,16 +87,15 @@ void MMAccountDetailCenterViewModel::stopRefreshTimer()
     }
 }
 
-void MMAccountDetailCenterViewModel::loadOrderInfo(bool showsProgress)
+void MMAccountDetailCenterViewModel::loadOrderInfo()
 {
     auto screen = vc.lock();
-    if (screen && showsProgress)
+    if (screen)
         showLoading(*screen->view(), kWaitingText);
     const std::uint64_t load = ++latestLoad_;
     const std::weak_ptr<MMAccountDetailCenterViewModel> weakSelf = weak_from_this();
     const std::string number = orderNo.value();
-    postWithSession(
-        appendingQuery(apiOrderOrderInfo(), { { "orderNo", number } }), { { "orderNo", number } },
+    postWithSession(apiOrderOrderInfo(), { { "orderNo", number } },
         [weakSelf, load](const JSON& record, const std::string&) {
             auto self = weakSelf.lock();
             if (!self || load != self->latestLoad_)

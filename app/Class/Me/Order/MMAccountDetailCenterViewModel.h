@@ -14,8 +14,9 @@ class MMAccountDetailCenterViewController;
 
 // The work of the game-account order centre: it loads the order's info record for `orderNo`
 // (every value, the present one included), shows the page the record's status calls for,
-// refreshes the record every 60 seconds while the centre is on screen, confirms the purchase and
-// opens the account data and the account's goods detail for the pages.
+// refreshes the record at once and then every 60 seconds until the centre first leaves the
+// screen, confirms the purchase and opens the account data and the account's goods detail for
+// the pages.
 class MMAccountDetailCenterViewModel : public std::enable_shared_from_this<MMAccountDetailCenterViewModel> {
 public:
     static constexpr double refreshInterval = 60;
@@ -37,17 +38,17 @@ public:
     // Binds the order number to the load and the pages' requests to their actions; starts the
     // refresh. Run once by the screen when its view has loaded.
     void setup();
-    // Refreshes the record every 60 seconds from `firstRefresh` seconds on, without the HUD.
-    void startRefreshTimer(double firstRefresh = refreshInterval);
+    // Loads the record at once and then every 60 seconds, each time under the waiting HUD.
+    void startRefreshTimer();
     void stopRefreshTimer();
     // Shows the page for the record in `data` and hands it the record; a record of no page's
     // status changes nothing.
     void showPageForStatus();
     void openAccountData();
     void openGoodsDetail();
-    // Loads the record (with "请稍等..." unless it is a timed refresh); a failure is toasted and
-    // changes nothing. Only the latest load's record is shown.
-    void loadOrderInfo(bool showsProgress = true);
+    // Loads the record under "请稍等..."; a failure is toasted and changes nothing. Only the
+    // latest load's reply counts.
+    void loadOrderInfo();
     // Confirms the purchase, then loads the record again; a failure says confirmFailedText.
     void confirmBuy();
 

@@ -46,7 +46,7 @@ void MMMyOrderViewModel::showKindMenu()
     offered.erase(found == offered.end() ? offered.begin() : found);
     auto window = MMBuyOrderTitleWindow::show(offered);
     window->sCallBack = [self = shared_from_this()](const std::string& title) { self->switchOrderKind(title); };
-    CFRunLoopRun();
+    window->runloop.run();
 }
 
 void MMMyOrderViewModel::switchOrderKind(const std::string& title)

@@ -102,6 +102,7 @@ void MMVideoOrderDetailViewController::showOrder()
     if (!isMobilie && status == videoCodesReady) {
         auto activation = std::make_shared<MMVideoActionDetailViewController>();
         activation->data = data;
+        activation->openedFrom = sharedController();
         show(activation, nullptr);
         return;
     }

@@ -17,7 +17,6 @@ class UIButton;
 //
 // The menu, a swipe and the lists always agree on the tab shown: a swipe is compared with the
 // current tab, not with the previous swipe, so bulk operations take the list the user sees.
-// Deleting (one listing or the selected ones) asks for a confirmation first.
 class MMReleaseViewModel : public std::enable_shared_from_this<MMReleaseViewModel> {
 public:
     // Operation types of /api/UserCenter/operCommoditys.
@@ -90,8 +89,6 @@ public:
     // The numbers of the selected listings of the list that allow the operation, each followed by
     // "," (the last one too); "" when none does.
     static std::string selectedNumbers(const MMReleaseTableView& list, int type);
-    // Asks before listings are deleted; true when the user agrees.
-    static bool confirmDeletion(bool several);
 
     std::shared_ptr<MMReleaseTableView> table(int tab) const;
     std::shared_ptr<MMReleaseTableView> currentTable() const { return table(index); }

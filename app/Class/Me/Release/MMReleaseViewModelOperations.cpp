@@ -2,7 +2,6 @@
 // orders in trade, its detail and the web pages that modify it or edit it again.
 #include "app/Class/Me/Release/MMReleaseViewModel.h"
 
-#include "app/Class/Alert/MMLoginAlertWindow.h"
 #include "app/Class/Buy/MMAccountDetailViewController.h"
 #include "app/Class/Buy/MMAccountDetailViewModel.h"
 #include "app/Class/Buy/MMProductDetailViewController.h"
@@ -40,11 +39,6 @@ const char* allowingFlag(int type)
 
 } // namespace
 
-bool MMReleaseViewModel::confirmDeletion(bool several)
-{
-    return MMLoginAlertWindow::confirm(several ? "确定删除所选商品吗？" : "确定删除该商品吗？", "删除");
-}
-
 std::string MMReleaseViewModel::selectedNumbers(const MMReleaseTableView& list, int type)
 {
     std::string numbers;
@@ -67,8 +61,6 @@ void MMReleaseViewModel::bulkOperation(int type, const std::string& emptyMessage
         showMessage(*screen->view(), emptyMessage);
         return;
     }
-    if (type == deleteListing && !confirmDeletion(true))
-        return;
     operCommoditys(type, numbers);
 }
 

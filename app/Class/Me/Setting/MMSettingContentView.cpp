@@ -178,8 +178,7 @@ InterfaceRegistry::Objects buildSettingForm()
     auto product = addSwitch(*productRow);
 
     auto password = addLinkRow(rows, sectionGap, "修改登录密码", nullptr);
-    std::shared_ptr<UILabel> cacheSize;
-    auto clear = addLinkRow(rows, 0.5, "清理缓存", &cacheSize);
+    auto clear = addLinkRow(rows, 0.5, "清理缓存", nullptr);
     std::shared_ptr<UILabel> updateText;
     auto update = addLinkRow(rows, 0.5, "", &updateText);
     updateText->setText("版本更新");
@@ -219,7 +218,6 @@ InterfaceRegistry::Objects buildSettingForm()
     form->sellJSButton = sell.options[1];
     form->sellAccountButton = sell.options[2];
     form->clearButton = clear;
-    form->cacheSizeLabel = cacheSize;
     form->versionLabel = version;
     form->updatePassWordButton = password;
     form->updateVButton = update;

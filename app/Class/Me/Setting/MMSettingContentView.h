@@ -12,7 +12,7 @@ class UILabel;
 // The settings form, from the interface file "MMSettingContentView" (its last top-level object):
 // the online switch with its explanation, the buy-side and sell-side trade choices (a group switch
 // each, over a panel of three options tagged with their choice ids 31 to 36), the single choice
-// `fhButton` (37), the password change, the cache with its size, the version and its update, and
+// `fhButton` (37), the password change, the cache, the version and its update, and
 // log-out. The six options send their taps to orderButtonClick; everything else is wired by the
 // settings model. No control changes its own state when tapped.
 class MMSettingContentView : public ScrollContentView {
@@ -41,8 +41,6 @@ public:
     std::weak_ptr<UIButton> sellJSButton;
     std::weak_ptr<UIButton> sellAccountButton;
     std::weak_ptr<UIButton> clearButton;
-    // The size of the picture cache, shown on the cache row.
-    std::weak_ptr<UILabel> cacheSizeLabel;
     std::weak_ptr<UILabel> versionLabel;
     std::weak_ptr<UIButton> updatePassWordButton;
     std::weak_ptr<UIButton> updateVButton;

@@ -1,7 +1,5 @@
 #include "app/Class/Me/Setting/MMSettingViewModel.h"
 
-#include <cstdio>
-
 #include "app/Class/Accound/MMLossUserNameViewController.h"
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Me/Setting/MMSettingContentView.h"
@@ -90,7 +88,6 @@ void MMSettingViewModel::setup()
         if (auto model = weakSelf.lock())
             model->manageUserChoose(tag);
     };
-    showCacheSize();
 }
 
 void MMSettingViewModel::bindState()
@@ -234,35 +231,14 @@ void MMSettingViewModel::clearCache()
     std::weak_ptr<UIView> view = screenView();
     if (auto shown = view.lock())
         showLoading(*shown, "正在清理...");
+    // "清理成功" is only said of caches that were really emptied.
     clearAppImageCache();
-    std::weak_ptr<MMSettingViewModel> weakSelf = weak_from_this();
-    DispatchQueue::main().asyncAfter(cacheConfirmationDelay, [weakSelf, view] {
+    DispatchQueue::main().asyncAfter(cacheConfirmationDelay, [view] {
         if (auto shown = view.lock()) {
             hideLoading(*shown);
             showMessage(*shown, "清理成功", 1.0);
         }
-        if (auto model = weakSelf.lock())
-            model->showCacheSize();
     });
-}
-
-void MMSettingViewModel::showCacheSize()
-{
-    auto form = formOf(vc);
-    if (auto label = form ? form->cacheSizeLabel.lock() : nullptr)
-        label->setText(cacheSizeText(appImageCacheBytes()));
-}
-
-std::string MMSettingViewModel::cacheSizeText(std::uintmax_t bytes)
-{
-    if (bytes == 0)
-        return "0B";
-    char text[32];
-    if (bytes < 1024 * 1024)
-        std::snprintf(text, sizeof text, "%.1fKB", static_cast<double>(bytes) / 1024);
-    else
-        std::snprintf(text, sizeof text, "%.1fMB", static_cast<double>(bytes) / (1024 * 1024));
-    return text;
 }
 
 void MMSettingViewModel::openUpdate()

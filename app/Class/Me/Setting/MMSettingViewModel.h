@@ -51,19 +51,15 @@ public:
     // Flips one choice on the server: 1 when it is stored as 0, 0 otherwise.
     virtual void manageUserChoose(int type);
     virtual void changeLoginPassword();
-    // Empties the picture caches and shows their size afterwards.
+    // Empties the picture caches under "正在清理..." for a second, then says "清理成功".
     virtual void clearCache();
     // Opens a known newer version's web address; nothing else is opened.
     void openUpdate();
     // Logs the user out and leaves the screen.
     void logout();
 
-    // "12.5MB", "340.0KB", "0B".
-    static std::string cacheSizeText(std::uintmax_t bytes);
-
 private:
     void toggleGroup(const std::array<int, 3>& types, const std::weak_ptr<UIButton>& groupSwitch);
-    void showCacheSize();
     std::shared_ptr<UIView> screenView() const;
     rx::DisposeBag bag_;
 };

@@ -169,8 +169,6 @@ void MMApplyZMViewController::addCertification()
 
 void MMApplyZMViewController::queryCertification()
 {
-    if (transactionId.empty())
-        return;
     showLoading(*view(), kWaitingText);
     const std::string url = appendingQuery(apiUserCenterZmcertQuery(), { { "tid", transactionId } });
     auto weak = weakSelf();

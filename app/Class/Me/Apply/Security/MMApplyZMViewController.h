@@ -33,7 +33,8 @@ public:
     // The server's file names of the front and back ID pictures.
     std::string left;
     std::string right;
-    // The registration the return is queried for; empty until the server has answered one.
+    // The registration the return is queried for; empty until the server has answered one (a
+    // return before that queries the empty one, and the service's refusal sends the page back).
     std::string transactionId;
 
     void viewDidLoad() override;
@@ -44,8 +45,7 @@ public:
     void nextClick();
     void customerClick();
     void addCertification();
-    // Asks for the result of the registration under way; without one (no transaction yet) a
-    // return address opened by anyone does nothing.
+    // Asks for the result of the latest registration.
     void queryCertification();
 
     // The address Alipay opens the app with when the certification is done.

@@ -1,5 +1,7 @@
 #include "app/Class/Me/Order/OrderDetail/MMVideoActionDetailViewController.h"
 
+#include <algorithm>
+
 #include "app/Class/Root/JumpRouter.h"
 #include "app/Class/Root/URLHelpers.h"
 #include "app/Expand/HUDHelpers.h"
@@ -43,7 +45,8 @@ void MMVideoActionDetailViewController::viewDidLoad()
     // The order detail that opened this screen leaves the stack, so going back skips it. It is
     // taken out once the push that shows this screen has finished.
     const std::weak_ptr<UIViewController> weakSelf = sharedController();
-    DispatchQueue::main().async([weakSelf] {
+    const bool openerNamed = openedFrom.lock() != nullptr;
+    DispatchQueue::main().async([weakSelf, opened = openedFrom, openerNamed] {
         auto self = weakSelf.lock();
         auto navigation = self ? self->navigationController() : nullptr;
         if (!navigation)
@@ -52,7 +55,10 @@ void MMVideoActionDetailViewController::viewDidLoad()
         const auto shown = std::find(stack.begin(), stack.end(), self);
         if (shown == stack.end() || shown == stack.begin())
             return;
-        stack.erase(std::prev(shown));
+        const auto opener = openerNamed ? std::find(stack.begin(), shown, opened.lock()) : std::prev(shown);
+        if (opener == shown)
+            return;
+        stack.erase(opener);
         navigation->setViewControllers(stack, false);
     });
 }

@@ -28,6 +28,10 @@ public:
     static std::string membershipCodes(const std::string& stockContent);
 
     JSON data = JSON::null();
+    // The order detail that opened it, which leaves the navigation stack when this screen has
+    // loaded, wherever it lies (a cashier or a payment result may lie between them). Unset, the
+    // screen directly below leaves.
+    std::weak_ptr<UIViewController> openedFrom;
     std::weak_ptr<UILabel> orderNoLabel;
     std::weak_ptr<UILabel> titleLabel;
     std::weak_ptr<UILabel> numberLabel;

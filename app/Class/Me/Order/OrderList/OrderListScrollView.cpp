@@ -16,11 +16,13 @@ void OrderListScrollView::didCreate()
     makeTables();
 }
 
+std::shared_ptr<OrderListTableView> OrderListScrollView::makeTable() { return UIView::make<OrderListTableView>(kind); }
+
 void OrderListScrollView::makeTables()
 {
     const std::weak_ptr<OrderListScrollView> weakSelf = std::static_pointer_cast<OrderListScrollView>(sharedView());
     for (std::size_t index = 0; index < kind.tabs.size(); ++index) {
-        auto table = UIView::make<OrderListTableView>(kind);
+        auto table = makeTable();
         table->status = kind.tabs[index].status;
         table->callBack = [weakSelf](const JSON& row) {
             auto self = weakSelf.lock();

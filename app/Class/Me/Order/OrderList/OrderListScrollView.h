@@ -27,4 +27,6 @@ public:
 
     void didCreate() override;
     virtual void makeTables();
+    // One table of the kind (a kind's pager makes its own table class).
+    virtual std::shared_ptr<OrderListTableView> makeTable();
 };

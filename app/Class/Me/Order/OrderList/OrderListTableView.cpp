@@ -1,5 +1,7 @@
 #include "app/Class/Me/Order/OrderList/OrderListTableView.h"
 
+#include <algorithm>
+
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Me/Order/OrderList/OrderListKind.h"
 #include "app/Class/Me/Order/OrderList/OrderRow.h"
@@ -42,6 +44,7 @@ void OrderListTableView::didCreate()
     UITableView::didCreate();
     serveTableItself(std::static_pointer_cast<OrderListTableView>(sharedView()));
     setupRefresh();
+    startMessagePolling();
     registerNibForCellReuseIdentifier(kind.cellInterface, kind.cellInterface);
     nodata = MMNoDataView::create(CGRectZero, UIImage::named("nodata"), noOrdersText, {}, "点击重试", false, 0);
     setBackgroundView(nodata);
@@ -134,37 +137,41 @@ bool OrderListTableView::clearFlag(const JSON& order, const std::string& flag)
     return false;
 }
 
-void OrderListTableView::setPollsMessages(bool polls)
+bool OrderListTableView::tabPollsMessages() const
 {
-    const bool tabPolls = [this] {
-        for (const auto& tab : kind.tabs)
-            if (tab.status == status)
-                return tab.pollsMessages;
-        return false;
-    }();
-    if (polls && tabPolls) {
-        if (timer_)
-            return;
-        timer_ = DispatchSourceTimer::create(DispatchQueue::global());
-        timer_->schedule(0, messagePollInterval);
-        std::weak_ptr<OrderListTableView> weakSelf = std::static_pointer_cast<OrderListTableView>(sharedView());
-        timer_->setEventHandler([weakSelf] {
-            DispatchQueue::main().async([weakSelf] {
-                if (auto self = weakSelf.lock())
-                    self->loadMessageCounts();
-            });
-        });
-        timer_->resume();
+    for (const auto& tab : kind.tabs)
+        if (tab.status == status)
+            return tab.pollsMessages;
+    return false;
+}
+
+void OrderListTableView::startMessagePolling()
+{
+    // Kinds whose orders never get messages (phone recharges, game cards) have no timer at all.
+    if (std::none_of(kind.tabs.begin(), kind.tabs.end(), [](const OrderListKind::Tab& tab) { return tab.pollsMessages; }))
         return;
-    }
-    if (timer_) {
-        timer_->cancel();
-        timer_ = nullptr;
-    }
+    timer_ = DispatchSourceTimer::create(DispatchQueue::global());
+    timer_->schedule(0, messagePollInterval);
+    std::weak_ptr<OrderListTableView> weakSelf = std::static_pointer_cast<OrderListTableView>(sharedView());
+    timer_->setEventHandler([weakSelf] {
+        DispatchQueue::main().async([weakSelf] {
+            if (auto self = weakSelf.lock())
+                self->loadMessageCounts();
+        });
+    });
+    timer_->resume();
 }
 
 void OrderListTableView::loadMessageCounts()
 {
+    // The status is set after the table is made; the first tick comes later, on the main queue.
+    if (!tabPollsMessages()) {
+        if (timer_) {
+            timer_->cancel();
+            timer_ = nullptr;
+        }
+        return;
+    }
     std::string numbers;
     for (const JSON& row : data.arrayValue()) {
         if (row["businessTypeName"].stringValue() == kGuaranteeTrade)
@@ -191,9 +198,8 @@ void OrderListTableView::messageCountsDidLoad(const JSON& reply)
 
 bool OrderListTableView::hasUnreadMessages(const JSON& row) const
 {
-    // Whole numbers of the comma list only: an order number must not match inside a longer one.
     const std::string number = row["orderNo"].stringValue();
-    return !number.empty() && (messNumber + ",").find("," + number + ",") != std::string::npos;
+    return messNumber.find(number) != std::string::npos;
 }
 
 int OrderListTableView::numberOfSectionsInTableView(UITableView&)

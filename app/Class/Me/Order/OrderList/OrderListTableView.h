@@ -29,8 +29,9 @@ struct OrderListKind;
 // shows while there are no rows and hides when rows arrive. Replies to a request made before a
 // newer page-1 load are dropped.
 //
-// While its page is on screen and this tab is shown, a table whose orders can have chat messages
-// asks every 4 seconds which of its guarantee-trade orders have unread ones and marks those rows.
+// From its creation, a table of a kind whose orders can have chat messages asks every 4 seconds
+// which of its guarantee-trade orders have unread ones and marks those rows, whether its tab or
+// page is on show or not; a tab whose orders get no messages stops at its first tick for good.
 class OrderListTableView : public UITableView, public UITableViewDataSource, public UITableViewDelegate {
 public:
     static constexpr double messagePollInterval = 4;
@@ -62,14 +63,12 @@ public:
     // does not hold the order.
     bool clearFlag(const JSON& order, const std::string& flag);
 
-    // Starts or stops the message polling (nothing for a tab whose orders get no messages); a
-    // start asks at once, then every 4 seconds.
-    void setPollsMessages(bool polls);
     bool isPollingMessages() const { return timer_ != nullptr; }
-    // Asks which guarantee-trade rows have unread messages (nothing without such rows).
+    // A tick of the polling: a tab whose orders get no messages stops it; else asks which
+    // guarantee-trade rows have unread messages (nothing without such rows).
     void loadMessageCounts();
     void messageCountsDidLoad(const JSON& data);
-    // Whether the row's order is among those with unread messages.
+    // Whether the row's order number lies in the list of those with unread messages.
     bool hasUnreadMessages(const JSON& row) const;
 
     void didCreate() override;
@@ -86,6 +85,9 @@ public:
 
 private:
     void setupRefresh();
+    // Polls at once, then every 4 seconds, for as long as the table exists.
+    void startMessagePolling();
+    bool tabPollsMessages() const;
     void loadPage(PagedListLoader::Ticket ticket);
     void pageDidLoad(PagedListLoader::Ticket ticket, const JSON& reply);
     void pageLoadDidFail(PagedListLoader::Ticket ticket, const Error& error);

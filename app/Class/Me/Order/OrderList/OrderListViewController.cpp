@@ -14,9 +14,9 @@
 #include "app/Expand/StatusMenuView.h"
 #include "platform/ui/InterfaceRegistry.h"
 
-OrderListViewController::OrderListViewController(const OrderListKind& listKind)
+OrderListViewController::OrderListViewController(const OrderListKind& listKind, std::shared_ptr<OrderListViewModel> model)
     : kind(listKind)
-    , viewModel(std::make_shared<OrderListViewModel>(listKind))
+    , viewModel(model ? std::move(model) : std::make_shared<OrderListViewModel>(listKind))
 {
 }
 
@@ -43,13 +43,6 @@ void OrderListViewController::viewDidAppear(bool animated)
         isS = false;
         scrollView->setContentOffset(CGPoint { tab * kScreenWidth(), 0 }, false);
     }
-    viewModel->setOnScreen(true);
-}
-
-void OrderListViewController::viewWillDisappear(bool animated)
-{
-    MMBaseViewController::viewWillDisappear(animated);
-    viewModel->setOnScreen(false);
 }
 
 void OrderListViewController::popBack()
@@ -69,8 +62,10 @@ void OrderListViewController::setupHeaderView()
         headerView->placeAtTop(*view());
 }
 
+std::shared_ptr<OrderListScrollView> OrderListViewController::makeScrollView() { return UIView::make<OrderListScrollView>(kind); }
+
 void OrderListViewController::setupScrollView()
 {
-    scrollView = UIView::make<OrderListScrollView>(kind);
+    scrollView = makeScrollView();
     scrollView->placeUnder(*view(), headerView);
 }

@@ -14,7 +14,8 @@ struct OrderListKind;
 // moves the pager there without animation). The four lists are this page with their kind.
 class OrderListViewController : public MMBaseViewController {
 public:
-    explicit OrderListViewController(const OrderListKind& kind);
+    // A kind's page hands in its own model (none: the family's).
+    explicit OrderListViewController(const OrderListKind& kind, std::shared_ptr<OrderListViewModel> model = nullptr);
 
     const OrderListKind& kind;
     std::shared_ptr<StatusMenuView> headerView;
@@ -26,11 +27,12 @@ public:
     void setupUI() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     // Back to the nearest anchor screen below (the Me page, the sold orders, a goods list or
     // detail, the listings, the cart) for the kinds that say so; else one level.
     void popBack() override;
 
     virtual void setupHeaderView();
     virtual void setupScrollView();
+    // The pager of the kind (a kind's page makes its own pager class).
+    virtual std::shared_ptr<OrderListScrollView> makeScrollView();
 };

@@ -65,7 +65,6 @@ void OrderListViewModel::showTab(int tab)
         screen->headerView->selectButton(tab);
     showIndex = tab;
     loadIfNeeded(tab);
-    pollShownTab();
 }
 
 void OrderListViewModel::scrollToTab(int tab)
@@ -76,7 +75,6 @@ void OrderListViewModel::scrollToTab(int tab)
         screen->scrollView->setContentOffset(CGPoint { tab * kScreenWidth(), 0 }, true);
     showIndex = tab;
     loadIfNeeded(tab);
-    pollShownTab();
 }
 
 void OrderListViewModel::swipeDidEnd(int page)
@@ -103,19 +101,6 @@ void OrderListViewModel::reloadForFilter()
             list->isload = false;
     // The rows on show were found with the previous filter: they are replaced at once.
     loadIfNeeded(showIndex);
-}
-
-void OrderListViewModel::setOnScreen(bool onScreen)
-{
-    onScreen_ = onScreen;
-    pollShownTab();
-}
-
-void OrderListViewModel::pollShownTab() const
-{
-    for (int tab = 0; tab < static_cast<int>(kind.tabs.size()); ++tab)
-        if (auto list = table(tab))
-            list->setPollsMessages(onScreen_ && tab == showIndex);
 }
 
 void OrderListViewModel::openOrder(const JSON& row)

@@ -17,8 +17,7 @@ struct OrderListKind;
 // The model of an order list page: it follows the tab chosen in the menu or by a swipe (which
 // always agree), loads a tab the first time it is shown, opens a tapped row's screen, runs the
 // row buttons through the kind's rules and keeps every tab's copy of an order in line after an
-// action. It holds the order centre's filter, which every table reads at each request, and polls
-// the shown tab for unread messages while the page is on screen.
+// action. It holds the order centre's filter, which every table reads at each request.
 class OrderListViewModel : public OrderActionHost, public std::enable_shared_from_this<OrderListViewModel> {
 public:
     explicit OrderListViewModel(const OrderListKind& kind);
@@ -49,8 +48,6 @@ public:
     void clearRowFlag(const JSON& row, const std::string& key);
     // A new filter: every tab loads again when it is next shown, the tab on show at once.
     void reloadForFilter();
-    // The page came on screen or left it: the shown tab polls for messages only meanwhile.
-    void setOnScreen(bool onScreen);
 
     std::shared_ptr<OrderListTableView> table(int tab) const;
 
@@ -61,9 +58,7 @@ private:
     void loadIfNeeded(int tab) const;
     void swipeDidEnd(int page);
     bool isTab(int tab) const;
-    void pollShownTab() const;
 
     std::unique_ptr<OrderActionDispatcher> actions_;
-    bool onScreen_ = false;
     rx::DisposeBag bag_;
 };

@@ -1,24 +1,5 @@
 #include "app/Class/Me/Release/View/MMReleaseHeaderMenu.h"
 
-#include "app/Expand/MMMenuButton.h"
-#include "platform/ui/InterfaceRegistry.h"
-
-namespace {
-
-InterfaceRegistry::Objects buildMenu(const std::shared_ptr<UIResponder>&)
-{
-    auto menu = UIView::make<MMReleaseHeaderMenu>(CGRect { 0, 0, 375, MMReleaseHeaderMenu::height });
-    StatusMenuView::addTabButtons(menu, { "全部", "上架中", "已上架", "已售完", "审核失败" });
-    menu->全部 = menu->buttons[0];
-    menu->上架中 = menu->buttons[1];
-    menu->已上架 = menu->buttons[2];
-    menu->已售完 = menu->buttons[3];
-    menu->审核失败 = menu->buttons[4];
-    return { menu };
-}
-
-} // namespace
-
 MMReleaseHeaderMenu::MMReleaseHeaderMenu(const CGRect& frame)
     : StatusMenuView(frame)
 {
@@ -26,7 +7,13 @@ MMReleaseHeaderMenu::MMReleaseHeaderMenu(const CGRect& frame)
 
 void MMReleaseHeaderMenu::registerInterface()
 {
-    InterfaceRegistry::shared().registerInterface(interfaceName, buildMenu);
+    registerMenuWithOutlets<MMReleaseHeaderMenu>(interfaceName, {
+        { "全部", &MMReleaseHeaderMenu::全部 },
+        { "上架中", &MMReleaseHeaderMenu::上架中 },
+        { "已上架", &MMReleaseHeaderMenu::已上架 },
+        { "已售完", &MMReleaseHeaderMenu::已售完 },
+        { "审核失败", &MMReleaseHeaderMenu::审核失败 },
+    });
 }
 
 void MMReleaseHeaderMenu::selectIndex(int index)

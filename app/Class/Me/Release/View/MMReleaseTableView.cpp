@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Class/Alert/MMLoginAlertWindow.h"
 #include "app/Class/Buy/SessionRequests.h"
 #include "app/Class/Me/Release/MMReleaseViewModel.h"
 #include "app/Class/Me/Release/View/MMReleaseTableViewCell.h"
@@ -140,11 +139,9 @@ void MMReleaseTableView::pageLoadDidFail(PagedListLoader::Ticket ticket)
 {
     if (!pages_.finish(ticket))
         return;
-    pages_.fail(ticket);
     endPagedRefreshing(*this);
-    // A later page that failed keeps the rows loaded so far.
-    if (ticket.page > 1)
-        return;
+    // Any failed page empties the list under "下拉重试"; the page asked for stays the current one,
+    // and a pull-down starts again at page 1.
     showNoData(pullToRetryText);
     data = JSON::null();
     selectedIndexs.clear();
@@ -184,8 +181,6 @@ void MMReleaseTableView::reloadData()
 
 void MMReleaseTableView::operCommodity(int type, const JSON& row)
 {
-    if (type == MMReleaseViewModel::deleteListing && !MMReleaseViewModel::confirmDeletion(false))
-        return;
     auto window = UIApplication::shared().keyWindow();
     if (window)
         showLoading(*window, kWaitingText);

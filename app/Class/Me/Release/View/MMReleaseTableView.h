@@ -18,9 +18,9 @@ class MMReleaseViewModel;
 // filter its view model holds at each request; one card a section. Pulling down loads page 1,
 // pulling up the next page. It loads nothing by itself: its screen starts the first load.
 //
-// Page 1 replaces the rows ("暂无商品信息" when there are none); a failed page 1 empties the list
-// under "下拉重试"; a failed later page keeps the rows and is asked for again by the next pull-up;
-// replies to a request made before a newer page-1 load are dropped.
+// Page 1 replaces the rows ("暂无商品信息" when there are none); a failed page, the first or a later
+// one, empties the list under "下拉重试" until a pull-down loads page 1 again; replies to a request
+// made before a newer page-1 load are dropped.
 //
 // In edit mode a tap selects or deselects the row; outside it a tap opens the listing. The
 // selection holds row positions: a reload outside edit mode, and a new page 1 in edit mode (its
@@ -51,7 +51,7 @@ public:
     void didCreate() override;
     virtual void setupRefresh();
     virtual void loadPage(PagedListLoader::Ticket ticket);
-    // One listing from its row: put on sale, take off sale or delete (after a confirmation).
+    // One listing from its row: put on sale, take off sale or delete.
     virtual void operCommodity(int type, const JSON& row);
     // Reloads the table; outside edit mode the selection is emptied first. The footer's select-all
     // button then shows whether every loaded row is selected.

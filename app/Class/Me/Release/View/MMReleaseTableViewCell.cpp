@@ -177,6 +177,10 @@ void MMReleaseTableViewCell::prepareForReuse()
         for (const auto& button : buttons)
             button->removeFromSuperview();
     }
-    if (auto image = goodImageView.lock())
+    // Nor its picture: a late answer for the earlier listing never lands here, and a listing whose
+    // picture address makes no URL shows the placeholder.
+    if (auto image = goodImageView.lock()) {
         cancelImageLoad(*image);
+        image->setImage(placeholderImage());
+    }
 }

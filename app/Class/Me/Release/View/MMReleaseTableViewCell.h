@@ -56,6 +56,8 @@ public:
     virtual void setupButtons();
     virtual void makeButton(int tag, const std::string& title, const UIColor& colour, CGFloat offset, CGFloat width);
     virtual void buttonClickWithButton(const UIButton& button);
+    // A reused card keeps nothing of its earlier listing: no buttons, and the placeholder picture
+    // until its new listing's picture arrives.
     void prepareForReuse() override;
 
     // The "game\area\server" text of a row.

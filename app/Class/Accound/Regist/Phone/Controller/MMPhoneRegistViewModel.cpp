@@ -118,14 +118,14 @@ void MMPhoneRegistViewModel::userReg()
         weakly(sharedModel(), [](MMPhoneRegistViewModel& model, const Error& error, const std::string& message) {
             model.registDidFail(error, message);
         }));
+    // Counts registration attempts: logged for every request sent, whatever the answer.
+    trackEvent("KS630_Account_Regist_Success");
 }
 
 void MMPhoneRegistViewModel::registDidSucceed()
 {
     hideWaitingOn(vc.lock());
     showSuccessWindow();
-    // Counted once the server has taken the registration, not for every request sent.
-    trackEvent("KS630_Account_Regist_Success");
 }
 
 void MMPhoneRegistViewModel::successWindowDidEnd()

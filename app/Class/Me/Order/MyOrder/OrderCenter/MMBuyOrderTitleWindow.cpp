@@ -3,6 +3,7 @@
 #include "app/Class/Alert/DimmedWindow.h"
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMBuyOrderTitleView.h"
 #include "app/Expand/MMMetrics.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/InterfaceRegistry.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIScreen.h"
@@ -30,11 +31,13 @@ void MMBuyOrderTitleWindow::didCreate()
 {
     UIWindow::didCreate();
     setHidden(false);
-    runloop = CFRunLoopGetCurrent();
     backView = InterfaceRegistry::shared().load(MMBuyOrderTitleView::interfaceName).last<MMBuyOrderTitleView>();
     if (!backView)
         return;
     addSubview(backView);
+    backView->layer().setShadowColor(UIColor::black());
+    backView->layer().setShadowOffset(CGSize { 1, 1 });
+    backView->layer().setShadowOpacity(0.3f);
     const CGFloat top = kScreenHeight() > kHomeIndicatorScreenHeightThreshold ? 88 : 64;
     makeConstraints(backView, [top](ConstraintMaker& make) {
         make.left.equalToSuperview();
@@ -52,7 +55,7 @@ void MMBuyOrderTitleWindow::didCreate()
 void MMBuyOrderTitleWindow::close()
 {
     setHidden(true);
-    CFRunLoopStop(runloop);
+    runloop.stop();
 }
 
 void MMBuyOrderTitleWindow::choose(const std::string& title)

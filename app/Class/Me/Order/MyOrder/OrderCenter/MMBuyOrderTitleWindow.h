@@ -12,8 +12,8 @@ class MMBuyOrderTitleView;
 
 // The order centre's kind menu: a window over the whole screen whose panel, just under the
 // navigation bar, offers the two kinds not on show. A tap on a kind hides the window, stops the
-// run loop its opener waits in and hands the kind's title to sCallBack; a touch beside the panel
-// does the same with hCallBack.
+// nested run its opener waits in (runloop.run()) and hands the kind's title to sCallBack; a touch
+// beside the panel does the same with hCallBack.
 class MMBuyOrderTitleWindow : public UIWindow {
 public:
     // Shows the menu with the first and the last of the titles; it is visible at once.
@@ -24,8 +24,8 @@ public:
     std::shared_ptr<MMBuyOrderTitleView> backView;
     std::function<void()> hCallBack;
     std::function<void(const std::string& title)> sCallBack;
-    // The run loop that was current when the window was made: the one closing stops.
-    CFRunLoopRef runloop = nullptr;
+    // The nested run the opener waits in: the one closing stops.
+    RunLoop::NestedRun runloop;
 
     void didCreate() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
