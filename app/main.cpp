@@ -101,7 +101,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: ksmm [--headless [--screenshot FILE]] [--exit-after-first-frame]\n");
         return 2;
     }
-    PangoSupport::prepareInBackground();
+    // The home screen's and the tab bar's fonts, so its first frame lays out text without waiting.
+    PangoSupport::prepareInBackground({ UIFont::systemFont(10), UIFont::systemFont(13), UIFont::systemFont(15),
+        UIFont::boldSystemFont(16), UIFont::boldSystemFont(17) });
     if (!loadSettings())
         return 1;
     UIScreen::main().setSize(UIScreen::defaultSize);

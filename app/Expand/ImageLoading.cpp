@@ -111,8 +111,9 @@ std::shared_ptr<AppImageLoader> makeAppImageLoader(const std::string& cacheDirec
     auto pixelBytes = [](const UIImage& image, const AppImageLoader::Bytes&) {
         return static_cast<std::size_t>(image.pixelWidth()) * static_cast<std::size_t>(image.pixelHeight()) * 4;
     };
+    // Decoding a picture takes longer than drawing a frame: it is done off the main thread.
     return AppImageLoader::create(decode, ImageFetcher(HTTPClient::shared(), ImageDiskCache(cacheDirectory)),
-        AppImageLoader::defaultMemoryCapacityBytes, pixelBytes);
+        AppImageLoader::defaultMemoryCapacityBytes, pixelBytes, AppImageLoader::Decoding::InBackground);
 }
 
 AppImageLoader& appImageLoader()

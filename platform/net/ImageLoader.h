@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dispatch/DispatchQueue.h"
 #include "platform/net/ImageFetcher.h"
 #include "platform/net/ImageLoadTarget.h"
 #include "platform/net/LRUCache.h"
@@ -15,7 +16,8 @@
 // Sets pictures loaded from URLs on targets: the placeholder at once, then the picture from the
 // memory cache, the disk cache or the network. Decoding is the caller's: the decoder turns bytes
 // into an Image, or null when they are not a picture (then the placeholder stays and nothing is
-// cached). A picture on disk that no longer decodes is removed there and fetched again. Loads of
+// cached). It runs on the main thread as the bytes arrive, or on the global queue (for decoders
+// safe on any thread), so no frame waits for a picture; the picture still lands on the main thread. A picture on disk that no longer decodes is removed there and fetched again. Loads of
 // the same URL in flight at the same time share one fetch and one decode.
 //
 // The memory cache holds pictures up to a number of bytes (what the cost function says a picture
@@ -36,11 +38,14 @@ public:
     // The bytes a decoded picture keeps in memory.
     using Cost = std::function<std::size_t(const Image& image, const Bytes& encoded)>;
     static constexpr std::size_t defaultMemoryCapacityBytes = 64 * 1024 * 1024;
+    enum class Decoding { OnMainThread, InBackground };
 
     static std::shared_ptr<ImageLoader> create(Decoder decoder, ImageFetcher fetcher,
-        std::size_t memoryCapacityBytes = defaultMemoryCapacityBytes, Cost cost = {})
+        std::size_t memoryCapacityBytes = defaultMemoryCapacityBytes, Cost cost = {},
+        Decoding decoding = Decoding::OnMainThread)
     {
-        return std::shared_ptr<ImageLoader>(new ImageLoader(std::move(decoder), std::move(fetcher), memoryCapacityBytes, std::move(cost)));
+        return std::shared_ptr<ImageLoader>(
+            new ImageLoader(std::move(decoder), std::move(fetcher), memoryCapacityBytes, std::move(cost), decoding));
     }
 
     void setImage(const std::shared_ptr<Target>& target, const std::string& url,
@@ -88,10 +93,11 @@ private:
         Completion completion;
     };
 
-    ImageLoader(Decoder decoder, ImageFetcher fetcher, std::size_t memoryCapacityBytes, Cost cost)
+    ImageLoader(Decoder decoder, ImageFetcher fetcher, std::size_t memoryCapacityBytes, Cost cost, Decoding decoding)
         : decoder_(std::move(decoder))
         , fetcher_(std::move(fetcher))
         , cost_(std::move(cost))
+        , decoding_(decoding)
         , memoryCache_(memoryCapacityBytes)
     {
     }
@@ -106,13 +112,30 @@ private:
         std::weak_ptr<ImageLoader> weakSelf = this->shared_from_this();
         return [weakSelf, url](std::optional<Bytes> bytes, ImageFetcher::Origin origin) {
             if (auto self = weakSelf.lock())
-                self->finishFetch(url, bytes, origin);
+                self->finishFetch(url, std::move(bytes), origin);
         };
     }
 
-    void finishFetch(const std::string& url, const std::optional<Bytes>& bytes, ImageFetcher::Origin origin)
+    void finishFetch(const std::string& url, std::optional<Bytes> bytes, ImageFetcher::Origin origin)
     {
-        std::shared_ptr<Image> image = bytes ? decoder_(*bytes) : nullptr;
+        if (!bytes || decoding_ == Decoding::OnMainThread) {
+            finishDecode(url, bytes, origin, bytes ? decoder_(*bytes) : nullptr);
+            return;
+        }
+        // The loader is only touched on the main thread; the worker has its own copies.
+        std::weak_ptr<ImageLoader> weakSelf = this->shared_from_this();
+        DispatchQueue::global().async([weakSelf, decoder = decoder_, url, bytes = std::move(bytes), origin]() mutable {
+            std::shared_ptr<Image> image = decoder(*bytes);
+            DispatchQueue::main().async([weakSelf, url = std::move(url), bytes = std::move(bytes), origin, image = std::move(image)] {
+                if (auto self = weakSelf.lock())
+                    self->finishDecode(url, bytes, origin, image);
+            });
+        });
+    }
+
+    void finishDecode(const std::string& url, const std::optional<Bytes>& bytes, ImageFetcher::Origin origin,
+        const std::shared_ptr<Image>& image)
+    {
         // A damaged file on disk would keep the placeholder for good: it goes, and the picture is
         // fetched again while the same targets wait.
         if (!image && origin == ImageFetcher::Origin::Disk) {
@@ -142,6 +165,7 @@ private:
     Decoder decoder_;
     ImageFetcher fetcher_;
     Cost cost_;
+    Decoding decoding_;
     LRUCache<std::string, std::shared_ptr<Image>> memoryCache_;
     std::unordered_map<std::string, std::vector<Waiter>> waiting_;
     // Shared by all loaders of a kind of picture, so a target may move between loaders.

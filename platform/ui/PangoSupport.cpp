@@ -7,17 +7,26 @@
 #include <glib.h>
 #include <pango/pangocairo.h>
 #include <thread>
+#include <vector>
 
 namespace PangoSupport {
 
 namespace {
 
-// Lays out a short text in the system font, so the font configuration is read, the font file
-// opened and its common glyphs measured by the time the first screen asks.
-void warmUp(PangoContext* context)
+// The fonts the program's first screen sets its text in, besides the system font: loaded with
+// the context, so that the first frame finds them ready.
+std::vector<UIFont>& firstScreenFonts()
+{
+    static std::vector<UIFont> fonts;
+    return fonts;
+}
+
+// Lays out a short text in the font, so the font configuration is read, the font file opened and
+// its common glyphs measured by the time the first screen asks.
+void warmUp(PangoContext* context, const UIFont& font)
 {
     PangoLayout* layout = pango_layout_new(context);
-    PangoFontDescription* description = UIFont::systemFont(14).createPangoDescription();
+    PangoFontDescription* description = font.createPangoDescription();
     pango_layout_set_font_description(layout, description);
     pango_layout_set_text(layout, "首页 我要买 0123456789 ¥.", -1);
     pango_layout_get_line_count(layout);
@@ -42,14 +51,18 @@ PangoContext* sharedContext()
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(created, FALSE);
         pango_context_set_language(created, pango_language_from_string("zh-cn"));
-        warmUp(created);
+        warmUp(created, UIFont::systemFont(14));
+        for (const UIFont& font : firstScreenFonts())
+            warmUp(created, font);
         return created;
     }();
     return context;
 }
 
-void prepareInBackground()
+void prepareInBackground(std::vector<UIFont> firstFonts)
 {
+    // Set before the thread starts, and read only by the context's one initialisation.
+    firstScreenFonts() = std::move(firstFonts);
     // Whoever asks for the context first, while this runs, waits for it to be complete.
     std::thread([] { sharedContext(); }).detach();
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/UIImage.h"
 
+#include "platform/ui/AssetPack.h"
 #include "platform/ui/SVGRenderer.h"
 #include "platform/ui/UIScreen.h"
 
@@ -23,10 +24,32 @@ std::string& assetFolder()
     return folder;
 }
 
-// The app's assets are prerendered into the build tree; any other folder holds its own.
-std::string rasterFolder()
+// The app's assets are prerendered into a pack in the build tree; any other folder holds its own.
+std::string packPath()
 {
-    return assetFolder() == defaultAssetFolder() ? std::string(KSMM_ASSET_RASTER_DIR) : assetFolder();
+    return assetFolder() == defaultAssetFolder() ? std::string(KSMM_ASSET_PACK) : assetFolder() + "/assets.pack";
+}
+
+// The asset folder's pack, opened on first use (none when it has none).
+struct PackLookup {
+    bool opened = false;
+    std::shared_ptr<const AssetPack> pack;
+};
+
+PackLookup& packLookup()
+{
+    static PackLookup lookup;
+    return lookup;
+}
+
+const AssetPack* assetPack()
+{
+    auto& lookup = packLookup();
+    if (!lookup.opened) {
+        lookup.opened = true;
+        lookup.pack = AssetPack::open(packPath());
+    }
+    return lookup.pack.get();
 }
 
 using AssetKey = std::pair<std::string, CGFloat>;
@@ -97,32 +120,14 @@ GdkPixbuf* rgbPixbufFromSurface(cairo_surface_t* surface)
     return pixbuf;
 }
 
-// An asset prerendered at this scale, "<name>@<scale>x.png" as the phone platform names them: the
-// build renders the app's SVG assets at the usual scales, so starting needs no SVG library.
-cairo_surface_t* loadRaster(const std::string& name, CGFloat scale)
+// An asset prerendered at this scale, as the phone platform scales them (1, 2 or 3 pixels a
+// point): the build packs the app's SVG assets ready to draw, so starting decodes nothing.
+cairo_surface_t* prerendered(const std::string& name, CGFloat scale)
 {
-    if (scale != std::floor(scale) || scale < 1 || scale > 9)
+    const AssetPack* pack = assetPack();
+    if (!pack || scale != std::floor(scale) || scale < 1 || scale > 9)
         return nullptr;
-    const std::string path = rasterFolder() + "/" + name + "@" + std::to_string(static_cast<int>(scale)) + "x.png";
-    if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
-        return nullptr;
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32)
-        return surface;
-    // An opaque asset is written without alpha and reads back as RGB24; images are ARGB32.
-    cairo_surface_t* withAlpha = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
-                                                            cairo_image_surface_get_height(surface));
-    cairo_t* cr = cairo_create(withAlpha);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return withAlpha;
+    return pack->surface(name, static_cast<int>(scale));
 }
 
 std::shared_ptr<UIImage> loadFile(const std::string& path)
@@ -167,9 +172,12 @@ void UIImage::setAssetDirectory(const std::string& directory)
 {
     assetFolder() = directory;
     assetCache().clear();
+    packLookup() = {};
 }
 
 const std::string& UIImage::assetDirectory() { return assetFolder(); }
+
+std::string UIImage::assetPackPath() { return packPath(); }
 
 std::shared_ptr<UIImage> UIImage::named(const std::string& name)
 {
@@ -182,7 +190,7 @@ std::shared_ptr<UIImage> UIImage::named(const std::string& name)
     if (auto found = cache.find(key); found != cache.end())
         return found->second;
     std::shared_ptr<UIImage> image;
-    cairo_surface_t* drawn = loadRaster(name, scale);
+    cairo_surface_t* drawn = prerendered(name, scale);
     if (!drawn)
         drawn = SVGRenderer::renderFile(assetFolder() + "/" + name + ".svg", scale);
     if (drawn)

@@ -16,11 +16,12 @@ enum class UIImageRenderingMode { Automatic, AlwaysOriginal, AlwaysTemplate };
 // immutable and shared; a missing or undecodable image is a null pointer, never a crash.
 class UIImage {
 public:
-    // An asset of the app at the screen scale: <name>@<scale>x.png prerendered (for the app's own
-    // folder, in the build tree), else <name>.svg drawn at that scale, else <name>.png. Loaded once
-    // per name and scale; nullptr when there is no such asset.
+    // An asset of the app at the screen scale: prerendered in the asset folder's pack (the app's
+    // own in the build tree; see AssetPack), else <name>.svg drawn at that scale, else <name>.png.
+    // Loaded once per name and scale; nullptr when there is no such asset.
     static std::shared_ptr<UIImage> named(const std::string& name);
-    // PNG, JPEG or GIF bytes (the first frame of a GIF); nullptr when they do not decode.
+    // PNG, JPEG or GIF bytes (the first frame of a GIF); nullptr when they do not decode. Safe on any
+    // thread (the app decodes pictures from the network off the main thread).
     static std::shared_ptr<UIImage> fromData(const std::vector<std::uint8_t>& data, CGFloat scale = 1);
     static std::shared_ptr<UIImage> fromData(const std::uint8_t* data, std::size_t size, CGFloat scale = 1);
     // Takes a reference on an ARGB32 image surface whose pixels are `scale` per point.
@@ -31,6 +32,8 @@ public:
     // Where named() looks; tests may point it at a folder of their own.
     static void setAssetDirectory(const std::string& directory);
     static const std::string& assetDirectory();
+    // The pack of prerendered assets named() looks in first, for the asset folder.
+    static std::string assetPackPath();
 
     ~UIImage();
     UIImage(const UIImage&) = delete;

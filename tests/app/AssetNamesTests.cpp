@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/AssetPack.h"
 #include "platform/ui/UIImage.h"
+
+#include <cairo.h>
 
 namespace {
 
@@ -66,15 +69,25 @@ std::set<std::string> literalImageNames()
     return names;
 }
 
-// Tests that every image name the app spells out has a picture among its resources: a missing one
-// shows as nothing at all (an arrow-less sort bar, an invisible menu button).
-TEST(AssetNamesTests, EveryLiteralImageNameResolves)
+// Tests that every image name the app spells out has a picture among its resources, packed by the
+// build at every screen scale: a missing one shows as nothing at all (an arrow-less sort bar, an
+// invisible menu button), an unpacked one would load the SVG library to draw it.
+TEST(AssetNamesTests, EveryLiteralImageNameIsPacked)
 {
     const auto names = literalImageNames();
     for (const char* known : { "down_buy", "up_buy", "right_Menu", "product-fav", "car", "placeholder" })
         EXPECT_TRUE(names.count(known)) << "the scan misses " << known;
-    for (const auto& name : names)
+    const auto pack = AssetPack::open(UIImage::assetPackPath());
+    ASSERT_TRUE(pack) << "no pack at " << UIImage::assetPackPath();
+    for (const auto& name : names) {
         EXPECT_TRUE(UIImage::named(name)) << "no picture for \"" << name << "\" in " << UIImage::assetDirectory();
+        for (const int scale : { 1, 2, 3 }) {
+            cairo_surface_t* packed = pack->surface(name, scale);
+            EXPECT_TRUE(packed) << "\"" << name << "\" is not packed at " << scale << "x";
+            if (packed)
+                cairo_surface_destroy(packed);
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "tests/net/HTTPTestCase.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/ManualClock.h"
 #include "platform/net/ImageLoader.h"
 #include "tests/support/EventWait.h"
@@ -25,17 +27,25 @@ public:
     std::vector<std::string> shown;
 };
 
+using Decoding = ImageLoader<TestImage>::Decoding;
+
+std::atomic<int> decodedOffMainThread { 0 };
+
 // Bytes that start with "IMG" are a picture; anything else does not decode.
 std::shared_ptr<TestImage> decodeTestImage(const std::vector<std::uint8_t>& bytes)
 {
+    if (!DispatchQueue::isMainThread())
+        ++decodedOffMainThread;
     std::string text(bytes.begin(), bytes.end());
     return text.starts_with("IMG") ? std::make_shared<TestImage>(TestImage { text }) : nullptr;
 }
 
-class ImageLoaderTest : public HTTPTestCase {
+// Every case runs with the pictures decoded on the main thread and off it.
+class ImageLoaderTest : public HTTPTestCase, public ::testing::WithParamInterface<Decoding> {
 protected:
     void SetUp() override
     {
+        decodedOffMainThread = 0;
         cacheDirectory = std::filesystem::path(::testing::TempDir()) / ("images-" + std::to_string(g_random_int()));
         loader = makeLoader();
     }
@@ -49,7 +59,8 @@ protected:
     std::shared_ptr<ImageLoader<TestImage>> makeLoader()
     {
         ImageFetcher fetcher(client, ImageDiskCache(cacheDirectory.string()));
-        return ImageLoader<TestImage>::create(decodeTestImage, std::move(fetcher));
+        return ImageLoader<TestImage>::create(decodeTestImage, std::move(fetcher),
+            ImageLoader<TestImage>::defaultMemoryCapacityBytes, {}, GetParam());
     }
 
     bool waitUntilLoaded() const
@@ -66,7 +77,7 @@ protected:
 
 // Tests that the placeholder shows at once, the picture when it arrives, and that a second ask
 // is answered from memory at once, without a request.
-TEST_F(ImageLoaderTest, ShowsPlaceholderThenPictureThenServesFromMemory)
+TEST_P(ImageLoaderTest, ShowsPlaceholderThenPictureThenServesFromMemory)
 {
     server.route("/a.jpg", StubReply::raw("IMG-a", "image/jpeg"));
     auto target = std::make_shared<RecordingTarget>();
@@ -82,11 +93,12 @@ TEST_F(ImageLoaderTest, ShowsPlaceholderThenPictureThenServesFromMemory)
     EXPECT_EQ(other->shown, std::vector<std::string>({ "IMG-a" }));
     EXPECT_EQ(completions, std::vector<std::string>({ "IMG-a", "IMG-a" }));
     EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(decodedOffMainThread.load(), GetParam() == Decoding::InBackground ? 1 : 0);
 }
 
 // Tests that a picture loaded once comes from the disk cache after a restart (a new client and
 // loader over the same folder), stored under the hex digest of its URL.
-TEST_F(ImageLoaderTest, DiskCacheServesAfterRestart)
+TEST_P(ImageLoaderTest, DiskCacheServesAfterRestart)
 {
     server.route("/b.jpg", StubReply::raw("IMG-b", "image/jpeg"));
     const std::string url = server.url("/b.jpg");
@@ -110,7 +122,7 @@ TEST_F(ImageLoaderTest, DiskCacheServesAfterRestart)
 // Tests that when a target is reused for another URL before its first reply arrives, the late
 // reply does not land on it (nor runs its completion), while another target that asked for that
 // URL still gets it from the one shared request.
-TEST_F(ImageLoaderTest, LateReplyForReusedTargetIsDropped)
+TEST_P(ImageLoaderTest, LateReplyForReusedTargetIsDropped)
 {
     auto clock = std::make_shared<ManualClock>();
     Clock::install(clock);
@@ -138,7 +150,7 @@ TEST_F(ImageLoaderTest, LateReplyForReusedTargetIsDropped)
 }
 
 // Tests that a cancelled load and a load whose target is gone end silently.
-TEST_F(ImageLoaderTest, CancelledOrOrphanedLoadsEndSilently)
+TEST_P(ImageLoaderTest, CancelledOrOrphanedLoadsEndSilently)
 {
     server.route("/c.jpg", StubReply::raw("IMG-c", "image/jpeg"));
     auto cancelled = std::make_shared<RecordingTarget>();
@@ -155,7 +167,7 @@ TEST_F(ImageLoaderTest, CancelledOrOrphanedLoadsEndSilently)
 
 // Tests that bytes that are not a picture, an error status and an unusable URL leave the
 // placeholder, report no image, and put nothing in the caches.
-TEST_F(ImageLoaderTest, FailuresKeepThePlaceholderAndCacheNothing)
+TEST_P(ImageLoaderTest, FailuresKeepThePlaceholderAndCacheNothing)
 {
     server.route("/garbage.jpg", StubReply::raw("<html>oops</html>", "text/html"));
     server.route("/missing.jpg", StubReply::raw("IMG-error-page", "image/jpeg", 404));
@@ -194,7 +206,7 @@ TEST(ImageDiskCacheTest, DefaultsToTheUsersCacheFolder)
 
 // Tests that a damaged picture in the disk cache is removed and fetched again, so the picture
 // shows instead of the placeholder staying for good, and the good bytes replace the damaged file.
-TEST_F(ImageLoaderTest, DamagedDiskPictureIsFetchedAgain)
+TEST_P(ImageLoaderTest, DamagedDiskPictureIsFetchedAgain)
 {
     server.route("/c.jpg", StubReply::raw("IMG-c", "image/jpeg"));
     const std::string url = server.url("/c.jpg");
@@ -213,10 +225,10 @@ TEST_F(ImageLoaderTest, DamagedDiskPictureIsFetchedAgain)
 
 // Tests that the memory cache is bounded by bytes: pictures that together pass the capacity push
 // out the least recently used one, and a picture larger than the whole capacity is not kept.
-TEST_F(ImageLoaderTest, MemoryCacheCountsBytes)
+TEST_P(ImageLoaderTest, MemoryCacheCountsBytes)
 {
     ImageFetcher fetcher(client, ImageDiskCache(cacheDirectory.string()));
-    loader = ImageLoader<TestImage>::create(decodeTestImage, std::move(fetcher), 20);
+    loader = ImageLoader<TestImage>::create(decodeTestImage, std::move(fetcher), 20, {}, GetParam());
     server.route("/one.jpg", StubReply::raw("IMG-one-8", "image/jpeg"));
     server.route("/two.jpg", StubReply::raw("IMG-two-8", "image/jpeg"));
     server.route("/big.jpg", StubReply::raw("IMG-" + std::string(30, 'b'), "image/jpeg"));
@@ -266,7 +278,7 @@ TEST(ImageDiskCacheTest, OldestFilesGoFirst)
 
 // Tests that emptying the caches forgets the pictures in memory and on disk (the next ask fetches
 // again) and leaves files that are not the cache's own, and that the disk size counts its pictures.
-TEST_F(ImageLoaderTest, EmptyingTheCachesForgetsEveryPicture)
+TEST_P(ImageLoaderTest, EmptyingTheCachesForgetsEveryPicture)
 {
     server.route("/c.jpg", StubReply::raw("IMG-cc", "image/jpeg"));
     server.route("/d.jpg", StubReply::raw("IMG-ddd", "image/jpeg"));
@@ -286,5 +298,8 @@ TEST_F(ImageLoaderTest, EmptyingTheCachesForgetsEveryPicture)
     EXPECT_EQ(target->current(), "IMG-cc");
     EXPECT_EQ(server.requests().size(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Decoding, ImageLoaderTest, ::testing::Values(Decoding::OnMainThread, Decoding::InBackground),
+    [](const auto& run) { return run.param == Decoding::InBackground ? "InBackground" : "OnMainThread"; });
 
 } // namespace
