@@ -168,14 +168,15 @@ TEST_F(OrderListTableTests, EmptyTabSaysSo)
 
 // Tests message polling: every table of a tab whose orders get messages asks from its creation,
 // at once and then every 4 seconds, with the numbers of its guarantee trades, and marks the
-// orders whose number lies in the list of those named (A1 marks A12 too); it goes on while its tab is hidden and while another
-// screen covers the list. A tab of orders without messages (待付款) never asks, not even once.
+// orders whose number lies in the list of those named (an unread A12 marks A1 too); it goes on
+// while its tab is hidden and while another screen covers the list. A tab of orders without
+// messages (待付款) never asks, not even once.
 TEST_F(OrderListTableTests, EveryGuaranteeTabPollsFromItsCreation)
 {
     tabs[{ List::bought, "-1" }] = { orderRow("A1"), orderRow("B1", { { "businessTypeName", "寄售交易" } }), orderRow("A12") };
     tabs[{ List::bought, "0" }] = { orderRow("P1") };
     tabs[{ List::bought, "1" }] = { orderRow("C1") };
-    unread = JSON::array({ JSON::object({ { "order", "A1" } }) });
+    unread = JSON::array({ JSON::object({ { "order", "A12" } }) });
     auto centre = openOrderCentre();
     auto asked = [this](const std::string& numbers) {
         std::size_t count = 0;
@@ -188,7 +189,7 @@ TEST_F(OrderListTableTests, EveryGuaranteeTabPollsFromItsCreation)
     advance(4);
     ASSERT_EQ(asked(",A1,A12"), 1u);
     auto& all = table(*centre->buy, 0);
-    EXPECT_EQ(all.messNumber, ",A1");
+    EXPECT_EQ(all.messNumber, ",A12");
     EXPECT_FALSE(cell(all, 0)->messageMark()->isHidden());
     EXPECT_TRUE(cell(all, 1)->messageMark()->isHidden());
     EXPECT_FALSE(cell(all, 2)->messageMark()->isHidden());

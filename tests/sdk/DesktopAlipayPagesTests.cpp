@@ -1,8 +1,11 @@
 #include "tests/sdk/DesktopStandInTest.h"
 
+#include <functional>
+
 #include "platform/dispatch/RunLoop.h"
 #include "platform/sdk/desktop/DesktopAlipayPages.h"
 #include "platform/ui/UIApplication.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/StubApiServer.h"
 
 namespace {
@@ -28,11 +31,13 @@ protected:
         return "alipays://platformapi/startapp?appId=20000067&url=" + encoded;
     }
 
-    // Opens the link through the system, as the app does, and lets the pages answer.
-    void openAndSettle(const std::string& link)
+    // Opens the link through the system, as the app does, waits until `answered` holds and then
+    // gives the container a short while to do anything it should not.
+    void openAndSettle(const std::string& link, const std::function<bool()>& answered = [] { return true; })
     {
         ASSERT_TRUE(UIApplication::shared().canOpenURL(link));
         ASSERT_TRUE(UIApplication::shared().openURL(link));
+        EXPECT_TRUE(waitForEvent(answered));
         RunLoop::runUntil([] { return false; }, 0.5);
     }
 
@@ -49,7 +54,7 @@ TEST_F(DesktopAlipayPagesTest, ApprovedPageReturnsToTheApp)
     prompt->approves = true;
     server.route("/certify", StubReply::redirect("/certify/done?step=2"));
     server.route("/certify/done", StubReply::redirect("com.quorvan.zmrz://?biz=1"));
-    openAndSettle(linkTo("/certify?tid=T1&x=1"));
+    openAndSettle(linkTo("/certify?tid=T1&x=1"), [&] { return !urlsOfferedToApp.empty(); });
     ASSERT_EQ(prompt->questions().size(), 1u);
     const std::string site = "127.0.0.1:" + std::to_string(server.port());
     EXPECT_EQ(prompt->questions()[0].message, "在支付宝中打开 " + site + " 的页面并完成认证？");
@@ -69,9 +74,10 @@ TEST_F(DesktopAlipayPagesTest, RefusedOrEndlessPagesReturnNothing)
 
     prompt->approves = true;
     server.route("/page", StubReply::raw("<html>认证中</html>", "text/html"));
-    openAndSettle(linkTo("/page"));
+    openAndSettle(linkTo("/page"), [&] { return !server.requestsTo("/page").empty(); });
     server.route("/loop", StubReply::redirect("/loop"));
-    openAndSettle(linkTo("/loop"));
+    openAndSettle(linkTo("/loop"),
+        [&] { return server.requestsTo("/loop").size() > static_cast<std::size_t>(DesktopAlipayPages::maximumRedirects); });
     EXPECT_EQ(server.requestsTo("/page").size(), 1u);
     EXPECT_EQ(server.requestsTo("/loop").size(), static_cast<std::size_t>(DesktopAlipayPages::maximumRedirects + 1));
     EXPECT_TRUE(urlsOfferedToApp.empty());
@@ -86,7 +92,7 @@ TEST_F(DesktopAlipayPagesTest, PageBodiesAreNotRead)
     endless.headers.emplace_back("Location", "com.quorvan.zmrz://?biz=2");
     server.route("/certify", endless);
     ASSERT_TRUE(UIApplication::shared().openURL(linkTo("/certify")));
-    EXPECT_TRUE(RunLoop::runUntil([&] { return !urlsOfferedToApp.empty(); }, 5));
+    EXPECT_TRUE(waitForEvent([&] { return !urlsOfferedToApp.empty(); }));
     EXPECT_EQ(server.requestsTo("/certify").size(), 1u);
     EXPECT_EQ(urlsOfferedToApp, (std::vector<std::string> { "com.quorvan.zmrz://?biz=2" }));
 }
