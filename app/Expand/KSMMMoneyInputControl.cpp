@@ -40,8 +40,10 @@ bool KSMMMoneyInputControl::textFieldShouldChangeCharactersInRange(UITextField& 
     if (replacement.empty())
         return true;
     const std::string& current = textField.text();
-    // A point typed into an empty field becomes "0." rather than a bare point.
-    if (current.empty() && replacement.front() == '.') {
+    // A point typed into an empty field becomes "0." rather than a bare point; a field that holds
+    // only what an input method is committing is empty too.
+    const bool empty = textOutsideMarkedRange(textField).value_or(current).empty();
+    if (empty && replacement.front() == '.') {
         if (!isWellFormedAmount("0" + replacement))
             return false;
         textField.setText("0");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/foundation/Decimal.h"
@@ -8,7 +9,11 @@
 // Amounts of money as replies carry them, read exactly: never through a binary float, so 0.005
 // is half a cent, not a little less.
 
-// A number or a numeric text as an exact decimal; anything else (missing, null, other text) is 0.
+// A number or a numeric text as an exact decimal, exponent forms included (1e+05 is 100000);
+// none for anything else (missing, null, other text, a value too large to hold).
+std::optional<Decimal> exactDecimal(const JSON& value);
+
+// The same, with 0 for what holds no amount.
 Decimal decimalValue(const JSON& value);
 
 // The amount with exactly two decimals, rounded half away from zero once ("0.005" gives "0.01",

@@ -113,6 +113,68 @@ std::optional<Decimal> Decimal::parse(std::string_view untrimmed)
     return Decimal(negative ? -units : units);
 }
 
+std::optional<Decimal> Decimal::parseScientific(std::string_view untrimmed)
+{
+    const std::string trimmedText = Text::trimmed(untrimmed);
+    const std::string_view text = trimmedText;
+    const std::size_t marker = text.find_first_of("eE");
+    if (marker == std::string_view::npos)
+        return parse(text);
+    // The mantissa: an optional sign, digits with at most one point, at least one digit.
+    std::string_view mantissa = text.substr(0, marker);
+    std::string sign;
+    if (!mantissa.empty() && (mantissa.front() == '-' || mantissa.front() == '+')) {
+        sign = mantissa.front() == '-' ? "-" : "";
+        mantissa.remove_prefix(1);
+    }
+    const std::size_t point = mantissa.find('.');
+    const std::string_view integerDigits = mantissa.substr(0, point);
+    const std::string_view fractionDigits = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+    if ((integerDigits.empty() && fractionDigits.empty()) || !std::all_of(integerDigits.begin(), integerDigits.end(), isDigit)
+        || !std::all_of(fractionDigits.begin(), fractionDigits.end(), isDigit))
+        return std::nullopt;
+    std::string_view exponentText = text.substr(marker + 1);
+    bool negativeExponent = false;
+    if (!exponentText.empty() && (exponentText.front() == '+' || exponentText.front() == '-')) {
+        negativeExponent = exponentText.front() == '-';
+        exponentText.remove_prefix(1);
+    }
+    if (exponentText.empty() || !std::all_of(exponentText.begin(), exponentText.end(), isDigit))
+        return std::nullopt;
+
+    // The digits without leading zeros, and where the point stands in them once the exponent has
+    // moved it.
+    std::string digits = std::string(integerDigits) + std::string(fractionDigits);
+    const std::size_t leadingZeros = std::min(digits.find_first_not_of('0'), digits.size());
+    if (leadingZeros == digits.size())
+        return Decimal();
+    digits.erase(0, leadingZeros);
+    long long pointAt = static_cast<long long>(integerDigits.size()) - static_cast<long long>(leadingZeros);
+    // Exponents that move the point past any held value are cut short: the value is too large, or
+    // rounds to zero.
+    constexpr long long farEnough = 100;
+    const long long cutShort = static_cast<long long>(digits.size()) + 2 * farEnough;
+    long long exponent = 0;
+    for (char digit : exponentText) {
+        exponent = exponent * 10 + (digit - '0');
+        if (exponent > cutShort)
+            break;
+    }
+    pointAt += negativeExponent ? -exponent : exponent;
+    if (pointAt > farEnough)
+        return std::nullopt;
+    if (pointAt < -farEnough)
+        return Decimal();
+    std::string plain;
+    if (pointAt <= 0)
+        plain = "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+    else if (static_cast<std::size_t>(pointAt) >= digits.size())
+        plain = digits + std::string(static_cast<std::size_t>(pointAt) - digits.size(), '0');
+    else
+        plain = digits.substr(0, static_cast<std::size_t>(pointAt)) + "." + digits.substr(static_cast<std::size_t>(pointAt));
+    return parse(sign + plain);
+}
+
 std::optional<Decimal> Decimal::adding(const Decimal& other) const
 {
     Units sum = 0;
@@ -147,6 +209,47 @@ std::optional<Decimal> Decimal::multipliedByPowerOf10(int exponent) const
     if (__builtin_mul_overflow(units_, powerOf10(exponent), &product) || !inRange(product))
         return std::nullopt;
     return Decimal(product);
+}
+
+std::optional<Decimal> Decimal::dividedBy(const Decimal& divisor, int places) const
+{
+    if (divisor.units_ == 0)
+        return std::nullopt;
+    places = std::clamp(places, 0, maximumFractionDigits);
+    const bool negative = (units_ < 0) != (divisor.units_ < 0);
+    const auto magnitude = [](Units units) {
+        return units < 0 ? static_cast<UnsignedUnits>(-units) : static_cast<UnsignedUnits>(units);
+    };
+    const UnsignedUnits dividend = magnitude(units_);
+    const UnsignedUnits by = magnitude(divisor.units_);
+    // Both count units of 10^-18, so the whole quotient is a plain number.
+    const UnsignedUnits whole = dividend / by;
+    if (whole > static_cast<UnsignedUnits>(unitsLimit / unitsPerOne))
+        return std::nullopt;
+    UnsignedUnits remainder = dividend % by;
+    UnsignedUnits quotient = whole;
+    // Long division, one decimal digit at a time; ten additions of the remainder (each below the
+    // divisor, itself below 2^127) never overflow.
+    for (int place = 0; place < places; ++place) {
+        UnsignedUnits accumulated = 0;
+        int digit = 0;
+        for (int step = 0; step < 10; ++step) {
+            accumulated += remainder;
+            if (accumulated >= by) {
+                accumulated -= by;
+                ++digit;
+            }
+        }
+        quotient = quotient * 10 + static_cast<UnsignedUnits>(digit);
+        remainder = accumulated;
+    }
+    // Half or more of the last place rounds away from zero.
+    if (remainder >= by - remainder)
+        ++quotient;
+    const Units units = static_cast<Units>(quotient) * powerOf10(maximumFractionDigits - places);
+    if (!inRange(units))
+        return std::nullopt;
+    return Decimal(negative ? -units : units);
 }
 
 Decimal Decimal::rounded(int places) const

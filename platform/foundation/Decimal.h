@@ -23,6 +23,9 @@ public:
     // separators, at least one digit. Fraction digits past the 18th round half away from zero.
     // None for anything else, and for an integer part too large to hold.
     static std::optional<Decimal> parse(std::string_view text);
+    // Reads what `parse` reads, also with an exponent ("1e+05", "2.5E-3", "-7e2"), as servers write
+    // numbers: the exact value of the text, fraction digits past the 18th rounded as `parse` does.
+    static std::optional<Decimal> parseScientific(std::string_view text);
 
     std::optional<Decimal> adding(const Decimal& other) const;
     std::optional<Decimal> subtracting(const Decimal& other) const;
@@ -30,6 +33,11 @@ public:
     // Moves the decimal point right (×10^exponent) or left, for 0 ≤ |exponent| ≤ 18; moving left
     // rounds the digits that fall off past the 18th fraction digit.
     std::optional<Decimal> multipliedByPowerOf10(int exponent) const;
+
+    // This value divided by `divisor`, rounded half away from zero to `places` fraction digits (0 to
+    // 18) from the exact quotient: 1 ÷ 8 to 2 places is 0.13. None for a zero divisor or a quotient
+    // too large to hold.
+    std::optional<Decimal> dividedBy(const Decimal& divisor, int places) const;
 
     // Rounded half away from zero to `places` fraction digits (0 to 18).
     Decimal rounded(int places) const;

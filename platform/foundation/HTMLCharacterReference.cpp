@@ -1,15 +1,25 @@
 #include "platform/foundation/HTMLCharacterReference.h"
 
+#include <algorithm>
 #include <charconv>
 #include <glib.h>
 #include <utility>
 
 namespace {
 
+// What the numbers 128 to 159 stand for (the windows-1252 characters there), as the HTML standard
+// reads them; 0 keeps the number (129, 141, 143, 144 and 157 have no character there).
+constexpr unsigned short windows1252[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
 void appendCodePoint(std::string& out, unsigned long codePoint)
 {
     if (codePoint == 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
         codePoint = 0xFFFD;
+    if (codePoint >= 0x80 && codePoint <= 0x9F && windows1252[codePoint - 0x80] != 0)
+        codePoint = windows1252[codePoint - 0x80];
     char buffer[8];
     const int length = g_unichar_to_utf8(static_cast<gunichar>(codePoint), buffer);
     out.append(buffer, static_cast<std::size_t>(length));
@@ -37,8 +47,11 @@ std::size_t decodeHTMLCharacterReference(std::string_view text, std::string& out
         return 0;
     const bool hex = text.size() > 2 && (text[2] == 'x' || text[2] == 'X');
     const std::size_t digitsStart = hex ? 3 : 2;
-    const std::size_t end = text.find(';', digitsStart);
-    if (end == std::string_view::npos || end == digitsStart || end > digitsStart + 8)
+    // At most eight digits: the ';' is looked for no further, so a run of unfinished references
+    // costs no more than its length.
+    constexpr std::size_t mostDigits = 8;
+    const std::size_t end = text.substr(0, std::min(text.size(), digitsStart + mostDigits + 1)).find(';', digitsStart);
+    if (end == std::string_view::npos || end == digitsStart)
         return 0;
     unsigned long codePoint = 0;
     const auto digits = text.substr(digitsStart, end - digitsStart);

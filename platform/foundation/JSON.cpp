@@ -1,6 +1,7 @@
 #include "platform/foundation/JSON.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -84,9 +85,12 @@ std::string_view trimmedAscii(std::string_view text)
 
 std::string doubleText(double value)
 {
-    // The shortest text that reads back as the same double: 12.5 -> "12.5", 100.0 -> "100".
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // The shortest text that reads back as the same double, always in plain notation: 12.5 ->
+    // "12.5", 100.0 -> "100", 100000.0 -> "100000" (never "1e+05", which no amount reader takes).
+    // The longest plain double (a minus, 309 digits, or "0." and 324 fraction digits) fits.
+    char buffer[400];
+    const auto format = std::isfinite(value) ? std::chars_format::fixed : std::chars_format::general;
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format);
     if (error != std::errc())
         return {};
     return std::string(buffer, end);
@@ -146,7 +150,9 @@ JSON JSON::emptyText() { return JSON(std::string()); }
 
 std::optional<JSON> JSON::parse(std::string_view text)
 {
-    if (!nestsWithin(text, maximumNestingDepth))
+    // The parser takes a NUL for the end of its input and would ignore what follows; JSON has no
+    // place for one (not even inside a text), so a body holding one is no JSON.
+    if (text.find('\0') != std::string_view::npos || !nestsWithin(text, maximumNestingDepth))
         return std::nullopt;
     auto value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded())

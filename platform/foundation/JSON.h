@@ -24,7 +24,8 @@
 // Reading rules (the server sends numbers and numeric texts interchangeably):
 //  - intValue: a number's value (truncated toward zero), a text that holds a number, 1 for true,
 //    0 for anything else.
-//  - stringValue: a text unchanged, a number as its decimal text (integers without a fraction),
+//  - stringValue: a text unchanged, a number as its shortest decimal text in plain notation
+//    (integers without a fraction, never an exponent: 100000.0 gives "100000"),
 //    "true"/"false" for Booleans, "" for missing, null, arrays and objects.
 //  - boolValue: true for true, a non-zero number, or a text that holds a non-zero number or reads
 //    "true"/"yes" (any case); false for everything else, missing and null included.
@@ -55,8 +56,9 @@ public:
     // "An empty JSON text value": a present text that is empty.
     static JSON emptyText();
 
-    // Parses text; top-level fragments (a bare text, number, true, null) are allowed.
-    // Returns nullopt when the text is not JSON or nests arrays/objects more than 512 deep.
+    // Parses the whole text; top-level fragments (a bare text, number, true, null) are allowed.
+    // Returns nullopt when the text is not JSON (a NUL byte anywhere included) or nests
+    // arrays/objects more than 512 deep.
     static std::optional<JSON> parse(std::string_view text);
 
     JSON(const JSON&);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -180,9 +181,21 @@ struct ElementStyle {
     std::optional<bool> bold;
 };
 
+// The style text takes inside an element, the outer elements' included.
+struct TextStyle {
+    std::optional<UIColor> colour;
+    CGFloat size = defaultFontSize;
+    bool bold = false;
+    // Whether the font is the base's or the markup's.
+    bool styled = false;
+};
+
+// An element open around the text, with the attributes of the text inside it (worked out once, when
+// it opens).
 struct OpenElement {
     std::string name;
-    ElementStyle style;
+    TextStyle style;
+    TextAttributes attributes;
 };
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
@@ -401,7 +414,9 @@ private:
         }
         if (isVoidElement(name))
             return;
-        open_.push_back({ name, styleOf(name, attributes) });
+        const TextStyle style = innerStyle(open_.empty() ? baseStyle_ : open_.back().style, styleOf(name, attributes));
+        open_.push_back({ name, style, attributesFor(style) });
+        ++openCount_[name];
     }
 
     void closeElement(const std::string& name)
@@ -412,49 +427,76 @@ private:
             appendLineBreak();
             return;
         }
-        const auto found = std::find_if(open_.rbegin(), open_.rend(), [&](const OpenElement& element) { return element.name == name; });
-        if (found != open_.rend())
-            open_.erase(std::prev(found.base()), open_.end());
+        // An end tag without its element open is ignored without a search; one that closes an
+        // element also closes every element opened inside it, so each element is passed once.
+        const auto count = openCount_.find(name);
+        if (count == openCount_.end() || count->second == 0)
+            return;
+        while (!open_.empty()) {
+            const bool closes = open_.back().name == name;
+            --openCount_[open_.back().name];
+            open_.pop_back();
+            if (closes)
+                break;
+        }
     }
 
-    // Leaves out everything up to the element's end tag (the rest of the text when it has none).
+    // Leaves out everything up to the element's end tag (the rest of the text when it has none),
+    // found letter case ignored without copying the rest of the text.
     void skipContentOf(const std::string& name)
     {
-        const std::string lower = lowercased(html_.substr(position_));
-        const std::size_t end = lower.find("</" + name);
-        if (end == std::string::npos) {
-            position_ = html_.size();
-            return;
+        while (position_ < html_.size()) {
+            const std::size_t open = html_.find('<', position_);
+            if (open == std::string_view::npos)
+                break;
+            position_ = open + 1;
+            const std::string_view rest = html_.substr(position_);
+            if (rest.size() > name.size() && rest[0] == '/' && lowercased(rest.substr(1, name.size())) == name) {
+                skipPast('>');
+                return;
+            }
         }
-        position_ += end;
-        skipPast('>');
+        position_ = html_.size();
     }
 
-    TextAttributes currentAttributes() const
+    // The style inside an element, from the style around it.
+    static TextStyle innerStyle(TextStyle style, const ElementStyle& element)
+    {
+        if (element.colour)
+            style.colour = element.colour;
+        if (element.size)
+            style.size = *element.size;
+        if (element.relativeSize)
+            style.size *= *element.relativeSize;
+        if (element.bold)
+            style.bold = *element.bold;
+        style.styled = style.styled || element.size || element.relativeSize || element.bold;
+        return style;
+    }
+
+    TextStyle styleOfBase() const
+    {
+        TextStyle style;
+        style.styled = base_.font.has_value();
+        style.size = base_.font ? base_.font->pointSize() : defaultFontSize;
+        style.bold = base_.font && base_.font->isBold();
+        return style;
+    }
+
+    TextAttributes attributesFor(const TextStyle& style) const
     {
         TextAttributes attributes = base_;
-        // Whether the font is the base's or the markup's, and its size and weight.
-        bool styled = base_.font.has_value();
-        CGFloat size = base_.font ? base_.font->pointSize() : defaultFontSize;
-        bool bold = base_.font && base_.font->isBold();
-        for (const auto& element : open_) {
-            if (element.style.colour)
-                attributes.foregroundColor = element.style.colour;
-            if (element.style.size)
-                size = *element.style.size;
-            if (element.style.relativeSize)
-                size *= *element.style.relativeSize;
-            if (element.style.bold)
-                bold = *element.style.bold;
-            styled = styled || element.style.size || element.style.relativeSize || element.style.bold;
-        }
-        if (styled) {
-            const CGFloat points = std::clamp(size, smallestFontSize, largestFontSize);
+        if (style.colour)
+            attributes.foregroundColor = style.colour;
+        if (style.styled) {
+            const CGFloat points = std::clamp(style.size, smallestFontSize, largestFontSize);
             const UIFontWeight regular = base_.font && !base_.font->isBold() ? base_.font->weight() : UIFontWeight::Regular;
-            attributes.font = UIFont::systemFont(points, bold ? UIFontWeight::Bold : regular);
+            attributes.font = UIFont::systemFont(points, style.bold ? UIFontWeight::Bold : regular);
         }
         return attributes;
     }
+
+    const TextAttributes& currentAttributes() const { return open_.empty() ? baseAttributes_ : open_.back().attributes; }
 
     // Text content: runs of white space read as one space, none at the start of a line.
     void appendText(const std::string& text)
@@ -494,7 +536,7 @@ private:
     {
         if (text.empty())
             return;
-        const TextAttributes attributes = currentAttributes();
+        const TextAttributes& attributes = currentAttributes();
         if (!pieces_.empty() && pieces_.back().second == attributes)
             pieces_.back().first += text;
         else
@@ -512,8 +554,12 @@ private:
 
     std::string_view html_;
     const TextAttributes& base_;
+    const TextStyle baseStyle_ = styleOfBase();
+    const TextAttributes baseAttributes_ = attributesFor(baseStyle_);
     std::size_t position_ = 0;
     std::vector<OpenElement> open_;
+    // How many elements of each name are open.
+    std::unordered_map<std::string, std::size_t> openCount_;
     std::vector<std::pair<std::string, TextAttributes>> pieces_;
     bool atLineStart_ = true;
     bool lastWasSpace_ = false;

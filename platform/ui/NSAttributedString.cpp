@@ -117,9 +117,14 @@ void NSAttributedString::append(const NSAttributedString& other)
     const std::size_t shift = utf16Length_;
     text_ += other.text_;
     utf16Length_ += other.utf16Length_;
+    // Both sides are coalesced already, so only the runs that meet at the join can merge: appending
+    // piece by piece stays linear.
     for (Run run : other.runs_) {
+        if (!runs_.empty() && runs_.back().attributes == run.attributes) {
+            runs_.back().length += run.length;
+            continue;
+        }
         run.location += shift;
         runs_.push_back(run);
     }
-    coalesce();
 }

@@ -82,7 +82,11 @@ void UITextInput::insertText(const std::string& text)
 {
     if (text == "\n" && handleReturnKey())
         return;
-    applyUserEdit(editingState().insertionRange(), text);
+    const std::string typed = typedText(text);
+    // Keys the keyboard does not have type nothing; a composition still ends with its commit.
+    if (typed.empty() && !text.empty() && !editingState().markedRange())
+        return;
+    applyUserEdit(editingState().insertionRange(), typed);
 }
 
 void UITextInput::deleteBackward()
@@ -113,7 +117,7 @@ void UITextInput::unmarkText()
 {
     const auto marked = editingState().markedRange();
     if (marked)
-        applyUserEdit(*marked, editingState().markedText());
+        applyUserEdit(*marked, typedText(editingState().markedText()));
 }
 
 bool UITextInput::canPerformAction(UIEditAction action) const

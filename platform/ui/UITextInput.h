@@ -42,8 +42,9 @@ class UITextInput : public UIKeyInput {
 public:
     // --- Keys ---
     bool hasText() const override;
-    // Replaces the marked text or the selection. A lone "\n" is the return key: the view decides
-    // whether it ends editing or inserts a line break.
+    // Replaces the marked text or the selection with what the keyboard types of the text (see
+    // typedText). A lone "\n" is the return key: the view decides whether it ends editing or
+    // inserts a line break.
     void insertText(const std::string& text) override;
     // Removes the selection or the character before the caret; while composing, the last composed
     // character instead (the input method's own backspace).
@@ -69,7 +70,7 @@ public:
     std::optional<UITextRange> markedTextRange() const;
     std::string markedText() const;
     void setMarkedText(const std::string& markedText, NSRange selectedRange);
-    // Commits the composed text as it stands.
+    // Commits the composed text as it stands (as the keyboard types it).
     void unmarkText();
 
     // --- Edit menu ---
@@ -95,6 +96,11 @@ protected:
     virtual bool shouldChangeText(NSRange range, const std::string& replacement) = 0;
     // Announces a user edit (editing-changed, did-change, the text stream).
     virtual void textDidChangeByUser() = 0;
+    // What the keyboard types of a text: typed text and every commit of a composition (also the one
+    // made when editing ends) go through it; pastes and replaced ranges do not. A keyboard with
+    // fewer keys (a number pad) types less; a commit of which nothing is left takes the composition
+    // out. The text itself unless a view says otherwise.
+    virtual std::string typedText(const std::string& text) const { return text; }
     // The return key; true when it was handled and nothing is to be inserted.
     virtual bool handleReturnKey() = 0;
     // The caret, selection or composition moved or changed: redraw.

@@ -138,12 +138,16 @@ TEST_F(LaunchTests, PushRegistrationFollowsSystemVersionAndOptions)
 
 // Tests that each URL entry offers the URL to the app's own handling and then to the aggregated
 // payment service, and answers yes whatever the URL is.
-TEST_F(LaunchTests, URLEntriesRouteByPrefixAndAlwaysAnswerYes)
+TEST_F(LaunchTests, URLEntriesRouteBySchemeAndAlwaysAnswerYes)
 {
     auto delegate = launched();
     int certificationReturns = 0;
     const std::string certURL = "com.quorvan.zmrz://certified?biz=1";
     const std::string unknownURL = "nobody-knows://anything";
+    // Only the scheme itself is the return (in any letter case); a scheme that merely begins
+    // with it is another app's and goes to the other handlers.
+    const std::string longerScheme = "com.quorvan.zmrzfoo://x";
+    const std::string otherCase = "COM.Quorvan.ZMRZ:done";
     struct Case {
         const char* name;
         std::string url;
@@ -157,6 +161,11 @@ TEST_F(LaunchTests, URLEntriesRouteByPrefixAndAlwaysAnswerYes)
         { "unknown scheme", unknownURL, true,
             { "qq.handleOpenURL " + unknownURL, "alipay.processResult " + unknownURL,
                 "wechat.handleOpenURL " + unknownURL, "aggpay.openURL " + unknownURL + " none" },
+            0 },
+        { "scheme in another letter case", otherCase, true, { "aggpay.openURL " + otherCase + " none" }, 1 },
+        { "longer scheme", longerScheme, true,
+            { "qq.handleOpenURL " + longerScheme, "alipay.processResult " + longerScheme,
+                "wechat.handleOpenURL " + longerScheme, "aggpay.openURL " + longerScheme + " none" },
             0 },
     };
     for (const auto& testCase : cases) {

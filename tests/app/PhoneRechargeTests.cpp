@@ -9,7 +9,7 @@
 #include "app/Class/Home/ReaCenter/MobileRecharge/MMMobileRechargeCollectionViewCell.h"
 #include "app/Class/Home/ReaCenter/MobileRecharge/MMMobileRechargeViewController.h"
 #include "app/Class/Home/ReaCenter/MobileRecharge/MMMobileRechargeViewModel.h"
-#include "app/Class/Home/ReaCenter/MobileRecharge/MobileNumberEntry.h"
+#include "app/Class/Home/ReaCenter/MobileRecharge/MobileNumberField.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITextField.h"
@@ -31,7 +31,18 @@ protected:
         return page;
     }
 
-    std::shared_ptr<UITextField> field() const { return page->contentView->textField; }
+    std::shared_ptr<MobileNumberField> field() const { return page->contentView->textField; }
+
+    // The page's number is no mobile number: it is not looked up, and submit refuses it.
+    void expectNoNumberToOrder()
+    {
+        settle();
+        EXPECT_TRUE(server.requestsTo(phoneInfoPath).empty());
+        ASSERT_TRUE(driver->tap(*page->submitButton));
+        EXPECT_EQ(visibleToastText(), "请输入正确的手机号");
+        EXPECT_TRUE(server.requestsTo(phoneOrderPath).empty());
+        advance(1.5);
+    }
 
     std::shared_ptr<MMMobileRechargeCollectionViewCell> cell(int item) const
     {
@@ -42,8 +53,9 @@ protected:
     std::shared_ptr<MMMobileRechargeViewController> page;
 };
 
-// Tests the number field: digits only, grouped 3-4-4 as they come, never more than eleven (a paste
-// is cut to what fits), deletions always allowed and regrouped.
+// Tests the number field's typing: the number pad's digits grouped 3-4-4 as they come (other keys
+// type nothing), typing stops at eleven digits, deletions are always allowed and regrouped (also in
+// the middle), and the eleventh digit ends the editing and hands the number to the page.
 TEST_F(PhoneRechargeTests, NumberEntryKeepsDigitsInGroups)
 {
     routeRecharge();
@@ -55,22 +67,86 @@ TEST_F(PhoneRechargeTests, NumberEntryKeepsDigitsInGroups)
     EXPECT_EQ(number->text(), "138 1234 5");
     ASSERT_TRUE(driver->deleteBackward(*number, 2));
     EXPECT_EQ(number->text(), "138 123");
+    number->setSelectedRange({ 1, 0 });
+    ASSERT_TRUE(driver->deleteBackward(*number));
+    EXPECT_EQ(number->text(), "381 23") << "the spaces are counted again from the digits";
 
     number->setText("");
-    // The paste as a whole is refused; the eleven digits that fit go in in its place.
-    driver->pasteText(*number, "138123456789");
+    ASSERT_TRUE(driver->typeText(*number, "1381234567"));
+    EXPECT_TRUE(number->isFirstResponder());
+    EXPECT_EQ(page->vm->mobile.value(), "138 1234 567");
+    ASSERT_TRUE(driver->typeText(*number, "8"));
     EXPECT_EQ(number->text(), "138 1234 5678");
     EXPECT_FALSE(number->isFirstResponder());
+    EXPECT_EQ(page->vm->mobile.value(), "138 1234 5678");
+    ASSERT_TRUE(driver->typeText(*number, "9"));
+    EXPECT_EQ(number->text(), "138 1234 5678") << "a twelfth digit is refused";
+    ASSERT_TRUE(driver->deleteBackward(*number));
+    EXPECT_EQ(number->text(), "138 1234 567");
+}
 
-    const std::vector<std::pair<std::string, std::string>> contacts {
-        { "+86 138 1234 5678", "13812345678" },
-        { "0086-139-1234-5678", "13912345678" },
-        { "010 8888 6666", "01088886666" },
-        { "138 1234 5678", "13812345678" },
-    };
-    for (const auto& [written, digits] : contacts)
-        EXPECT_EQ(MobileNumberEntry::nationalDigits(written), digits) << written;
-    EXPECT_EQ(MobileNumberEntry::acceptedDigits("138 1234 567", NSRange { 12, 0 }, "89"), "8");
+// Tests pastes as the entry rule takes them: the text before the paste counts, not the paste, so a
+// paste into a field of at most ten digits goes in whole (twelve digits give 14 characters, which
+// end the editing but make no number to order), and one into a full field is refused.
+TEST_F(PhoneRechargeTests, PasteIsTakenWholeWhileTheFieldHasRoom)
+{
+    routeRecharge();
+    openPhonePage();
+    auto number = field();
+    ASSERT_TRUE(driver->pasteText(*number, "138123456789"));
+    EXPECT_EQ(number->text(), "138 1234 56789");
+    EXPECT_FALSE(number->isFirstResponder());
+    EXPECT_EQ(page->vm->mobile.value(), "138 1234 56789");
+    expectNoNumberToOrder();
+
+    number->setText("138 1234 567");
+    ASSERT_TRUE(driver->pasteText(*number, "8-9"));
+    EXPECT_EQ(number->text(), "138 1234 5678-9") << "nothing but the spaces is filtered from a paste";
+    number->setText("138 1234 5678");
+    EXPECT_FALSE(driver->pasteText(*number, "9"));
+    EXPECT_EQ(number->text(), "138 1234 5678");
+}
+
+// Tests an input method in the number field: what it composes shows as composing text and is no
+// edit yet (not regrouped, not the page's number, no completion); its commit goes in with its
+// digits only, so committed letters or characters take the composition out again.
+TEST_F(PhoneRechargeTests, InputMethodCommitsOnlyDigits)
+{
+    routeRecharge();
+    openPhonePage();
+    auto number = field();
+    ASSERT_TRUE(driver->typeText(*number, "1381234"));
+    for (const char* composed : { "z", "zh", "zho", "zhon", "zhong" })
+        ASSERT_TRUE(driver->compose(*number, composed));
+    EXPECT_EQ(number->text(), "138 1234zhong");
+    EXPECT_EQ(number->markedText(), "zhong");
+    EXPECT_EQ(page->vm->mobile.value(), "138 1234");
+    ASSERT_TRUE(driver->deleteBackward(*number));
+    EXPECT_EQ(number->markedText(), "zhon");
+    ASSERT_TRUE(driver->commitComposition(*number, "中"));
+    EXPECT_EQ(number->text(), "138 1234");
+    EXPECT_FALSE(number->markedTextRange());
+    EXPECT_EQ(page->vm->mobile.value(), "138 1234");
+
+    // Ending the editing commits what is composed, as the number pad types it.
+    ASSERT_TRUE(driver->compose(*number, "a9"));
+    EXPECT_TRUE(number->resignFirstResponder());
+    EXPECT_EQ(number->text(), "138 1234 9");
+    EXPECT_FALSE(number->markedTextRange());
+    ASSERT_TRUE(driver->deleteBackward(*number));
+
+    // A full-width digit is no digit of the number pad; the method's ASCII digits are.
+    ASSERT_TRUE(driver->compose(*number, "wu"));
+    ASSERT_TRUE(driver->commitComposition(*number, "\xEF\xBC\x95"));
+    EXPECT_EQ(number->text(), "138 1234");
+    ASSERT_TRUE(driver->compose(*number, "5678"));
+    EXPECT_EQ(number->text(), "138 12345678");
+    EXPECT_TRUE(number->isFirstResponder()) << "composing text completes nothing";
+    ASSERT_TRUE(driver->commitComposition(*number, "5678"));
+    EXPECT_EQ(number->text(), "138 1234 5678");
+    EXPECT_FALSE(number->isFirstResponder());
+    EXPECT_EQ(page->vm->mobile.value(), "138 1234 5678");
+    EXPECT_TRUE(waitForRequests(phoneInfoPath, 1));
 }
 
 // Tests that a complete number ends the editing and is looked up with its digits and the chosen
@@ -148,18 +224,28 @@ TEST_F(PhoneRechargeTests, HistoryDropDown)
     EXPECT_FALSE(MMMobiileReaWindow::show(JSON::null(), {}, 0));
 }
 
-// Tests the contacts: a granted picker's phone number is typed into the field (country prefix
-// dropped); a refusal or another kind of value changes nothing.
+// Tests the contacts: a granted picker's phone number goes through the field's typing path as it
+// is written, so the grouping counts its "+" and its spaces go ("+86 138 1234 5678" shows as 16
+// characters, is not looked up and is refused on submit); a refusal or another kind of value
+// changes nothing.
 TEST_F(PhoneRechargeTests, ContactNumberFillsTheField)
 {
     routeRecharge();
     openPhonePage();
     auto picker = std::make_shared<RecordingContactsPicker>(std::make_shared<SDKCallLog>());
     ContactsPicker::setShared(picker);
-    picker->picked = ContactProperty { ContactProperty::Kind::phoneNumber, "+86 138 1234 5678" };
+    picker->picked = ContactProperty { ContactProperty::Kind::phoneNumber, "138 1234 5678" };
     ASSERT_TRUE(driver->tap(*page->contentView->addressBookButton));
     ASSERT_TRUE(waitUntil([&] { return field()->text() == "138 1234 5678"; }));
     EXPECT_TRUE(waitForRequests(phoneInfoPath, 1));
+
+    server.clearRequests();
+    picker->picked = ContactProperty { ContactProperty::Kind::phoneNumber, "+86 138 1234 5678" };
+    ASSERT_TRUE(driver->tap(*page->contentView->addressBookButton));
+    ASSERT_TRUE(waitUntil([&] { return field()->text() == "+86 1381 2345678"; })) << field()->text();
+    EXPECT_EQ(page->vm->mobile.value(), "+86 1381 2345678");
+    EXPECT_FALSE(field()->isFirstResponder());
+    expectNoNumberToOrder();
 
     page->contentView->enterNumber("");
     picker->grantsAccess = false;

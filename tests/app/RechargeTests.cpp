@@ -83,6 +83,33 @@ TEST_F(RechargeTests, PresetsAndTypedAmounts)
     EXPECT_EQ(lastOrder()->formValue("payType"), "14");
 }
 
+// Tests an input method in the amount field: what it composes is no amount yet (the preset stays
+// chosen, the amount unchanged); its commit is judged by the money filter (a character is taken
+// out again, a point into the empty field gives "0."), and only then is it the typed amount.
+TEST_F(RechargeTests, InputMethodCommitIsTheEdit)
+{
+    openRecharge();
+    tap(screen->b50);
+    auto field = screen->textField.lock();
+    ASSERT_TRUE(driver->compose(*field, "wu"));
+    EXPECT_EQ(field->text(), "50wu");
+    EXPECT_TRUE(chosen(screen->b50));
+    EXPECT_EQ(screen->moneyNumber.value(), "50");
+    ASSERT_TRUE(driver->commitComposition(*field, "五"));
+    EXPECT_EQ(field->text(), "50");
+    EXPECT_EQ(screen->moneyNumber.value(), "50");
+    ASSERT_TRUE(driver->compose(*field, "5"));
+    ASSERT_TRUE(driver->commitComposition(*field, "5"));
+    EXPECT_EQ(screen->moneyNumber.value(), "505");
+    EXPECT_FALSE(chosen(screen->b50));
+
+    field->setText("");
+    ASSERT_TRUE(driver->compose(*field, "dian"));
+    ASSERT_TRUE(driver->commitComposition(*field, "."));
+    EXPECT_EQ(field->text(), "0.");
+    EXPECT_EQ(screen->moneyNumber.value(), "0.");
+}
+
 // Tests the amount checks: what is refused shows its message and sends nothing; what passes goes
 // in cents, exactly.
 TEST_F(RechargeTests, AmountChecks)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/Class/Alert/ReleaseEdit/MMReleaseEditBackView.h"
 #include "app/Class/Alert/ReleaseEdit/MMReleaseEditView.h"
 #include "platform/ui/UIButton.h"
@@ -118,11 +120,23 @@ TEST_F(ReleaseEditWindowTests, RatesFollowTheValues)
     type(panel, "<3");
     EXPECT_EQ(rates(panel), std::make_pair(std::string("1元=3.33万"), std::string("1万=0.30元")));
     EXPECT_EQ(MMReleaseEditView::ratioTexts("abc", "5", "万"), std::make_pair(std::string("--"), std::string("--")));
+    // Exact quotients rounded once, half away from zero, as money is: 1 ÷ 8 is 0.13 (a binary
+    // float's printing gives 0.12), 1.005 ÷ 1 is 1.01 (1.00 through a double).
+    const std::vector<std::tuple<const char*, const char*, const char*, const char*>> exact {
+        { "1", "8", "1元=0.13万", "1万=8.00元" },
+        { "1.005", "1", "1元=1.01万", "1万=1.00元" },
+        { "8", "1", "1元=8.00万", "1万=0.13元" },
+        { "2", "3", "1元=0.67万", "1万=1.50元" },
+        { "9999999999", "0.00001", "1元=999999999900000.00万", "1万=0.00元" },
+    };
+    for (const auto& [quantity, price, perYuan, perUnit] : exact)
+        EXPECT_EQ(MMReleaseEditView::ratioTexts(quantity, price, "万"), std::make_pair(std::string(perYuan), std::string(perUnit)))
+            << quantity << " / " << price;
     EXPECT_EQ(MMReleaseEditView::ratioTexts("0", "5", "万"), std::make_pair(std::string("--"), std::string("--")));
 }
 
-// Tests the keypad's rules per field: pieces take no "." and four characters, the price one "."
-// and seven, the quantity one "." and ten; delete takes the last character and does nothing on an
+// Tests the keypad's rules per field: pieces take no "." and four characters, the price one ".",
+// two decimals and seven, the quantity one "." and ten; delete takes the last character and does nothing on an
 // empty value. Typing on a keyboard follows the same rules.
 TEST_F(ReleaseEditWindowTests, KeypadKeepsEachFieldsRules)
 {
@@ -134,7 +148,9 @@ TEST_F(ReleaseEditWindowTests, KeypadKeepsEachFieldsRules)
 
     panel.focus(panel.priceTextField.lock());
     type(panel, "12.3.4567");
-    EXPECT_EQ(panel.price.value(), "12.3456");
+    EXPECT_EQ(panel.price.value(), "12.34") << "no third decimal (12.345)";
+    type(panel, "<<<<<12345678");
+    EXPECT_EQ(panel.price.value(), "1234567");
     panel.focus(panel.speiTextField.lock());
     type(panel, "1234567.8.901");
     EXPECT_EQ(panel.spei.value(), "1234567.89");
@@ -150,6 +166,43 @@ TEST_F(ReleaseEditWindowTests, KeypadKeepsEachFieldsRules)
     type(panel, "<");
     EXPECT_EQ(panel.spei.value(), "1234567.8");
     EXPECT_EQ(panel.count.value(), "9999");
+}
+
+// Tests that delete takes a whole character of a value the page handed in (never half of a
+// Chinese character) and that the most characters count characters, not bytes.
+TEST_F(ReleaseEditWindowTests, DeleteTakesWholeCharacters)
+{
+    auto& panel = open("", "5万金", "价9", "1");
+    type(panel, "<");
+    EXPECT_EQ(panel.spei.value(), "5万");
+    type(panel, "12345678");
+    EXPECT_EQ(panel.spei.value(), "5万12345678") << "ten characters, though more bytes";
+    type(panel, "9");
+    EXPECT_EQ(panel.spei.value(), "5万12345678");
+    panel.focus(panel.priceTextField.lock());
+    type(panel, "<<");
+    EXPECT_EQ(panel.price.value(), "");
+    EXPECT_EQ(panel.priceTextField.lock()->text(), "");
+}
+
+// Tests an input method in the keypad's fields: what it composes changes no value, and its commit
+// goes through the keypad's rules (letters and characters dropped, digits typed as keys).
+TEST_F(ReleaseEditWindowTests, InputMethodCommitsThroughTheKeypadRules)
+{
+    auto& panel = open("1", "10", "5", "2");
+    auto price = panel.priceTextField.lock();
+    ASSERT_TRUE(driver->compose(*price, "zhong"));
+    EXPECT_EQ(panel.price.value(), "5");
+    EXPECT_EQ(rates(panel), std::make_pair(std::string("1元=2.00万"), std::string("1万=0.50元")));
+    ASSERT_TRUE(driver->commitComposition(*price, "中"));
+    EXPECT_EQ(panel.price.value(), "5");
+    EXPECT_EQ(price->text(), "5");
+    EXPECT_FALSE(price->markedTextRange());
+    ASSERT_TRUE(driver->compose(*price, "wu"));
+    ASSERT_TRUE(driver->commitComposition(*price, "0.5"));
+    EXPECT_EQ(panel.price.value(), "50.5");
+    EXPECT_EQ(price->text(), "50.5");
+    EXPECT_FALSE(price->markedTextRange());
 }
 
 // Tests done: it walks quantity → price → pieces and waits on an empty value; on the pieces it
@@ -179,6 +232,31 @@ TEST_F(ReleaseEditWindowTests, DoneWalksTheFieldsAndChecksThePieces)
     tapDone();
     EXPECT_TRUE(window->isHidden());
     EXPECT_EQ(log, (std::vector<std::string> { "hidden", "万|100|5|9.5" }));
+}
+
+// Tests that a lone "." is no quantity and no price: done waits on it as on an empty value, on its
+// own field and on the pieces.
+TEST_F(ReleaseEditWindowTests, DoneTakesNoLonePointAsAValue)
+{
+    auto& panel = open("3", "", "", "1");
+    type(panel, ".");
+    tapDone();
+    EXPECT_TRUE(panel.speiTextField.lock()->isFirstResponder());
+    type(panel, "<2");
+    tapDone();
+    type(panel, ".");
+    EXPECT_EQ(panel.price.value(), ".");
+    tapDone();
+    EXPECT_TRUE(panel.priceTextField.lock()->isFirstResponder());
+    panel.focus(panel.countTextField.lock());
+    tapDone();
+    EXPECT_FALSE(window->isHidden());
+    EXPECT_TRUE(log.empty());
+    panel.focus(panel.priceTextField.lock());
+    type(panel, "5");
+    panel.focus(panel.countTextField.lock());
+    tapDone();
+    EXPECT_EQ(log, (std::vector<std::string> { "hidden", "万|3|2|.5" }));
 }
 
 // Tests the ways out without a result: the hide key, and a touch above the sheet (one on the

@@ -87,6 +87,11 @@ TEST(URLHelpersTests, ValidateRechargeAmount)
         { "\xE0\xA5\xA7\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6\xE0\xA5\xA6", notANumber },
         { "\v123456789012345678901234567890", notANumber },
         { " -123456789012345678901234567890 ", tooSmall },
+        // The whole text is the number: a line break, vertical tab or NEL after it is no end.
+        { "1\v", notANumber },
+        { "1\xC2\x85", notANumber },
+        { "123456789012345678901234567890\v", notANumber },
+        { "1\n2", notANumber },
     };
     for (const auto& [amount, expected] : cases)
         EXPECT_EQ(validateRechargeAmount(amount), expected) << '"' << amount << '"';

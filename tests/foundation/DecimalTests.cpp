@@ -159,3 +159,86 @@ TEST(DecimalTests, ComparesByValue)
 }
 
 } // namespace
+
+namespace {
+
+// Tests that exponent forms read as the exact value of their text, as servers write numbers, and
+// that what is no number, or too large to hold, still reads as none.
+TEST(DecimalTests, ReadsExponentFormsExactly)
+{
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        { "1e+05", "100000" },
+        { "1E5", "100000" },
+        { "1.0000000000000001e5", "100000.00000000001" },
+        { "2.5e-3", "0.0025" },
+        { "-7e2", "-700" },
+        { "+12.345e1", "123.45" },
+        { "0.05e-16", "0.000000000000000005" },
+        { "5e-19", "0.000000000000000001" },
+        { "4e-19", "0" },
+        { "1e-999999999999999999999", "0" },
+        { "0e999999999999", "0" },
+        { "1e20", "100000000000000000000" },
+        { "10000000000000000000000e-3", "10000000000000000000" },
+        { " 12.5 ", "12.5" },
+        { "1e21", std::nullopt },
+        { "1e999999999999", std::nullopt },
+        { "1e", std::nullopt },
+        { "e5", std::nullopt },
+        { ".e5", std::nullopt },
+        { "1e5.5", std::nullopt },
+        { "1e+-5", std::nullopt },
+        { "1 e5", std::nullopt },
+        { "1ee5", std::nullopt },
+        { "0x1p3", std::nullopt },
+    };
+    for (const auto& [text, value] : cases) {
+        const std::optional<Decimal> parsed = Decimal::parseScientific(text);
+        ASSERT_EQ(parsed.has_value(), value.has_value()) << text;
+        if (parsed) {
+            EXPECT_EQ(parsed->description(), *value) << text;
+        }
+    }
+    const std::string manyDigits = "1" + std::string(2000, '0') + "e-1999";
+    EXPECT_EQ(Decimal::parseScientific(manyDigits)->description(), "10");
+}
+
+// Tests that division rounds the exact quotient half away from zero, on values a binary float
+// divides wrongly, and refuses a zero divisor and a quotient too large to hold.
+TEST(DecimalTests, DividesWithMoneyRounding)
+{
+    struct Case {
+        const char* dividend;
+        const char* divisor;
+        int places;
+        const char* quotient;
+    };
+    const Case cases[] = {
+        { "1", "8", 2, "0.13" },
+        { "1.005", "1", 2, "1.01" },
+        { "-1", "8", 2, "-0.13" },
+        { "1", "-8", 2, "-0.13" },
+        { "10", "5", 2, "2" },
+        { "2", "3", 2, "0.67" },
+        { "1", "3", 18, "0.333333333333333333" },
+        { "2", "3", 18, "0.666666666666666667" },
+        { "0.0000001", "3", 2, "0" },
+        { "99999999999999999999", "0.000000000000000001", 0, "" },
+        { "100000000000000000000", "1", 2, "100000000000000000000" },
+        { "100000000000000000000", "99999999999999999999.999999999999999999", 18, "1.000000000000000000" },
+        { "0.000000000000000001", "99999999999999999999.999999999999999999", 18, "0" },
+        { "12.5", "0.1", 0, "125" },
+    };
+    for (const Case& testCase : cases) {
+        const auto quotient = decimal(testCase.dividend).dividedBy(decimal(testCase.divisor), testCase.places);
+        if (std::string(testCase.quotient).empty()) {
+            EXPECT_FALSE(quotient) << testCase.dividend << " / " << testCase.divisor;
+            continue;
+        }
+        ASSERT_TRUE(quotient) << testCase.dividend << " / " << testCase.divisor;
+        EXPECT_EQ(*quotient, decimal(testCase.quotient)) << testCase.dividend << " / " << testCase.divisor;
+    }
+    EXPECT_FALSE(decimal("1").dividedBy(Decimal(), 2));
+}
+
+} // namespace

@@ -48,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, JSONReadingTest,
         ReadingCase { "fraction", parsed("12.5"), 12, 12.5, "12.5", true },
         ReadingCase { "negativeFraction", parsed("-0.5"), 0, -0.5, "-0.5", true },
         ReadingCase { "wholeFloat", parsed("100.0"), 100, 100, "100", true },
+        ReadingCase { "largeFloat", parsed("100000.00"), 100000, 100000, "100000", true },
+        ReadingCase { "exponentNumber", parsed("1.5E+7"), 15000000, 15000000, "15000000", true },
+        ReadingCase { "smallExponentNumber", parsed("2.5e-7"), 0, 2.5e-7, "0.00000025", true },
+        ReadingCase { "hugeFloat", parsed("1e21"), INT64_MAX, 1e21, "1000000000000000000000", true },
         ReadingCase { "numericText", JSON("123"), 123, 123, "123", true },
         ReadingCase { "negativeNumericText", JSON("-6"), -6, -6, "-6", true },
         ReadingCase { "priceText", JSON(" 3.50 "), 3, 3.5, " 3.50 ", true },
@@ -165,6 +169,13 @@ TEST(JSONTest, ParsesFragmentsAndRefusesGarbage)
     for (std::string_view garbage : { "", "   ", "<html>502 Bad Gateway</html>", "{\"a\":", "[1,2", "{'a':1}",
                                       "nul", "1 2", "\"unterminated", "{\"a\":1}}", "\xff\xfe" }) {
         EXPECT_FALSE(JSON::parse(garbage).has_value()) << garbage;
+    }
+    // The whole body is read: a NUL byte is no end of the text but a fault in it, wherever it is.
+    using namespace std::string_view_literals;
+    for (std::string_view withNul : { R"({"status":0})"
+                                      "\0garbage"sv,
+             "{\"status\":0}\0"sv, "\0{}"sv, "[1,\0 2]"sv, "\"a\0b\""sv, "12\0"sv }) {
+        EXPECT_FALSE(JSON::parse(withNul).has_value()) << withNul.size();
     }
 }
 

@@ -94,3 +94,70 @@ TEST(HTMLAttributedStringTests, RefusesBrokenText)
     EXPECT_FALSE(attributedStringFromHTML("ok \xC3\x28 broken", base));
     EXPECT_TRUE(attributedStringFromHTML("中文 ok", base));
 }
+
+// Tests numeric character references as the HTML standard reads them: 128 to 159 are the
+// windows-1252 characters there (five numbers have none and stay), what is no character is U+FFFD,
+// and more than eight digits make no reference.
+TEST(HTMLAttributedStringTests, NumericReferencesAsTheStandardReadsThem)
+{
+    struct Case {
+        const char* html;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "&#128;&#x80;&#X80;", "€€€" },
+        { "&#130;&#131;&#132;&#133;&#134;&#135;&#136;&#137;&#138;&#139;&#140;&#142;",
+            "‚ƒ„…†‡ˆ‰Š‹ŒŽ" },
+        { "&#145;&#146;&#147;&#148;&#149;&#150;&#151;&#152;&#153;&#154;&#155;&#156;&#158;&#159;",
+            "‘’“”•–—˜™š›œžŸ" },
+        { "&#129;&#141;&#143;&#144;&#157;", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D" },
+        { "&#127;&#160;", "\x7F\xC2\xA0" },
+        { "&#0;&#xD800;&#x110000;&#12345678;", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" },
+        { "&#123456789;", "&#123456789;" },
+        { "&#12&#x4E2D;", "&#12中" },
+    };
+    for (const Case& c : cases) {
+        const auto read = attributedStringFromHTML(c.html, base);
+        ASSERT_TRUE(read) << c.html;
+        EXPECT_EQ(read->string(), c.text) << c.html;
+    }
+}
+
+// Tests the shapes of markup that a reader can be slow on, for what they read as: skipped elements
+// closed in any letter case (and many of them), deep nesting, end tags of elements not open, and
+// runs of unfinished references. (Their cost is measured in bench/html_reader.)
+TEST(HTMLAttributedStringTests, ManyElementsReadAsFew)
+{
+    std::string styles;
+    for (int i = 0; i < 2000; ++i)
+        styles += i % 2 ? "<style></style>" : "<STYLE>p{}</Style >";
+    const auto skipped = attributedStringFromHTML(styles + "shown<script>a</SCRIPTx>b</script>c", base);
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped->string(), "shownbc");
+
+    std::string nested;
+    for (int i = 0; i < 5000; ++i)
+        nested += "<b>";
+    nested += "<font color=red>deep</font>";
+    for (int i = 0; i < 5000; ++i)
+        nested += "</i>";
+    nested += "still</b>";
+    const auto deep = attributedStringFromHTML(nested, base);
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->string(), "deepstill");
+    EXPECT_EQ(attributesOf(*deep, "deep").foregroundColor, UIColor::fromRGB255(255, 0, 0));
+    EXPECT_EQ(attributesOf(*deep, "still").font, UIFont::boldSystemFont(14));
+    EXPECT_EQ(deep->runs().size(), 2u);
+
+    std::string alternating;
+    for (int i = 0; i < 3000; ++i)
+        alternating += "<b>a</b>b";
+    const auto runs = attributedStringFromHTML(alternating, base);
+    ASSERT_TRUE(runs);
+    EXPECT_EQ(runs->runs().size(), 6000u);
+
+    std::string unfinished;
+    for (int i = 0; i < 3000; ++i)
+        unfinished += "&#1";
+    EXPECT_EQ(attributedStringFromHTML(unfinished, base)->string(), unfinished);
+}

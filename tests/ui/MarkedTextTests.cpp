@@ -91,6 +91,49 @@ TEST_F(MarkedTextTests, RefusedCommitAndEndingEditingWhileComposing)
     EXPECT_EQ(texts.values().back(), "123");
 }
 
+// A field whose keyboard is a number pad: it types digits only.
+class DigitPadField : public UITextField {
+public:
+    using UITextField::UITextField;
+
+protected:
+    std::string typedText(const std::string& text) const override
+    {
+        std::string digits;
+        for (char c : text)
+            if (c >= '0' && c <= '9')
+                digits.push_back(c);
+        return digits;
+    }
+};
+
+// Tests that a view's keyboard decides what keys and commits type, the commit made when editing
+// ends included (a commit without anything typed takes the composition out), while a paste and a
+// replaced range go in as they are.
+TEST_F(MarkedTextTests, KeyboardTypesWhatItsKeysHave)
+{
+    auto field = UIView::make<DigitPadField>(CGRect { 20, 100, 200, 40 });
+    field->setDelegate(delegate);
+    window->addSubview(field);
+    driver.layout();
+    driver.typeText(*field, "1a2");
+    EXPECT_EQ(field->text(), "12");
+    EXPECT_EQ(delegate->changes, (std::vector<ChangeQuestion>{{{0, 0}, "1"}, {{1, 0}, "2"}})) << "a key it lacks is no edit";
+    driver.compose(*field, "zhong");
+    driver.commitComposition(*field, "中");
+    EXPECT_EQ(field->text(), "12");
+    EXPECT_FALSE(field->markedTextRange());
+    driver.compose(*field, "x3");
+    EXPECT_TRUE(field->resignFirstResponder());
+    EXPECT_EQ(field->text(), "123");
+    EXPECT_EQ(delegate->changes.back(), (ChangeQuestion{{2, 2}, "3"}));
+
+    driver.pasteText(*field, "+4");
+    EXPECT_EQ(field->text(), "123+4");
+    field->replaceRange({{0}, {0}}, "a");
+    EXPECT_EQ(field->text(), "a123+4");
+}
+
 // Tests the position and range operations: ranges are ordered, and a range outside the text or
 // through the middle of an emoji cannot be made.
 TEST_F(MarkedTextTests, TextRangesFailOutsideCharacterBoundaries)

@@ -2,6 +2,7 @@
 
 #include "app/Class/Root/KSMMApp.h"
 #include "app/Class/Root/MMTabBarViewController.h"
+#include "app/Class/Root/URLHelpers.h"
 #include "app/Expand/MMColors.h"
 #include "platform/foundation/Settings.h"
 #include "platform/sdk/AggregatedPaymentSDK.h"
@@ -70,8 +71,9 @@ void AppDelegate::willEnterForeground()
 void AppDelegate::handleIncomingURL(const std::string& url)
 {
     auto& app = KSMMApp::shared();
-    const std::string& creditCertPrefix = Settings::shared().creditCertReturnPrefix();
-    if (!creditCertPrefix.empty() && url.starts_with(creditCertPrefix)) {
+    // The return of the credit certification is its scheme, whatever follows; a longer scheme
+    // that merely begins the same way is another app's.
+    if (hasURLScheme(url, Settings::shared().creditCertReturnPrefix())) {
         if (app.AlipayZMCallBack)
             app.AlipayZMCallBack();
         return;

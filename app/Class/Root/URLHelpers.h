@@ -22,6 +22,11 @@ std::string md5Data(std::string_view data);
 // `data` as lower-case hexadecimal, two digits per byte.
 std::string hexString(std::string_view data);
 
+// Whether `url` parses (as an address handed over from outside, see URL::fromEngineString) with
+// exactly the scheme `scheme`, letter case ignored as in every scheme: "com.a.b://x" has the
+// scheme "com.a.b", "com.a.bc://x" has not.
+bool hasURLScheme(std::string_view url, std::string_view scheme);
+
 // `url` with the items appended as its query (after "?", or "&" when it has one already), every
 // name and value percent-encoded, so that no value can change what the URL means.
 std::string appendingQuery(std::string_view url, const FormParameters& items);

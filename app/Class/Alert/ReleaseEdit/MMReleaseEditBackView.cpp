@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Expand/HUDHelpers.h"
+#include "platform/foundation/Text.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -19,6 +20,9 @@ bool isCountWithin(const std::string& text, int most)
     return std::atoi(text.c_str()) <= most;
 }
 
+// A quantity or price of the keypad's lone "." is no value yet, as an empty one is.
+bool isEntered(const std::string& value) { return !value.empty() && value != "."; }
+
 } // namespace
 
 MMReleaseEditBackView::MMReleaseEditBackView(const CGRect& frame)
@@ -29,9 +33,9 @@ MMReleaseEditBackView::MMReleaseEditBackView(const CGRect& frame)
 std::vector<MMReleaseEditBackView::Field> MMReleaseEditBackView::fields() const
 {
     return {
-        { &count, countTextField.lock(), countLine.lock(), countPrompt, 4, false },
-        { &price, priceTextField.lock(), priceLinue.lock(), pricePrompt, 7, true },
-        { &spei, speiTextField.lock(), speiLine.lock(), quantityPrompt(), 10, true },
+        { &count, countTextField.lock(), countLine.lock(), countPrompt, 4, false, std::nullopt },
+        { &price, priceTextField.lock(), priceLinue.lock(), pricePrompt, 7, true, 2 },
+        { &spei, speiTextField.lock(), speiLine.lock(), quantityPrompt(), 10, true, std::nullopt },
     };
 }
 
@@ -73,7 +77,12 @@ void MMReleaseEditBackView::insertText(const std::string& text)
     const std::string value = field->value->value();
     if (text == "." && (!field->takesPoint || value.find('.') != std::string::npos))
         return;
-    if (value.size() >= field->mostCharacters)
+    if (Text::utf16Length(value) >= field->mostCharacters)
+        return;
+    // A price is money: no digit past the cents.
+    const std::size_t point = value.find('.');
+    if (text != "." && field->mostDecimals && point != std::string::npos
+        && value.size() - point - 1 >= *field->mostDecimals)
         return;
     field->value->accept(value + text);
 }
@@ -83,8 +92,9 @@ void MMReleaseEditBackView::deleteButtonClick()
     // With no field focused the quantity loses its last character.
     const auto field = focusedField().value_or(fields().back());
     const std::string value = field.value->value();
+    // A whole character: the page may have handed in more than digits.
     if (!value.empty())
-        field.value->accept(value.substr(0, value.size() - 1));
+        field.value->accept(Text::droppingLastCharacter(value));
 }
 
 void MMReleaseEditBackView::focus(const std::shared_ptr<UITextField>& field)
@@ -98,16 +108,16 @@ void MMReleaseEditBackView::doneButtonClick()
     auto quantity = speiTextField.lock();
     auto priceField = priceTextField.lock();
     if (quantity && quantity->isFirstResponder()) {
-        if (!spei.value().empty())
+        if (isEntered(spei.value()))
             focus(priceField);
         return;
     }
     if (priceField && priceField->isFirstResponder()) {
-        if (!price.value().empty())
+        if (isEntered(price.value()))
             focus(countTextField.lock());
         return;
     }
-    if (spei.value().empty() || count.value().empty() || price.value().empty())
+    if (!isEntered(spei.value()) || count.value().empty() || !isEntered(price.value()))
         return;
     if (!isCountWithin(count.value(), kReleaseEditMaxCount)) {
         if (auto window = UIApplication::shared().keyWindow())

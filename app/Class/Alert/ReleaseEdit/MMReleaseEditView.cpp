@@ -13,25 +13,24 @@
 #include "platform/ui/UITextField.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 namespace {
 
 // A value as typed, when it is a decimal number other than zero.
-std::optional<double> nonZeroNumber(const std::string& text)
+std::optional<Decimal> nonZeroNumber(const std::string& text)
 {
     const auto exact = Decimal::parse(text);
     if (!exact || exact->isZero())
         return std::nullopt;
-    return std::strtod(exact->description().c_str(), nullptr);
+    return exact;
 }
 
-std::string twoDecimals(double value)
+// The quotient with two decimals, rounded once from the exact value as money is (1 ÷ 8 is 0.13).
+std::string twoDecimals(const Decimal& dividend, const Decimal& divisor)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    const auto quotient = dividend.dividedBy(divisor, 2);
+    return quotient ? quotient->formatted(2) : "--";
 }
 
 } // namespace
@@ -66,7 +65,7 @@ std::pair<std::string, std::string> MMReleaseEditView::ratioTexts(const std::str
     const auto money = nonZeroNumber(price);
     if (!quantity || !money)
         return { "--", "--" };
-    return { "1元=" + twoDecimals(*quantity / *money) + unit, "1" + unit + "=" + twoDecimals(*money / *quantity) + "元" };
+    return { "1元=" + twoDecimals(*quantity, *money) + unit, "1" + unit + "=" + twoDecimals(*money, *quantity) + "元" };
 }
 
 MMReleaseEditView::MMReleaseEditView(const CGRect& frame)

@@ -27,8 +27,8 @@ public:
         const std::string& count, const std::string& spei, const std::string& price, const std::string& focus);
 
     // The two rate texts for a quantity and a price as typed: "1元=<quantity ÷ price>" + unit and
-    // "1" + unit + "=<price ÷ quantity>元", two decimals each; "--" for both when either is not a
-    // number or is zero.
+    // "1" + unit + "=<price ÷ quantity>元", exact quotients rounded half away from zero to two
+    // decimals; "--" for both when either is not a number or is zero.
     static std::pair<std::string, std::string> ratioTexts(const std::string& spei, const std::string& price,
         const std::string& unit);
 

@@ -90,9 +90,13 @@ void KSMMRechargeViewController::bindAmountField()
         return;
     const std::weak_ptr<KSMMRechargeViewController> weakSelf
         = std::static_pointer_cast<KSMMRechargeViewController>(sharedController());
-    bag_.insert(field->rxText().subscribe([weakSelf](const std::string& text) {
-        if (auto self = weakSelf.lock())
-            self->amountFieldDidChange(text);
+    const std::weak_ptr<UITextField> weakField = field;
+    bag_.insert(field->rxText().subscribe([weakSelf, weakField](const std::string&) {
+        // What an input method is still composing is no amount yet: its commit is the edit.
+        auto self = weakSelf.lock();
+        auto amount = weakField.lock();
+        if (self && amount && !amount->markedTextRange())
+            self->amountFieldDidChange(amount->text());
     }));
 }
 

@@ -3,6 +3,7 @@
 #include "app/Class/Home/ReaCenter/MobileRecharge/MMMobiileReaWindow.h"
 #include "app/Class/Home/ReaCenter/MobileRecharge/MMMobileRechargeCollectionView.h"
 #include "app/Class/Home/ReaCenter/MobileRecharge/MobileNumberEntry.h"
+#include "app/Class/Home/ReaCenter/MobileRecharge/MobileNumberField.h"
 #include "app/Expand/KSMMMoneyInputControl.h"
 #include "app/Expand/MMColors.h"
 #include "app/Expand/MMMetrics.h"
@@ -59,7 +60,7 @@ void MMMobileReaContentView::makeAddressBookButton()
 
 void MMMobileReaContentView::makeTextField()
 {
-    textField = UITextField::create();
+    textField = UIView::make<MobileNumberField>(CGRectZero);
     textField->setFont(UIFont::systemFont(24));
     textField->setTextColor(kTextDarkColor());
     textField->setTintColor(kTextDarkColor());
@@ -123,24 +124,20 @@ void MMMobileReaContentView::makeCollectionView()
     });
 }
 
-bool MMMobileReaContentView::textFieldShouldChangeCharactersInRange(UITextField& field, NSRange range,
+bool MMMobileReaContentView::textFieldShouldChangeCharactersInRange(UITextField& field, NSRange,
     const std::string& replacement)
 {
-    if (replacement.empty())
-        return true;
-    const std::string accepted = MobileNumberEntry::acceptedDigits(field.text(), range, replacement);
-    if (accepted == replacement)
-        return true;
-    // Only digits go in, and no more than the number can hold: the rest of a paste is dropped.
-    if (!accepted.empty())
-        field.replaceRange(UITextRange { { range.location }, { range.end() } }, accepted);
-    return false;
+    // The text before the edit: what an input method is composing is being replaced by its commit.
+    return MobileNumberEntry::allowsEdit(textOutsideMarkedRange(field).value_or(field.text()), replacement);
 }
 
 void MMMobileReaContentView::formatNumber()
 {
+    // Setting the text would end the composition and leave its letters in the field as typed.
+    if (textField->markedTextRange())
+        return;
     const std::string text = KSMMMoneyInputControl::formatMobile(*textField);
-    if (text.size() < MobileNumberEntry::groupedLength)
+    if (MobileNumberEntry::length(text) < MobileNumberEntry::groupedLength)
         return;
     textField->resignFirstResponder();
     if (callback)
@@ -185,7 +182,7 @@ void MMMobileReaContentView::showHistory()
 void MMMobileReaContentView::enterNumber(const std::string& number)
 {
     textField->setText("");
-    textField->insertText(number);
+    textField->enterText(number);
 }
 
 void MMMobileReaContentView::chooseRecord(const JSON& row) { enterNumber(row["phoneNo"].stringValue()); }

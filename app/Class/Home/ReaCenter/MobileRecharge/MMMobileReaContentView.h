@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/Class/Home/ReaCenter/MobileRecharge/MobileNumberField.h"
 #include "platform/foundation/JSON.h"
 #include "platform/rx/BehaviorRelay.h"
 #include "platform/rx/DisposeBag.h"
@@ -13,9 +14,8 @@ class MMMobiileReaWindow;
 class MMMobileRechargeCollectionView;
 class UIButton;
 class UILabel;
-class UITextField;
 
-// The phone page's form: the number field (digits only, at most 11, grouped 3-4-4 as typed), the
+// The phone page's form: the number field (grouped 3-4-4 as typed, typing stops at 11 digits), the
 // contacts button, the region of the number and the denomination grid. While the field is edited
 // the numbers recharged before hang under it; a complete number ends the editing and goes to
 // `callback`. Made in code only; 310 points high.
@@ -29,7 +29,7 @@ public:
     // Called after an edit leaves the field with a complete number (13 characters or more).
     std::function<void()> callback;
     std::shared_ptr<UIView> backView;
-    std::shared_ptr<UITextField> textField;
+    std::shared_ptr<MobileNumberField> textField;
     std::shared_ptr<UILabel> addressLabel;
     std::shared_ptr<UIButton> addressBookButton;
     std::shared_ptr<MMMobileRechargeCollectionView> collectionView;
@@ -43,10 +43,11 @@ public:
     virtual void makeBackView();
     virtual void makeAddressBookButton();
     virtual void makeTextField();
-    // Regroups the field after each edit and ends the editing once the number is complete.
+    // Regroups the field after each edit and ends the editing once the number is complete; nothing
+    // while an input method is composing in it (its composition is no edit yet).
     virtual void formatNumber();
     virtual void showHistory();
-    // Puts a number into the field as if typed (a history row's, a contact's).
+    // Puts a number into the field as if typed (a history row's, a contact's), as it is.
     void enterNumber(const std::string& number);
     void chooseRecord(const JSON& row);
 

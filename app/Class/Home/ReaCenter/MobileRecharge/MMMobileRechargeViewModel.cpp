@@ -5,6 +5,7 @@
 #include "app/Class/Home/ReaCenter/MobileRecharge/MMMobileRechargeCollectionView.h"
 #include "app/Class/Home/ReaCenter/MobileRecharge/MMMobileRechargeViewController.h"
 #include "app/Class/Home/ReaCenter/MobileRecharge/MobileNumberEntry.h"
+#include "app/Class/Home/ReaCenter/MobileRecharge/MobileNumberField.h"
 #include "app/Class/Root/Endpoints.h"
 #include "app/Expand/HUDHelpers.h"
 #include "app/Expand/MMColors.h"
@@ -94,7 +95,8 @@ void MMMobileRechargeViewModel::bindViews()
 
 bool MMMobileRechargeViewModel::needsLookup(const std::string& number, const JSON& row)
 {
-    return number.size() == MobileNumberEntry::groupedLength && number.starts_with("1") && !row.isMissingOrNull();
+    return MobileNumberEntry::length(number) == MobileNumberEntry::groupedLength && number.starts_with("1")
+        && !row.isMissingOrNull();
 }
 
 void MMMobileRechargeViewModel::loadPhoneInfo()
@@ -103,7 +105,7 @@ void MMMobileRechargeViewModel::loadPhoneInfo()
     if (!page)
         return;
     showLoading(*page->view(), kWaitingText);
-    const std::string number = MobileNumberEntry::digitsOf(mobile.value());
+    const std::string number = MobileNumberEntry::withoutSpaces(mobile.value());
     const unsigned generation = ++lookupGeneration_;
     std::weak_ptr<MMMobileRechargeViewModel> self = weak_from_this();
     // A reply shows only while it is the latest lookup and the field still holds its number: one
@@ -115,7 +117,7 @@ void MMMobileRechargeViewModel::loadPhoneInfo()
             return nullptr;
         if (auto shown = model->vc.lock())
             hideLoading(*shown->view());
-        return MobileNumberEntry::digitsOf(model->mobile.value()) == number ? model : nullptr;
+        return MobileNumberEntry::withoutSpaces(model->mobile.value()) == number ? model : nullptr;
     };
     postWithSession(
         apiCardGetPhoneInfo(),
@@ -144,7 +146,7 @@ void MMMobileRechargeViewModel::createPhoneOrder()
     auto page = vc.lock();
     if (!page || orderRoad_.isSubmitting())
         return;
-    if (mobile.value().size() != MobileNumberEntry::groupedLength) {
+    if (MobileNumberEntry::length(mobile.value()) != MobileNumberEntry::groupedLength) {
         showMessage(*page->view(), "请输入正确的手机号");
         return;
     }
@@ -153,7 +155,7 @@ void MMMobileRechargeViewModel::createPhoneOrder()
         return;
     }
     orderRoad_.submit(page, apiCardCreateQQOrPhoneOrder(),
-        { { "phoneNo", MobileNumberEntry::digitsOf(mobile.value()) }, { "type", "1" },
+        { { "phoneNo", MobileNumberEntry::withoutSpaces(mobile.value()) }, { "type", "1" },
             { "money", selectPrice.value()["price"].stringValue() } },
         [](const JSON& reply) { return reply["orderNo"].stringValue(); }, kPhoneOrderType);
 }
@@ -187,7 +189,7 @@ void MMMobileRechargeViewModel::contactPickerDidSelectContactProperty(const std:
     if (!property || property->kind != ContactProperty::Kind::phoneNumber)
         return;
     if (auto form = formOf(vc))
-        form->enterNumber(MobileNumberEntry::nationalDigits(property->value));
+        form->enterNumber(property->value);
 }
 
 void MMMobileRechargeViewModel::syncMobileFromField()

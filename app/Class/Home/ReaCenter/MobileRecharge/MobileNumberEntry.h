@@ -4,24 +4,25 @@
 #include <string>
 #include <string_view>
 
-#include "platform/foundation/NSRange.h"
-
-// The rules of the phone number field: a mobile number is at most 11 digits, shown in 3-4-4 groups
-// ("138 1234 5678", 13 characters); the field holds nothing but those digits and the group spaces.
+// The rules of the phone number field: a mobile number of 11 digits shown in 3-4-4 groups
+// ("138 1234 5678", 13 characters). Lengths count characters as the field does (UTF-16 units).
 namespace MobileNumberEntry {
 
-inline constexpr std::size_t maximumDigits = 11;
 inline constexpr std::size_t groupedLength = 13;
 
-// The digits of a text, in order.
-std::string digitsOf(std::string_view text);
+// The text without its group spaces, as requests send the number.
+std::string withoutSpaces(std::string_view text);
 
-// The digits of an edit that fit: of `replacement`, the digits only, as many as the field can still
-// take once `range` (UTF-16, over the field's ASCII text) is replaced. A deletion gives "".
-std::string acceptedDigits(std::string_view fieldText, NSRange range, std::string_view replacement);
+// The length of a text in the field's characters.
+std::size_t length(std::string_view text);
 
-// A phone number as a contact holds it ("+86 138 1234 5678", "0086-138...") as the digits of a
-// national mobile number: the country prefix 86 (or 0086) goes when more than 11 digits remain.
-std::string nationalDigits(std::string_view contactNumber);
+// The entry rule, asked before every edit: with fewer than 10 characters besides spaces in the
+// field's text anything goes in; from 10 on a deletion always does, and an insertion only at exactly
+// 10. The text before the edit counts, never the replacement's length, so a paste into a field of
+// at most 10 digits goes in whole.
+bool allowsEdit(std::string_view fieldText, std::string_view replacement);
+
+// What the field's number pad types of a text: its ASCII digits, in order.
+std::string keypadDigits(std::string_view typed);
 
 } // namespace MobileNumberEntry

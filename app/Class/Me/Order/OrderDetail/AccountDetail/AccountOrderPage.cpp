@@ -28,10 +28,9 @@ std::string AccountOrderPage::areaText(const JSON& record)
 
 std::string AccountOrderPage::amountText(const JSON& amount)
 {
-    const std::string text = amount.stringValue();
-    if (amount.isNumber() || Decimal::parse(text))
+    if (amount.isNumber() || exactDecimal(amount))
         return moneyText(amount) + "元";
-    return text + "元";
+    return amount.stringValue() + "元";
 }
 
 std::string AccountOrderPage::customerServiceText(const JSON& record)
