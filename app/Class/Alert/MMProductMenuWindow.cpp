@@ -64,3 +64,9 @@ void MMProductMenuWindow::close()
     setHidden(true);
     CFRunLoopStop(CFRunLoopGetCurrent());
 }
+
+bool MMProductMenuWindow::accessibilityPerformEscape()
+{
+    close();
+    return true;
+}

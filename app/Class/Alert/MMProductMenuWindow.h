@@ -27,6 +27,8 @@ public:
     std::function<void(int action)> callBack;
 
     void didCreate() override;
+    // The back key closes it without a report, as a touch outside the panel does.
+    bool accessibilityPerformEscape() override;
 
 private:
     // Hides the window and ends the caller's nested run.

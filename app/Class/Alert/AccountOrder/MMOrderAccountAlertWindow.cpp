@@ -70,3 +70,9 @@ void MMOrderAccountAlertWindow::answer(bool done)
         CFRunLoopStop(runloop_);
     }
 }
+
+bool MMOrderAccountAlertWindow::accessibilityPerformEscape()
+{
+    answer(false);
+    return true;
+}
