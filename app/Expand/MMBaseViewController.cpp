@@ -43,11 +43,23 @@ void MMBaseViewController::placeBelowNavigationBarBeforeSystem11()
 void MMBaseViewController::installBackButton()
 {
     std::weak_ptr<UIResponder> weakSelf = weak_from_this();
-    navigationItem()->setLeftBarButtonItem(
-        UIBarButtonItem::create(UIImage::named("back"), UIBarButtonItemStyle::Plain, [weakSelf] {
-            if (auto self = std::dynamic_pointer_cast<MMBaseViewController>(weakSelf.lock()))
-                self->popBack();
-        }));
+    auto backButton = UIBarButtonItem::create(UIImage::named("back"), UIBarButtonItemStyle::Plain, [weakSelf] {
+        if (auto self = std::dynamic_pointer_cast<MMBaseViewController>(weakSelf.lock()))
+            self->popBack();
+    });
+    backButton_ = backButton;
+    navigationItem()->setLeftBarButtonItem(backButton);
+}
+
+bool MMBaseViewController::accessibilityPerformEscape()
+{
+    const auto navigation = std::dynamic_pointer_cast<UINavigationController>(parentViewController());
+    const auto backButton = backButton_.lock();
+    if (!navigation || navigation->topViewController().get() != this || !backButton
+        || navigationItem()->leftBarButtonItem() != backButton)
+        return false;
+    popBack();
+    return true;
 }
 
 void MMBaseViewController::popBack()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UIViewController.h"
+
+class UIBarButtonItem;
 
 // The base of every screen of the app: the page background, the "back" bar button on every
 // screen (sending popBack), an opaque navigation bar, the screen as the back swipe's delegate,
@@ -22,6 +25,9 @@ public:
     // The back action: one level up the navigation stack, animated; nothing outside a stack.
     // Screens whose back goes elsewhere override it; the back button always calls it.
     virtual void popBack();
+    // The back key (Escape) is the back button of the screen the navigation bar shows: while this
+    // screen is its stack's top and shows its back button, popBack; else the key goes on.
+    bool accessibilityPerformEscape() override;
     // Builds and lays out the screen's views. Empty here.
     virtual void setupUI() {}
     // Binds view-model values, targets and timers. Empty here.
@@ -40,6 +46,8 @@ protected:
 private:
     void installBackButton();
     std::string currentPageName() const;
+
+    std::weak_ptr<UIBarButtonItem> backButton_;
 
     // The name the open page view was begun under, so that its end is reported under the same
     // name even when the title changed in between.

@@ -175,6 +175,12 @@ void MMCameraViewController::deliver(const ImageSourceResult& result)
 
 void MMCameraViewController::back() { close(); }
 
+bool MMCameraViewController::accessibilityPerformEscape()
+{
+    back();
+    return true;
+}
+
 void MMCameraViewController::close()
 {
     if (closed_)

@@ -40,6 +40,8 @@ public:
     void saveImage();
     // Closes the screen without a photo.
     void back();
+    // The back key is the back button.
+    bool accessibilityPerformEscape() override;
 
     static constexpr const char* noCameraText = "未检测到摄像头";
     static constexpr const char* pickFromLibraryText

@@ -1,6 +1,7 @@
 #include "platform/host/DesktopEventRouter.h"
 
 #include "platform/host/HostScreen.h"
+#include "platform/ui/UIResponder.h"
 
 #include <gtk/gtk.h>
 
@@ -198,6 +199,20 @@ bool DesktopEventRouter::routeKey(GdkEvent* event)
     else if (key)
         input_.key(*key);
     return true;
+}
+
+bool DesktopEventRouter::focusMoved() const
+{
+    return UIResponder::focusChanges() != focusChangesSeen_;
+}
+
+void DesktopEventRouter::followFocus()
+{
+    if (!focusMoved())
+        return;
+    focusChangesSeen_ = UIResponder::focusChanges();
+    if (!gtk_widget_has_focus(canvas_))
+        gtk_widget_grab_focus(canvas_);
 }
 
 void DesktopEventRouter::updateInputMethodCursor()

@@ -174,7 +174,7 @@ void DesktopHost::updateScale()
 
 bool DesktopHost::needsAttention()
 {
-    if (UIApplication::shared().openedURLs().size() != urlsHandedOver_ || placementDue_)
+    if (UIApplication::shared().openedURLs().size() != urlsHandedOver_ || placementDue_ || router_->focusMoved())
         return true;
     return !drawPending_ && screen_.needsRedraw();
 }
@@ -182,6 +182,7 @@ bool DesktopHost::needsAttention()
 void DesktopHost::attend()
 {
     handOpenedURLsToBrowser();
+    router_->followFocus();
     if (!drawPending_ && screen_.update()) {
         queueChangedAreas(nullptr);
         drawPending_ = true;

@@ -1,13 +1,15 @@
 #include "platform/host/HostInput.h"
 
-#include "platform/host/BackNavigation.h"
 #include "platform/host/HostScreen.h"
+#include "platform/foundation/Clock.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITextInput.h"
 #include "platform/ui/UIWindow.h"
 
+#include <cmath>
 #include <glib.h>
 
 namespace {
@@ -66,13 +68,29 @@ std::shared_ptr<UIResponder> HostInput::firstResponder()
     return window ? window->firstResponder() : nullptr;
 }
 
+bool HostInput::repeatsAClickOnAGoneView(CGPoint point) const
+{
+    if (!lastClickTime_ || Clock::current().now() - *lastClickTime_ > UITapGestureRecognizer::maximumTapInterval
+        || std::hypot(point.x - lastClickPoint_.x, point.y - lastClickPoint_.y) > UITapGestureRecognizer::allowableMovement)
+        return false;
+    const auto clicked = lastClickView_.lock();
+    return !clicked || !clicked->takesTouchesOnScreen();
+}
+
 void HostInput::pointerPressed(CGPoint point)
 {
     if (pointerDown_)
         pointerReleased(lastPoint_);
+    if (repeatsAClickOnAGoneView(point))
+        return;
     pointerDown_ = true;
     lastPoint_ = point;
-    UIApplication::shared().sendTouch(UITouchPhase::Began, point);
+    auto& application = UIApplication::shared();
+    application.sendTouch(UITouchPhase::Began, point);
+    const auto touch = application.activeTouch();
+    pressReachedView_ = touch && touch->view();
+    lastClickView_ = pressReachedView_ ? touch->view() : nullptr;
+    lastClickTime_.reset();
 }
 
 void HostInput::pointerMoved(CGPoint point)
@@ -90,6 +108,10 @@ void HostInput::pointerReleased(CGPoint point)
     pointerMoved(point);
     pointerDown_ = false;
     UIApplication::shared().sendTouch(UITouchPhase::Ended, point);
+    if (pressReachedView_) {
+        lastClickTime_ = Clock::current().now();
+        lastClickPoint_ = point;
+    }
 }
 
 void HostInput::pointerCancelled()
@@ -117,7 +139,7 @@ bool HostInput::pinch(CGPoint point, CGFloat factor)
 
 bool HostInput::goBack()
 {
-    return BackNavigation::goBack();
+    return UIApplication::shared().performEscape();
 }
 
 bool HostInput::key(HostKey key)

@@ -8,12 +8,14 @@
 #include <string>
 
 class UIResponder;
+class UIView;
 
 // Turns a desktop's input into the toolkit's: the mouse's button as one finger (touches and the
 // gestures built on them), the wheel into scrolling (and pulls at the edges), a touchpad pinch
-// into zooming, keys and the input
-// method's text into edits of the first responder, and the back keys into the back action.
-// Points are in screen points. Shared by the desktop host and the tests.
+// into zooming, keys and the input method's text into edits of the first responder, and the back
+// keys into the back action. The second click of a double click is meant for what took the first:
+// when that has left the screen (a pop-up the first click closed), the second goes nowhere rather
+// than to the screen behind. Points are in screen points. Shared by the desktop host and the tests.
 class HostInput {
 public:
     void pointerPressed(CGPoint point);
@@ -30,7 +32,8 @@ public:
     // A touchpad pinch at a point, `factor` times the size since its last step. False when
     // nothing there zooms.
     bool pinch(CGPoint point, CGFloat factor);
-    // The back action; false when there is nowhere to go back to.
+    // The back action: the frontmost pop-up's cancel, else the screen's back
+    // (UIApplication::performEscape); false when nothing answered.
     bool goBack();
 
     // An editing key for the first responder; Escape goes back. False when nothing took it.
@@ -45,6 +48,14 @@ public:
 
 private:
     static std::shared_ptr<UIResponder> firstResponder();
+    // Whether a press at the point would be the second click of a double click whose first went
+    // to a view no longer on screen.
+    bool repeatsAClickOnAGoneView(CGPoint point) const;
     bool pointerDown_ = false;
     CGPoint lastPoint_;
+    // The last click that reached a view: where and when it was let go, and the view.
+    bool pressReachedView_ = false;
+    std::optional<double> lastClickTime_;
+    CGPoint lastClickPoint_;
+    std::weak_ptr<UIView> lastClickView_;
 };

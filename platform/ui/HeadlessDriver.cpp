@@ -233,6 +233,13 @@ std::shared_ptr<UIView> HeadlessDriver::findByTag(int tag) const
 
 void HeadlessDriver::setTypingHandler(TypingHandler handler) { typingHandler() = std::move(handler); }
 
+bool HeadlessDriver::pressEscape()
+{
+    const bool answered = UIApplication::shared().performEscape();
+    pump();
+    return answered;
+}
+
 bool HeadlessDriver::typeText(const std::string& text)
 {
     auto window = UIApplication::shared().keyWindow();

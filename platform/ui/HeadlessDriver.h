@@ -86,6 +86,10 @@ public:
     std::shared_ptr<UIView> findByText(const std::string& text) const;
     std::shared_ptr<UIView> findByTag(int tag) const;
 
+    // The back key (Escape), as the desktop host sends it (UIApplication::performEscape), then a
+    // pump. False when nothing answered.
+    bool pressEscape();
+
     // Typing goes to the key window's first responder: a key input (text field, text view) takes
     // it character by character; any other responder goes through the installed handler. False
     // when nothing has the focus or nothing takes the text.

@@ -210,6 +210,13 @@ void UIAlertController::loadView()
     setView(sheet);
 }
 
+bool UIAlertController::accessibilityPerformEscape()
+{
+    if (auto cancel = cancelAction())
+        choose(cancel);
+    return true;
+}
+
 void UIAlertController::choose(const std::shared_ptr<UIAlertAction>& action)
 {
     if (chosen_ || !action)

@@ -37,7 +37,8 @@ enum class UIAlertControllerStyle { ActionSheet };
 // A sheet of choices, presented modally over the presenter, which stays on screen under a dimmed
 // layer. An optional title (and message) heads the choices, in the order they were added; the
 // cancel choice stands apart below them. A tap on a choice dismisses the sheet and then runs the
-// choice's handler; a tap on the dimmed layer answers as the cancel choice does, when there is one.
+// choice's handler; a tap on the dimmed layer, and the back key, answer as the cancel choice does,
+// when there is one (a sheet without one waits for a choice).
 class UIAlertController : public UIViewController {
 public:
     static std::shared_ptr<UIAlertController> create(const std::optional<std::string>& title,
@@ -55,6 +56,7 @@ public:
     void choose(const std::shared_ptr<UIAlertAction>& action);
 
     void loadView() override;
+    bool accessibilityPerformEscape() override;
     std::string className() const override { return "UIAlertController"; }
 
 private:

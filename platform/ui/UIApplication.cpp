@@ -27,6 +27,22 @@ std::string schemeOf(const std::string& url)
     return scheme;
 }
 
+// Asks the subviews front to back, then the view, then the controller whose view it is.
+bool escapeThrough(UIView& view)
+{
+    if (!view.takesTouches())
+        return false;
+    // A copy: an answer may take views away.
+    const auto subviews = view.subviews();
+    for (auto subview = subviews.rbegin(); subview != subviews.rend(); ++subview)
+        if (escapeThrough(**subview))
+            return true;
+    if (view.accessibilityPerformEscape())
+        return true;
+    const auto controller = view.viewControllerResponder();
+    return controller && controller->accessibilityPerformEscape();
+}
+
 } // namespace
 
 UIApplication& UIApplication::shared()
@@ -134,6 +150,15 @@ void UIApplication::sendTouch(UITouchPhase phase, CGPoint screenPoint)
     }
     if (auto window = touch->window())
         window->sendEvent(UIEvent({touch}, now));
+}
+
+bool UIApplication::performEscape()
+{
+    const auto ordered = windows();
+    for (auto window = ordered.rbegin(); window != ordered.rend(); ++window)
+        if ((*window)->takesTouches())
+            return escapeThrough(**window);
+    return false;
 }
 
 void UIApplication::resetForTesting()

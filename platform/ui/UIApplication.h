@@ -44,6 +44,13 @@ public:
     // The touch in progress, if any.
     std::shared_ptr<UITouch> activeTouch() const { return activeTouch_; }
 
+    // The back key (Escape, a mouse's back button, a back swipe): only the frontmost window that
+    // takes touches is asked, so nothing behind a pop-up window moves. Its views answer front to
+    // back (accessibilityPerformEscape), subviews before their view and a controller's view before
+    // the controller, so a pop-up laid over a screen closes before the screen goes back. True when
+    // one answered.
+    bool performEscape();
+
     // Forgets windows, opened URLs, badge, delegate and rules (tests start from scratch).
     void resetForTesting();
 

@@ -315,6 +315,18 @@ std::shared_ptr<UIGestureRecognizer> UINavigationController::interactivePopGestu
     return popGesture_;
 }
 
+bool UINavigationController::accessibilityPerformEscape()
+{
+    if (childViewControllers().size() < 2)
+        return false;
+    const auto gesture = interactivePopGestureRecognizer();
+    if (!gesture->isEnabled())
+        return false;
+    if (const auto delegate = gesture->delegate(); delegate && !delegate->gestureRecognizerShouldBegin(*gesture))
+        return false;
+    return popViewControllerAnimated(true) != nullptr;
+}
+
 void UINavigationController::interactivePopChanged(UIGestureRecognizer& recognizer)
 {
     if (recognizer.state() != UIGestureRecognizerState::Ended || childViewControllers().size() < 2)

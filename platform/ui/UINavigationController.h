@@ -63,6 +63,9 @@ public:
     CGFloat contentTop();
 
     void loadView() override;
+    // The back key pops where the back swipe would: above the root, with the swipe enabled and
+    // allowed to begin. Screens with a back action of their own answer before this.
+    bool accessibilityPerformEscape() override;
 
 protected:
     std::vector<std::shared_ptr<UIViewController>> childrenForAppearance() const override;

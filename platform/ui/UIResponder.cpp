@@ -2,6 +2,17 @@
 
 #include "platform/ui/UIWindow.h"
 
+namespace {
+
+std::uint64_t focusChangeCount = 0;
+
+} // namespace
+
+std::uint64_t UIResponder::focusChanges()
+{
+    return focusChangeCount;
+}
+
 bool UIResponder::becomeFirstResponder()
 {
     if (isFirstResponder())
@@ -14,6 +25,7 @@ bool UIResponder::becomeFirstResponder()
     if (auto current = window->firstResponder(); current && !current->resignFirstResponder())
         return false;
     window->setFirstResponder(shared_from_this());
+    ++focusChangeCount;
     firstResponderDidChange(true);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/UIEvent.h"
 
+#include <cstdint>
 #include <memory>
 
 class UIWindow;
@@ -26,6 +27,9 @@ public:
     // Gives up the focus; true when it was given up (or was never held).
     virtual bool resignFirstResponder();
     bool isFirstResponder() const;
+    // How many times a responder has taken the focus in this process, so that a host can give the
+    // keyboard to whatever took it.
+    static std::uint64_t focusChanges();
     // The window this responder lives in; the focus is tracked there.
     virtual std::shared_ptr<UIWindow> responderWindow() const { return nullptr; }
 
@@ -34,6 +38,12 @@ public:
     virtual void touchesMoved(const UITouchSet& touches, const UIEvent* event);
     virtual void touchesEnded(const UITouchSet& touches, const UIEvent* event);
     virtual void touchesCancelled(const UITouchSet& touches, const UIEvent* event);
+
+    // The user asked to leave what is in front (the desktop's Escape, a mouse's back button, a
+    // back swipe): a pop-up closes as its own cancel or close does, a screen goes back as its back
+    // button does. True when this responder answered, which ends the search; a window that must be
+    // answered through its buttons may answer by doing nothing. Nothing here.
+    virtual bool accessibilityPerformEscape() { return false; }
 
 protected:
     // Called after the focus arrives here or leaves (controls redraw, text fields show a caret).

@@ -107,6 +107,10 @@ public:
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    // Whether touches can reach the view itself: shown, not transparent, taking touches.
+    bool takesTouches() const { return !hidden_ && userInteractionEnabled_ && alpha_ >= 0.01; }
+    // Whether touches can reach it on screen: it and every superview take touches, up to a window.
+    bool takesTouchesOnScreen() const;
     virtual void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
     // Text a finder or a screen reader sees. Labels and buttons return their text unless set.
     virtual std::string accessibilityLabel() const { return accessibilityLabel_; }

@@ -1,4 +1,5 @@
 #include "platform/ui/UIView.h"
+#include "platform/ui/UIWindow.h"
 
 // Frames, bounds, conversions between coordinate spaces, and hit testing.
 
@@ -112,7 +113,7 @@ CGRect UIView::convertRectFromView(const CGRect& rect, const UIView* view) const
 
 std::shared_ptr<UIView> UIView::hitTest(CGPoint point, const UIEvent* event)
 {
-    if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01 || !pointInside(point, event))
+    if (!takesTouches() || !pointInside(point, event))
         return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         const UIView& child = **it;
@@ -121,6 +122,19 @@ std::shared_ptr<UIView> UIView::hitTest(CGPoint point, const UIEvent* event)
             return hit;
     }
     return std::static_pointer_cast<UIView>(weak_from_this().lock());
+}
+
+bool UIView::takesTouchesOnScreen() const
+{
+    const UIView* ancestor = this;
+    std::shared_ptr<UIView> holder;
+    while (ancestor && ancestor->takesTouches()) {
+        if (dynamic_cast<const UIWindow*>(ancestor))
+            return true;
+        holder = ancestor->superview();
+        ancestor = holder.get();
+    }
+    return false;
 }
 
 bool UIView::pointInside(CGPoint point, const UIEvent*) const { return bounds().contains(point); }

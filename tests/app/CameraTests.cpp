@@ -80,15 +80,22 @@ TEST_F(CameraTest, ShutterHandsThePhotoOverAndCloses)
     EXPECT_EQ(cameraCalls(), (std::vector<std::string> { "camera.start", "camera.capture", "camera.stop" }));
 }
 
-// Tests that back closes the screen without a photo, and that a capture arriving afterwards goes nowhere.
+// Tests that back (the button, or the back key) closes the screen without a photo, and that a
+// capture arriving afterwards goes nowhere.
 TEST_F(CameraTest, BackClosesWithoutAPhoto)
 {
-    auto camera = presentCamera();
-    ASSERT_TRUE(tapButton("返回"));
-    pump();
-    EXPECT_TRUE(photos.empty());
-    EXPECT_FALSE(presenter->presentedViewController());
-    EXPECT_FALSE(sdks->camera->isRunning());
+    for (const bool byKey : { false, true }) {
+        SCOPED_TRACE(byKey ? "back key" : "back button");
+        auto camera = presentCamera();
+        if (byKey)
+            EXPECT_TRUE(driver->pressEscape());
+        else
+            ASSERT_TRUE(tapButton("返回"));
+        pump();
+        EXPECT_TRUE(photos.empty());
+        EXPECT_FALSE(presenter->presentedViewController());
+        EXPECT_FALSE(sdks->camera->isRunning());
+    }
 
     auto second = presentCamera();
     second->saveImage();

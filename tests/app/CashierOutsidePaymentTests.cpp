@@ -162,7 +162,8 @@ TEST_F(CashierOutsidePaymentTests, SecondTapWhileMakingThePaymentSendsNothing)
 }
 
 // Tests the screen: the WeChat row is hidden when WeChat pay is switched off; the back swipe is
-// off while the cashier shows; back without paying reports false and goes one level back.
+// off while the cashier shows; back without paying (the back key runs the cashier's back) reports
+// false and goes one level back.
 TEST_F(CashierOutsidePaymentTests, ScreenRowsAndBack)
 {
     KSMMApp::shared().isShowWechatPay = false;
@@ -172,8 +173,7 @@ TEST_F(CashierOutsidePaymentTests, ScreenRowsAndBack)
     EXPECT_FALSE(cashier->aliPayButton.lock()->isHidden());
     EXPECT_FALSE(visibleNavigationController()->interactivePopGestureRecognizer()->isEnabled());
 
-    cashier->popBack();
-    pump();
+    EXPECT_TRUE(driver->pressEscape());
     EXPECT_EQ(reports, (std::vector<bool> { false }));
     EXPECT_EQ(navigationTitles(), (std::vector<std::string> { "下单页" }));
     EXPECT_TRUE(visibleNavigationController()->interactivePopGestureRecognizer()->isEnabled());

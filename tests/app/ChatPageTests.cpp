@@ -161,6 +161,17 @@ TEST_F(ChatPageTests, BuyerOpening)
     EXPECT_TRUE(visibleNavigationController()->interactivePopGestureRecognizer()->isEnabled());
 }
 
+// Tests that the back key runs the chat's own back, though the back swipe is off on it: the chat
+// goes and the swipe is on again.
+TEST_F(ChatPageTests, BackKeyRunsTheChatsBack)
+{
+    openChat("123");
+    EXPECT_FALSE(visibleNavigationController()->interactivePopGestureRecognizer()->isEnabled());
+    EXPECT_TRUE(driver->pressEscape());
+    EXPECT_EQ(topScreen(), origin);
+    EXPECT_TRUE(visibleNavigationController()->interactivePopGestureRecognizer()->isEnabled());
+}
+
 // Tests the page's title: a document title replaces the role's title until code 5 puts it back;
 // code 6 names the customer-service chat; a page without an order number loads nothing.
 TEST_F(ChatPageTests, Titles)

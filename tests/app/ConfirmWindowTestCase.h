@@ -55,6 +55,11 @@ protected:
             EXPECT_TRUE(driver->tap(*cancelButtonOfFront()));
         };
     }
+    // The desktop's back key (Escape).
+    std::function<void()> pressEscape()
+    {
+        return [this] { EXPECT_TRUE(driver->pressEscape()); };
+    }
     // A tap on the dimmed area above the card.
     std::function<void()> tapOutside()
     {

@@ -34,6 +34,7 @@ TEST_F(ConfirmWindowTests, AnswersCloseTheWindowBeforeShowReturns)
         { "done button", tapDone(), "first done" },
         { "cancel button", tapCancel(), "first cancel" },
         { "tap outside the card", tapOutside(), "first cancel" },
+        { "back key", pressEscape(), "first cancel" },
     };
     for (const auto& answer : cases) {
         SCOPED_TRACE(answer.answer);

@@ -193,12 +193,14 @@ TEST_F(VerificationWindowTests, RefusalOffersCustomerService)
     ASSERT_TRUE(waitUntil([&] { return topScreen() && topScreen()->title() == "在线客服"; }));
 }
 
-// Tests the keypad: digits and 0 go into the boxes, the blank key types nothing, delete takes the
-// last digit off; the sixth digit turns touches off on the window and the key window, says the
-// code is being checked and hands the window, channel and code over.
+// Tests the keypad: the boxes have the focus from the start (a desktop keyboard types into them);
+// digits and 0 go into the boxes, the blank key types nothing, delete takes the last digit off;
+// the sixth digit turns touches off on the window and the key window, says the code is being
+// checked and hands the window, channel and code over; the back key does nothing meanwhile.
 TEST_F(VerificationWindowTests, KeypadSubmitsTheCode)
 {
     open({ true, true, false });
+    EXPECT_TRUE(window->valid->passWordView.lock()->isFirstResponder());
     typeCode("10");
     tapKey(MMValidView::blankKeyTag);
     EXPECT_EQ(typed(), "10");
@@ -214,9 +216,11 @@ TEST_F(VerificationWindowTests, KeypadSubmitsTheCode)
     EXPECT_FALSE(UIApplication::shared().keyWindow()->isUserInteractionEnabled());
     EXPECT_NE(window->valid->passWordView.lock()->animationLayer, nullptr);
 
-    // While the code is checked, taps do nothing.
+    // While the code is checked, taps and the back key do nothing.
     driver->tap(CGPoint { 20, 40 });
+    EXPECT_FALSE(driver->pressEscape());
     EXPECT_FALSE(window->isHidden());
+    EXPECT_TRUE(window->valid->passWordView.lock()->isFirstResponder()) << "the boxes keep the focus";
 
     window->endVerifying();
     window->setValidStatus("验证码错误", UIColor::red());
@@ -230,8 +234,8 @@ TEST_F(VerificationWindowTests, KeypadSubmitsTheCode)
     EXPECT_EQ(submitted[1].code, "123457");
 }
 
-// Tests the ways the window ends: a tap on the dimmed area and the close button close it with
-// the close callback; dismiss hides it without one; a closed window stays closed.
+// Tests the ways the window ends: a tap on the dimmed area, the close button and the back key close
+// it with the close callback; dismiss hides it without one; a closed window stays closed.
 TEST_F(VerificationWindowTests, ClosingAndDismissing)
 {
     open({ true, true, true });
@@ -247,10 +251,15 @@ TEST_F(VerificationWindowTests, ClosingAndDismissing)
     EXPECT_EQ(closeCalls, 2);
 
     open({ true, true, true }, 2);
+    EXPECT_TRUE(driver->pressEscape());
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(closeCalls, 3);
+
+    open({ true, true, true }, 3);
     typeCode("123456");
     window->dismiss();
     EXPECT_TRUE(window->isHidden());
-    EXPECT_EQ(closeCalls, 2);
+    EXPECT_EQ(closeCalls, 3);
     EXPECT_TRUE(UIApplication::shared().keyWindow()->isUserInteractionEnabled());
 }
 

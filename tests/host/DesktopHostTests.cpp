@@ -235,6 +235,111 @@ TEST_F(DesktopHostTests, EscapeGoesBackWhileAPageHasTheKeyboard)
     EXPECT_TRUE(waitForEvent([&] { return navigation->viewControllers().size() == 1; }));
 }
 
+namespace {
+
+// A pop-up window over the screens that closes on the back key, as the app's pop-ups do, with a
+// button that closes it too.
+class ClosingPopUp : public UIWindow {
+public:
+    using UIWindow::UIWindow;
+    bool accessibilityPerformEscape() override
+    {
+        ++escapes;
+        setHidden(true);
+        return true;
+    }
+    int escapes = 0;
+};
+
+} // namespace
+
+// Tests that the real Escape key closes the pop-up in front and leaves the screen under it, and
+// goes back once the pop-up is gone; and that a real double click on a pop-up's button that closes
+// it never reaches the button behind.
+TEST_F(DesktopHostTests, EscapeAndDoubleClickStayWithThePopUp)
+{
+    if (!RealInput::isAvailable())
+        GTEST_SKIP() << "needs an X display with the test extension";
+    auto navigation = UINavigationController::create(UIViewController::create());
+    window->setRootViewController(navigation);
+    auto screen = UIViewController::create();
+    auto behind = UIButton::create({100, 300, 175, 44});
+    screen->view()->addSubview(behind);
+    int behindTaps = 0;
+    behind->addTarget(UIControlEvents::TouchUpInside, [&] { ++behindTaps; });
+    navigation->pushViewController(screen, false);
+    const auto openPopUp = [] {
+        auto popUp = UIView::make<ClosingPopUp>(CGRect {0, 0, 375, 667});
+        popUp->setWindowLevel(UIWindowLevelAlert);
+        popUp->setBackgroundColor(UIColor::black().withAlphaComponent(0.5));
+        popUp->setHidden(false);
+        return popUp;
+    };
+    auto popUp = openPopUp();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return host->framesDrawn() > 0; }, 10));
+    RunLoop::runUntil([] { return false; }, 0.3);
+    // A click on the pop-up's dimmed part, which does nothing, puts the pointer over the window.
+    RealInput::click(host->window(), {20, 640}, 1);
+    RunLoop::runUntil([] { return false; }, 0.3);
+
+    RealInput::pressEscape();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return popUp->isHidden(); }, 5));
+    RunLoop::runUntil([] { return false; }, 0.3);
+    EXPECT_EQ(popUp->escapes, 1);
+    EXPECT_EQ(navigation->topViewController(), screen) << "the screen under the pop-up stays";
+
+    popUp = openPopUp();
+    driver.layout();
+    const CGPoint behindCentre = behind->convertPointToScreen({87.5, 22});
+    auto submit = UIButton::create({behindCentre.x - 87.5, behindCentre.y - 22, 175, 44});
+    popUp->addSubview(submit);
+    int submits = 0;
+    submit->addTarget(UIControlEvents::TouchUpInside, [&] {
+        ++submits;
+        popUp->setHidden(true);
+    });
+    RunLoop::runUntil([] { return false; }, 0.3);
+    RealInput::doubleClick(host->window(), behindCentre);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return submits == 1; }, 5));
+    RunLoop::runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(behindTaps, 0) << "the second click of the double click reached the screen behind";
+
+    RealInput::pressEscape();
+    EXPECT_TRUE(RunLoop::runUntil([&] { return navigation->viewControllers().size() == 1; }, 5));
+}
+
+// Tests that whatever becomes first responder gets the keyboard: after a click into a page (the
+// page has the keyboard), a field the app focuses itself takes the typed keys.
+TEST_F(DesktopHostTests, KeysFollowTheFirstResponderAwayFromAPage)
+{
+    if (!RealInput::isAvailable())
+        GTEST_SKIP() << "needs an X display with the test extension";
+    struct FinishesLoading : UIWebViewDelegate {
+        bool finished = false;
+        void webViewDidFinishLoad(UIWebView&) override { finished = true; }
+    };
+    auto loading = std::make_shared<FinishesLoading>();
+    auto webView = UIWebView::create({0, 100, 375, 500});
+    webView->setDelegate(loading);
+    window->addSubview(webView);
+    webView->loadHTMLString("<body><input id='name' style='width:300px;height:40px'></body>", std::nullopt);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return loading->finished; }, 20));
+    RunLoop::runUntil([] { return false; }, 0.5);
+    RealInput::click(host->window(), {100, 120}, 1);
+    RunLoop::runUntil([] { return false; }, 0.3);
+
+    // A window opened by the page's button, focusing its own field.
+    auto panel = UIWindow::create({0, 400, 375, 267});
+    panel->setWindowLevel(UIWindowLevelAlert);
+    panel->setHidden(false);
+    auto field = UITextField::create({20, 20, 335, 40});
+    panel->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    RunLoop::runUntil([] { return false; }, 0.3);
+    RealInput::typeLine("42");
+    EXPECT_TRUE(RunLoop::runUntil([&] { return field->text() == "42"; }, 5)) << field->text();
+}
+
 // Tests that the app's pasteboard and the desktop's clipboard are one: what the app copies can be
 // pasted in other programs, and Control+V in a field pastes what another program copied.
 TEST_F(DesktopHostTests, PasteboardAndDesktopClipboardAreOne)

@@ -1,4 +1,6 @@
+#include "platform/dispatch/ManualClock.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Clock.h"
 #include "platform/host/HostInput.h"
 #include "platform/host/SystemBrowser.h"
 #include "platform/ui/HeadlessDriver.h"
@@ -51,6 +53,54 @@ TEST_F(HostInputTests, MouseButtonIsOneFinger)
     input.pointerCancelled();
     EXPECT_FALSE(input.isPointerDown());
     EXPECT_EQ(taps, 1);
+}
+
+// Tests that the second click of a double click stays with what took the first: a pop-up still
+// shown takes both; when the first click closed it, the second (and a third within the time)
+// reaches nothing behind it; a click after the double-click time reaches the screen again.
+TEST_F(HostInputTests, SecondClickOfADoubleClickNeverReachesBehindAClosedPopUp)
+{
+    auto clock = std::make_shared<ManualClock>();
+    Clock::install(clock);
+    auto behind = UIButton::create({100, 100, 100, 44});
+    window->addSubview(behind);
+    int behindTaps = 0;
+    behind->addTarget(UIControlEvents::TouchUpInside, [&] { ++behindTaps; });
+    auto popUp = UIWindow::create();
+    popUp->setWindowLevel(UIWindowLevelAlert);
+    popUp->setHidden(false);
+    auto submit = UIButton::create({100, 100, 100, 44});
+    popUp->addSubview(submit);
+    int submits = 0;
+    bool closes = false;
+    submit->addTarget(UIControlEvents::TouchUpInside, [&] {
+        ++submits;
+        if (closes)
+            popUp->setHidden(true);
+    });
+    auto click = [&](CGPoint point) {
+        input.pointerPressed(point);
+        input.pointerReleased(point);
+        clock->advance(0.1);
+    };
+
+    click({150, 120});
+    click({151, 121});
+    EXPECT_EQ(submits, 2) << "a pop-up still shown takes both clicks";
+
+    clock->advance(1);
+    closes = true;
+    click({150, 120});
+    click({150, 121});
+    click({151, 120});
+    EXPECT_EQ(submits, 3);
+    EXPECT_EQ(behindTaps, 0) << "the clicks after the one that closed the pop-up";
+    EXPECT_FALSE(input.isPointerDown());
+
+    clock->advance(1);
+    click({150, 120});
+    EXPECT_EQ(behindTaps, 1);
+    Clock::install(nullptr);
 }
 
 // Tests that the wheel scrolls the scroll view under the pointer and nothing elsewhere.

@@ -46,6 +46,17 @@ void RealInput::click(GtkWidget* window, CGPoint point, unsigned button)
     XFlush(display);
 }
 
+void RealInput::doubleClick(GtkWidget* window, CGPoint point)
+{
+    Display* display = xDisplay();
+    moveTo(display, window, point);
+    for (int click = 0; click < 2; ++click) {
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    }
+    XFlush(display);
+}
+
 namespace {
 
 // Presses and releases each key in turn while the modifiers are held, then lets them go.

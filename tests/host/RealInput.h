@@ -13,6 +13,8 @@ public:
     // Moves the pointer to a point of the window, then presses and releases a button (4 and 5 are
     // the wheel's notches).
     static void click(GtkWidget* window, CGPoint point, unsigned button);
+    // Two clicks of the first button at a point, as quick as a double click.
+    static void doubleClick(GtkWidget* window, CGPoint point);
     // Presses the first button at one point, moves to the other in small steps and releases.
     static void drag(GtkWidget* window, CGPoint from, CGPoint to);
     // Presses and releases the keys of a text of lower-case letters and digits, then Return.

@@ -138,3 +138,9 @@ void MMLoginAlertWindow::dropCancelButton()
         make.top.equalTo(bottomOf(line));
     });
 }
+
+bool MMLoginAlertWindow::accessibilityPerformEscape()
+{
+    cancelClick();
+    return true;
+}

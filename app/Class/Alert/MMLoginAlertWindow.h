@@ -51,6 +51,8 @@ public:
     void didCreate() override;
     // A tap outside the card answers as the cancel button does.
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key answers as the cancel button does.
+    bool accessibilityPerformEscape() override;
 
 protected:
     virtual void addButtonTargets();

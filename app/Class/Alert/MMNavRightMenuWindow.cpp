@@ -82,6 +82,17 @@ void MMNavRightMenuWindow::touchesBegan(const UITouchSet& touches, const UIEvent
     const CGPoint point = touches.front()->locationInView(this);
     if (backView && backView->frame().contains(point))
         return;
+    dismiss();
+}
+
+bool MMNavRightMenuWindow::accessibilityPerformEscape()
+{
+    dismiss();
+    return true;
+}
+
+void MMNavRightMenuWindow::dismiss()
+{
     auto keepAlive = sharedView();
     setHidden(true);
     runloop.stop();

@@ -35,8 +35,12 @@ public:
 
     void didCreate() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key closes it as a touch outside the menu does.
+    bool accessibilityPerformEscape() override;
 
 private:
+    // Hides the window, ends the wait of show() and reports that nothing was picked.
+    void dismiss();
     void loadMenuView();
     void setupMenuTable();
 };

@@ -98,3 +98,9 @@ void MMProductImageListWindow::collectionViewDidSelectItemAtIndexPath(UICollecti
     close();
 }
 
+
+bool MMProductImageListWindow::accessibilityPerformEscape()
+{
+    close();
+    return true;
+}

@@ -30,6 +30,8 @@ public:
     virtual void setupCollectionView();
     // Hides the window, then tells the opener; once.
     void close();
+    // The back key closes it as a tap does.
+    bool accessibilityPerformEscape() override;
 
     int collectionViewNumberOfItemsInSection(UICollectionView& collectionView, int section) override;
     std::shared_ptr<UICollectionViewCell> collectionViewCellForItemAtIndexPath(UICollectionView& collectionView,

@@ -78,3 +78,9 @@ void MMProductListAlertWindow::touchesBegan(const UITouchSet& touches, const UIE
     if (!tableFrame.contains(point))
         answer(false, JSON::null());
 }
+
+bool MMProductListAlertWindow::accessibilityPerformEscape()
+{
+    answer(false, JSON::null());
+    return true;
+}

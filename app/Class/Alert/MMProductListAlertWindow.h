@@ -31,6 +31,8 @@ public:
 
     void didCreate() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key closes it as a touch outside the table does.
+    bool accessibilityPerformEscape() override;
 
 private:
     void loadListView();

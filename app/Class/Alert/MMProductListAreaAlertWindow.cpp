@@ -200,3 +200,9 @@ void MMProductListAreaAlertWindow::touchesBegan(const UITouchSet& touches, const
     if (!listRect.contains(point))
         report();
 }
+
+bool MMProductListAreaAlertWindow::accessibilityPerformEscape()
+{
+    report();
+    return true;
+}

@@ -53,6 +53,8 @@ public:
 
     void didCreate() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key closes it as a touch outside the list does.
+    bool accessibilityPerformEscape() override;
 
 private:
     void report();

@@ -63,3 +63,9 @@ void MMProductMenuWindow::close()
     setHidden(true);
     runloop.stop();
 }
+
+bool MMProductMenuWindow::accessibilityPerformEscape()
+{
+    close();
+    return true;
+}

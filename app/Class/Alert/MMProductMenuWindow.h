@@ -29,6 +29,8 @@ public:
     RunLoop::NestedRun runloop;
 
     void didCreate() override;
+    // The back key closes it without a report, as a touch outside the panel does.
+    bool accessibilityPerformEscape() override;
 
 private:
     // Hides the window and ends the caller's nested run.

@@ -74,3 +74,9 @@ void ProductPanelWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)
     if (!panel || !panel->frame().contains(point))
         hideThenCall(*this, callBack);
 }
+
+bool ProductPanelWindow::accessibilityPerformEscape()
+{
+    cancel();
+    return true;
+}

@@ -21,6 +21,8 @@ public:
     void cancel();
     // A touch beside the panel closes the window; one on the panel does nothing here.
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key is the cancel button.
+    bool accessibilityPerformEscape() override;
 
 protected:
     explicit ProductPanelWindow(const CGRect& frame);

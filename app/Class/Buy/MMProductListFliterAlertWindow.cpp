@@ -175,3 +175,9 @@ void MMProductListFliterAlertWindow::touchesBegan(const UITouchSet& touches, con
     if (!backView->frame().contains(point))
         report(false);
 }
+
+bool MMProductListFliterAlertWindow::accessibilityPerformEscape()
+{
+    report(false);
+    return true;
+}

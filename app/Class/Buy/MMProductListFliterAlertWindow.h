@@ -38,6 +38,8 @@ public:
 
     void didCreate() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key closes it as a touch outside the panel does.
+    bool accessibilityPerformEscape() override;
 
     void resetButtonClick();
     void doneButtonClick();

@@ -88,3 +88,9 @@ void MMProductListWindow::closeThen(const std::function<void()>& afterHiding)
     if (afterHiding)
         afterHiding();
 }
+
+bool MMProductListWindow::accessibilityPerformEscape()
+{
+    closeThen({});
+    return true;
+}

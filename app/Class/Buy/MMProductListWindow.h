@@ -29,6 +29,8 @@ public:
     std::shared_ptr<MMProductListImageViewController> productVc();
 
     void didCreate() override;
+    // The back key is the browser's close button.
+    bool accessibilityPerformEscape() override;
     virtual void layoutProductVc();
     virtual void bindProductVc();
 

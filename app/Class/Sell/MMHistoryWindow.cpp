@@ -141,3 +141,9 @@ void MMHistoryWindow::touchesBegan(const UITouchSet&, const UIEvent*)
 {
     report(false, JSON::null());
 }
+
+bool MMHistoryWindow::accessibilityPerformEscape()
+{
+    report(false, JSON::null());
+    return true;
+}

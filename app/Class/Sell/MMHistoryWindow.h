@@ -50,6 +50,8 @@ public:
 
     void didCreate() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key is the exit button.
+    bool accessibilityPerformEscape() override;
 
 private:
     void loadContentView();

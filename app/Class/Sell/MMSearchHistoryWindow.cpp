@@ -42,3 +42,9 @@ void MMSearchHistoryWindow::report(bool chosen, const JSON& row)
     if (callBack)
         callBack(chosen, row);
 }
+
+bool MMSearchHistoryWindow::accessibilityPerformEscape()
+{
+    report(false, JSON::null());
+    return true;
+}

@@ -28,6 +28,8 @@ public:
     // The panel of the interface file "MMHistoryBackView" (its first object), 0.7 of the screen high.
     virtual void setupContentView();
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key closes it as a touch on the dimmed area does.
+    bool accessibilityPerformEscape() override;
 
 private:
     void report(bool chosen, const JSON& row);

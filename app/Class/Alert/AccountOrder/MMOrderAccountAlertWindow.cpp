@@ -65,3 +65,9 @@ void MMOrderAccountAlertWindow::answer(bool done)
     setHidden(true);
     runloop_.stop();
 }
+
+bool MMOrderAccountAlertWindow::accessibilityPerformEscape()
+{
+    answer(false);
+    return true;
+}

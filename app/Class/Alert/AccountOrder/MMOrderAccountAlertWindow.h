@@ -29,6 +29,8 @@ public:
     void setupAlertView();
     // Runs a nested run loop of the main thread until the user answers (no wait without a panel).
     void waitForAnswer();
+    // The back key is the cancel button.
+    bool accessibilityPerformEscape() override;
 
 private:
     void answer(bool done);

@@ -176,3 +176,9 @@ void MMCarAlertWindow::resignField()
     if (auto field = alertView ? alertView->textField.lock() : nullptr)
         field->resignFirstResponder();
 }
+
+bool MMCarAlertWindow::accessibilityPerformEscape()
+{
+    cancelButtonClick();
+    return true;
+}

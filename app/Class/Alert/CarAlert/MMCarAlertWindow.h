@@ -58,6 +58,8 @@ public:
     void cancelButtonClick() override;
     // A touch beside the panel cancels.
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key cancels.
+    bool accessibilityPerformEscape() override;
 
 private:
     void closeWith(const JSON& figures);

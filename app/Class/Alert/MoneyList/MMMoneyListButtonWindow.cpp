@@ -80,3 +80,9 @@ void MMMoneyListButtonWindow::touchesBegan(const UITouchSet& touches, const UIEv
     if (!panelFrame.contains(point))
         close();
 }
+
+bool MMMoneyListButtonWindow::accessibilityPerformEscape()
+{
+    close();
+    return true;
+}

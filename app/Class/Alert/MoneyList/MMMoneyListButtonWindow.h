@@ -31,6 +31,8 @@ public:
     void didCreate() override;
     // A touch outside the panel closes the window without a choice.
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key closes it without a choice.
+    bool accessibilityPerformEscape() override;
 
 protected:
     virtual void setupBackView();

@@ -155,3 +155,9 @@ void MMMoneyListFilterWindow::touchesBegan(const UITouchSet& touches, const UIEv
     if (!filterView || !filterView->frame().contains(point))
         dismiss();
 }
+
+bool MMMoneyListFilterWindow::accessibilityPerformEscape()
+{
+    dismiss();
+    return true;
+}

@@ -52,4 +52,6 @@ public:
     // The picker turned: the day being edited follows it.
     void dataChangeWithPicker(UIDatePicker& picker);
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key dismisses it.
+    bool accessibilityPerformEscape() override;
 };

@@ -71,6 +71,17 @@ void MMSummaryWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)
     const CGPoint point = touches.front()->locationInView(this);
     if (tableView && tableView->frame().contains(point))
         return;
+    dismiss();
+}
+
+bool MMSummaryWindow::accessibilityPerformEscape()
+{
+    dismiss();
+    return true;
+}
+
+void MMSummaryWindow::dismiss()
+{
     const auto keepAlive = sharedView();
     setHidden(true);
     if (const auto callback = hidCall)

@@ -26,10 +26,14 @@ public:
 
     void didCreate() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key closes it as a touch outside the list does.
+    bool accessibilityPerformEscape() override;
 
 protected:
     virtual void setupViews();
 
 private:
+    // Hides the window, then hidCall.
+    void dismiss();
     std::shared_ptr<NSLayoutConstraint> tableHeight_;
 };

@@ -137,3 +137,9 @@ void MMOrderComplainWindow::touchesBegan(const UITouchSet& touches, const UIEven
     if (touchIsOutsidePanel(touches, *this, alertView))
         removeFromSuperview();
 }
+
+bool MMOrderComplainWindow::accessibilityPerformEscape()
+{
+    cancel();
+    return true;
+}

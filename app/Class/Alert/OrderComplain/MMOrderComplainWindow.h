@@ -38,4 +38,6 @@ public:
     virtual void submit();
     // A touch beside the panel closes the window without calling back.
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key is the cancel button.
+    bool accessibilityPerformEscape() override;
 };

@@ -158,3 +158,9 @@ void MMReleaseEditView::touchesBegan(const UITouchSet& touches, const UIEvent*)
     if (touchIsOutsidePanel(touches, *this, backView))
         close();
 }
+
+bool MMReleaseEditView::accessibilityPerformEscape()
+{
+    close();
+    return true;
+}

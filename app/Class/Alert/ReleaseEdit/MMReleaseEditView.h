@@ -49,4 +49,6 @@ public:
     virtual void finish();
     // A touch above the sheet closes the window.
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key closes it as the hide key does.
+    bool accessibilityPerformEscape() override;
 };

@@ -93,3 +93,9 @@ void MMTouchIdWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)
     if (touchIsOutsidePanel(touches, *this, touchIdView))
         cancel();
 }
+
+bool MMTouchIdWindow::accessibilityPerformEscape()
+{
+    cancel();
+    return true;
+}

@@ -47,6 +47,8 @@ public:
 
     // A touch outside the panel cancels.
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key is the cancel button.
+    bool accessibilityPerformEscape() override;
 
 protected:
     virtual void setupContentView();

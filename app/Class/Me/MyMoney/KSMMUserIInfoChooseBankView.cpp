@@ -139,3 +139,9 @@ void KSMMUserIInfoChooseBankView::touchesBegan(const UITouchSet& touches, const 
     if (touchIsOutsidePanel(touches, *this, tableView) && touchIsOutsidePanel(touches, *this, titleView))
         hideThenCall(*this, hideCallBack);
 }
+
+bool KSMMUserIInfoChooseBankView::accessibilityPerformEscape()
+{
+    exitClick();
+    return true;
+}

@@ -62,6 +62,8 @@ public:
     virtual void loadBanks();
     virtual void exitClick();
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key is the close button.
+    bool accessibilityPerformEscape() override;
 
 private:
     void setupTitleView();

@@ -94,8 +94,12 @@ void MMValidWindow::setupContentView()
         }
     }
     const std::weak_ptr<MMValidWindow> weakSelf = sharedWindow();
-    if (auto boxes = panel->passWordView.lock())
+    if (auto boxes = panel->passWordView.lock()) {
         boxes->delegate = std::static_pointer_cast<MMPassWordDelete>(sharedWindow());
+        // The boxes have the focus from the start, so digits typed on a desktop keyboard go where
+        // the keypad's go.
+        boxes->becomeFirstResponder();
+    }
     panel->sendCallBack = [weakSelf] {
         if (auto self = weakSelf.lock())
             self->sendCode();
@@ -248,4 +252,10 @@ void MMValidWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)
 {
     if (touchIsOutsidePanel(touches, *this, valid))
         close();
+}
+
+bool MMValidWindow::accessibilityPerformEscape()
+{
+    close();
+    return true;
 }

@@ -82,6 +82,8 @@ public:
 
     // A touch outside the panel closes the window.
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key is the close button (not while verifying, when the window takes no touches).
+    bool accessibilityPerformEscape() override;
 
 protected:
     virtual void setupContentView();

@@ -2,6 +2,7 @@
 
 #include "app/Expand/MMColors.h"
 #include "app/Expand/MMMetrics.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/layout/ConstraintBuilder.h"
 
 namespace {
@@ -66,4 +67,11 @@ void MMMobiileReaWindow::tableViewDidSelectRowAtIndexPath(UITableView&, const In
 {
     if (callBack)
         callBack(model[indexPath.row]);
+}
+
+bool MMMobiileReaWindow::accessibilityPerformEscape()
+{
+    if (const auto keyWindow = UIApplication::shared().keyWindow())
+        keyWindow->endEditing(false);
+    return true;
 }

@@ -22,6 +22,9 @@ public:
 
     void didCreate() override;
     void tableViewDidSelectRowAtIndexPath(UITableView& tableView, const IndexPath& indexPath) override;
+    // The drop-down belongs to the number being edited: the back key ends that editing, which
+    // closes it as its opener does when editing ends.
+    bool accessibilityPerformEscape() override;
 
 protected:
     void sizeToRows() override;

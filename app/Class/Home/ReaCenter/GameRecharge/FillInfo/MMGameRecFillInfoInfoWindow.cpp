@@ -131,6 +131,17 @@ void MMGameRecFillInfoInfoWindow::touchesBegan(const UITouchSet& touches, const 
     const CGPoint point = touches.front()->locationInView(this);
     if (backView->frame().contains(point) || tableView->frame().contains(point))
         return;
+    dismiss();
+}
+
+bool MMGameRecFillInfoInfoWindow::accessibilityPerformEscape()
+{
+    dismiss();
+    return true;
+}
+
+void MMGameRecFillInfoInfoWindow::dismiss()
+{
     close();
     if (callBack)
         callBack("");

@@ -39,6 +39,8 @@ public:
     void tableViewDidSelectRowAtIndexPath(UITableView& tableView, const IndexPath& indexPath) override;
     bool textFieldShouldReturn(UITextField& textField) override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key closes it as a tap on the dimmed part does.
+    bool accessibilityPerformEscape() override;
 
 protected:
     void sizeToRows() override;
@@ -47,6 +49,8 @@ protected:
 private:
     // Hides the window and gives the keyboard its toolbar back.
     void close();
+    // close(), then callBack with "".
+    void dismiss();
 
     std::shared_ptr<NSLayoutConstraint> tableHeight_;
 };

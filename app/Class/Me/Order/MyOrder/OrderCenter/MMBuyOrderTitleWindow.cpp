@@ -68,8 +68,18 @@ void MMBuyOrderTitleWindow::choose(const std::string& title)
 
 void MMBuyOrderTitleWindow::touchesBegan(const UITouchSet& touches, const UIEvent*)
 {
-    if (!touchIsOutsidePanel(touches, *this, backView))
-        return;
+    if (touchIsOutsidePanel(touches, *this, backView))
+        dismiss();
+}
+
+bool MMBuyOrderTitleWindow::accessibilityPerformEscape()
+{
+    dismiss();
+    return true;
+}
+
+void MMBuyOrderTitleWindow::dismiss()
+{
     const auto keepAlive = sharedView();
     close();
     if (const auto callback = hCallBack)

@@ -29,8 +29,12 @@ public:
 
     void didCreate() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    // The back key closes it as a touch beside the panel does.
+    bool accessibilityPerformEscape() override;
 
 private:
     void close();
+    // close(), then hCallBack.
+    void dismiss();
     void choose(const std::string& title);
 };
