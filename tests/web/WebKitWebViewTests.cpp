@@ -227,7 +227,7 @@ TEST_F(WebKitWebViewTests, NewWindowsOfFramesAreTheFrames)
     loadPage("/top", "<html><body style='margin:0'>"
                      "<iframe src='" + foreignURL("/frame") + "' style='display:block;width:300px;height:100px;border:0'></iframe>"
                      "<a target='_blank' href='/from-top-link' " + block + ">link</a></body></html>");
-    ASSERT_TRUE(waitForEvent([&] { return !server.requestsTo("/frame").empty(); }));
+    ASSERT_TRUE(::waitForEvent([&] { return !server.requestsTo("/frame").empty(); }));
     RunLoop::runUntil([] { return false; }, 0.5);
     const auto context = webView->javaScriptContext();
 
