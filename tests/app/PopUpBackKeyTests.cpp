@@ -193,7 +193,7 @@ TEST_F(PopUpBackKeyTests, BackKeyClosesEachPopUpAsItsCancelDoes)
                 window->hCallBack = note("dismissed");
                 window->sCallBack = [this](const std::string&) { log.push_back("chosen"); };
                 then(pressEscape());
-                CFRunLoopRun();
+                window->runloop.run();
                 return window;
             },
             { "dismissed" } },
@@ -208,7 +208,7 @@ TEST_F(PopUpBackKeyTests, BackKeyClosesEachPopUpAsItsCancelDoes)
                 auto window = MMProductMenuWindow::show(JSON::object({ { "isShowLike", true } }), false, 100, 120);
                 window->callBack = [this](int) { log.push_back("acted"); };
                 then(pressEscape());
-                CFRunLoopRun();
+                window->runloop.run();
                 return window;
             },
             {} },
@@ -251,7 +251,7 @@ TEST_F(PopUpBackKeyTests, ClickBesideAMenuClosesItAndGoesNowhereElse)
             [&] {
                 auto window = MMBuyOrderTitleWindow::show({ "购买的订单", "话费订单" });
                 then(clickBeside);
-                CFRunLoopRun();
+                window->runloop.run();
                 return window;
             } },
         { "time-range window",
@@ -263,7 +263,7 @@ TEST_F(PopUpBackKeyTests, ClickBesideAMenuClosesItAndGoesNowhereElse)
             [&] {
                 auto window = MMProductMenuWindow::show(JSON::object({ { "isShowLike", true } }), false, 100, 120);
                 then(clickBeside);
-                CFRunLoopRun();
+                window->runloop.run();
                 return window;
             } },
     };
