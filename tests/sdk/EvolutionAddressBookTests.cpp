@@ -28,7 +28,9 @@ public:
         registry_ = e_source_registry_new_sync(nullptr, &error);
         if (registry_) {
             ESource* source = e_source_registry_ref_builtin_address_book(registry_);
-            client_ = e_book_client_connect_sync(source, static_cast<guint32>(eventWaitSeconds), nullptr, &error);
+            // The local book's backend may never call itself connected on a private bus; the
+            // client is usable either way, so this is how long to give it, not an event to wait for.
+            client_ = e_book_client_connect_sync(source, 10, nullptr, &error);
             g_object_unref(source);
         }
         if (error)
