@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // As a JSON number: the reply's own reading of it, the text's exact value up to a double's
-    // 15 digits, and never written with an exponent.
+    // 15 digits, and never written with an exponent. From 2^53 on a double holds no longer every
+    // whole number, and a plain text of one is its exact binary value (9.8388988388e18 reads as
+    // 9838898838799998976): no amount comes near, so the exact value is asked below 10^15.
     const auto reply = JSON::parse("{\"v\":" + std::string(text) + "}");
     if (!reply)
         return 0;
@@ -77,10 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     FUZZ_REQUIRE(number.stringValue().find_first_of("eE") == std::string::npos);
     const auto read = exactDecimal(number);
-    if (exact && significantDigits(text) <= 15) {
+    const Decimal amountBound = Decimal::fromInteger(1'000'000'000'000'000);
+    const Decimal lowestAmount = Decimal::fromInteger(-1'000'000'000'000'000);
+    if (exact && significantDigits(text) <= 15 && lowestAmount < *exact && *exact < amountBound) {
         FUZZ_REQUIRE(read == exact);
         FUZZ_REQUIRE(moneyText(number) == exact->formatted(2));
-        if (exact->integerPart() < Decimal::fromInteger(1'000'000'000'000'000) && !exact->isNegative())
+        if (!exact->isNegative())
             FUZZ_REQUIRE(PayAmounts::pointsValue(number) == std::stoll(exact->integerPart().description()));
     }
 
