@@ -2,12 +2,11 @@
 // line holds the opening values (pieces, quantity, price, focus, separated by "|"), the rest are
 // steps (a byte below 10, then its text up to the next one). Checked after every step:
 // - values stay valid UTF-8; keys add only digits and "." within each field's rules (the pieces no
-//   ".", the others one; the price no digit past the cents; no value grows past its most characters);
+//   ".", the others one; no value grows past its most characters);
 // - composing text changes no value;
 // - the rates are "--" unless both values are numbers other than zero, and otherwise each is the
 //   exact quotient rounded half away from zero to two decimals (checked with whole numbers);
-// - a confirmation carries a quantity and a price (neither empty nor a lone ".") and at most 100
-//   pieces.
+// - a confirmation carries a quantity and a price (neither empty) and at most 100 pieces.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -118,12 +117,6 @@ std::string rateNumber(const std::string& text)
 
 std::size_t pointsIn(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '.')); }
 
-std::size_t decimalsIn(const std::string& text)
-{
-    const auto point = text.find('.');
-    return point == std::string::npos ? 0 : text.size() - point - 1;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -146,12 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::shared_ptr<UITextField> field;
         std::size_t most;
         bool takesPoint;
-        bool isMoney;
     };
     const std::vector<Rule> rules {
-        { &panel.count, panel.countTextField.lock(), 4, false, false },
-        { &panel.price, panel.priceTextField.lock(), 7, true, true },
-        { &panel.spei, panel.speiTextField.lock(), 10, true, false },
+        { &panel.count, panel.countTextField.lock(), 4, false },
+        { &panel.price, panel.priceTextField.lock(), 7, true },
+        { &panel.spei, panel.speiTextField.lock(), 10, true },
     };
     for (const auto& [step, piece] : fuzzSteps(rest, 10)) {
         std::vector<std::string> before;
@@ -216,8 +208,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_REQUIRE(added.find_first_not_of("0123456789.") == std::string::npos);
                 FUZZ_REQUIRE(pointsIn(value) <= (rule.takesPoint ? std::max<std::size_t>(1, pointsIn(before[index])) : pointsIn(before[index])));
                 FUZZ_REQUIRE(Text::utf16Length(value) <= rule.most);
-                if (rule.isMoney)
-                    FUZZ_REQUIRE(decimalsIn(value) <= std::max<std::size_t>(2, decimalsIn(before[index])));
             }
         }
         const auto quantity = nonZero(panel.spei.value());
@@ -233,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (!confirmed.empty()) {
             for (const std::string& value : { confirmed[1], confirmed[2] })
-                FUZZ_REQUIRE(!value.empty() && value != ".");
+                FUZZ_REQUIRE(!value.empty());
             const std::string& pieces = confirmed[0];
             FUZZ_REQUIRE(!pieces.empty() && pieces.size() <= 9 && pieces.find_first_not_of("0123456789") == std::string::npos);
             FUZZ_REQUIRE(std::stoi(pieces) <= MMReleaseEditBackView::kReleaseEditMaxCount);

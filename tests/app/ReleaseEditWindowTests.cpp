@@ -135,8 +135,8 @@ TEST_F(ReleaseEditWindowTests, RatesFollowTheValues)
     EXPECT_EQ(MMReleaseEditView::ratioTexts("0", "5", "万"), std::make_pair(std::string("--"), std::string("--")));
 }
 
-// Tests the keypad's rules per field: pieces take no "." and four characters, the price one ".",
-// two decimals and seven, the quantity one "." and ten; delete takes the last character and does nothing on an
+// Tests the keypad's rules per field: pieces take no "." and four characters, the price one "."
+// and seven, the quantity one "." and ten; delete takes the last character and does nothing on an
 // empty value. Typing on a keyboard follows the same rules.
 TEST_F(ReleaseEditWindowTests, KeypadKeepsEachFieldsRules)
 {
@@ -148,8 +148,8 @@ TEST_F(ReleaseEditWindowTests, KeypadKeepsEachFieldsRules)
 
     panel.focus(panel.priceTextField.lock());
     type(panel, "12.3.4567");
-    EXPECT_EQ(panel.price.value(), "12.34") << "no third decimal (12.345)";
-    type(panel, "<<<<<12345678");
+    EXPECT_EQ(panel.price.value(), "12.3456");
+    type(panel, "<<<<<<<12345678");
     EXPECT_EQ(panel.price.value(), "1234567");
     panel.focus(panel.speiTextField.lock());
     type(panel, "1234567.8.901");
@@ -234,29 +234,22 @@ TEST_F(ReleaseEditWindowTests, DoneWalksTheFieldsAndChecksThePieces)
     EXPECT_EQ(log, (std::vector<std::string> { "hidden", "万|100|5|9.5" }));
 }
 
-// Tests that a lone "." is no quantity and no price: done waits on it as on an empty value, on its
-// own field and on the pieces.
-TEST_F(ReleaseEditWindowTests, DoneTakesNoLonePointAsAValue)
+// Tests that done tests only emptiness and the pieces: a lone "." is a quantity and a price that
+// are no numbers (both rates "--") and is confirmed as typed.
+TEST_F(ReleaseEditWindowTests, DoneTestsOnlyEmptinessAndThePieces)
 {
     auto& panel = open("3", "", "", "1");
     type(panel, ".");
     tapDone();
-    EXPECT_TRUE(panel.speiTextField.lock()->isFirstResponder());
-    type(panel, "<2");
-    tapDone();
-    type(panel, ".");
-    EXPECT_EQ(panel.price.value(), ".");
-    tapDone();
     EXPECT_TRUE(panel.priceTextField.lock()->isFirstResponder());
-    panel.focus(panel.countTextField.lock());
+    type(panel, ".");
     tapDone();
-    EXPECT_FALSE(window->isHidden());
-    EXPECT_TRUE(log.empty());
-    panel.focus(panel.priceTextField.lock());
-    type(panel, "5");
-    panel.focus(panel.countTextField.lock());
+    EXPECT_TRUE(panel.countTextField.lock()->isFirstResponder());
+    EXPECT_EQ(panel.scaleMoneyLabel.lock()->text(), "--");
+    EXPECT_EQ(panel.scaleSpeiyLabel.lock()->text(), "--");
     tapDone();
-    EXPECT_EQ(log, (std::vector<std::string> { "hidden", "万|3|2|.5" }));
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(log, (std::vector<std::string> { "hidden", "万|3|.|." }));
 }
 
 // Tests the ways out without a result: the hide key, and a touch above the sheet (one on the

@@ -20,9 +20,6 @@ bool isCountWithin(const std::string& text, int most)
     return std::atoi(text.c_str()) <= most;
 }
 
-// A quantity or price of the keypad's lone "." is no value yet, as an empty one is.
-bool isEntered(const std::string& value) { return !value.empty() && value != "."; }
-
 } // namespace
 
 MMReleaseEditBackView::MMReleaseEditBackView(const CGRect& frame)
@@ -33,9 +30,9 @@ MMReleaseEditBackView::MMReleaseEditBackView(const CGRect& frame)
 std::vector<MMReleaseEditBackView::Field> MMReleaseEditBackView::fields() const
 {
     return {
-        { &count, countTextField.lock(), countLine.lock(), countPrompt, 4, false, std::nullopt },
-        { &price, priceTextField.lock(), priceLinue.lock(), pricePrompt, 7, true, 2 },
-        { &spei, speiTextField.lock(), speiLine.lock(), quantityPrompt(), 10, true, std::nullopt },
+        { &count, countTextField.lock(), countLine.lock(), countPrompt, 4, false },
+        { &price, priceTextField.lock(), priceLinue.lock(), pricePrompt, 7, true },
+        { &spei, speiTextField.lock(), speiLine.lock(), quantityPrompt(), 10, true },
     };
 }
 
@@ -79,11 +76,6 @@ void MMReleaseEditBackView::insertText(const std::string& text)
         return;
     if (Text::utf16Length(value) >= field->mostCharacters)
         return;
-    // A price is money: no digit past the cents.
-    const std::size_t point = value.find('.');
-    if (text != "." && field->mostDecimals && point != std::string::npos
-        && value.size() - point - 1 >= *field->mostDecimals)
-        return;
     field->value->accept(value + text);
 }
 
@@ -108,16 +100,16 @@ void MMReleaseEditBackView::doneButtonClick()
     auto quantity = speiTextField.lock();
     auto priceField = priceTextField.lock();
     if (quantity && quantity->isFirstResponder()) {
-        if (isEntered(spei.value()))
+        if (!spei.value().empty())
             focus(priceField);
         return;
     }
     if (priceField && priceField->isFirstResponder()) {
-        if (isEntered(price.value()))
+        if (!price.value().empty())
             focus(countTextField.lock());
         return;
     }
-    if (!isEntered(spei.value()) || count.value().empty() || !isEntered(price.value()))
+    if (spei.value().empty() || count.value().empty() || price.value().empty())
         return;
     if (!isCountWithin(count.value(), kReleaseEditMaxCount)) {
         if (auto window = UIApplication::shared().keyWindow())

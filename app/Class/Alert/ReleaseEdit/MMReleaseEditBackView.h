@@ -17,10 +17,10 @@ class UITextField;
 // The panel of the listing input window: a prompt, three fields — the quantity in one piece (in
 // `unit`), the price of one piece in yuan and the number of pieces — the exchange rates both ways,
 // and a keypad, the fields' only input. The keypad types into the focused field within its rules
-// (the number of pieces takes no "." and at most 4 characters, the price one "." with at most two
-// decimals and at most 7, the quantity one "." and at most 10); done walks quantity → price →
-// pieces and then accepts when every value is there (a lone "." is none) and the pieces are at
-// most 100. Built only by the interface file "MMReleaseEditBackView".
+// (the number of pieces takes no "." and at most 4 characters, the price one "." and at most 7,
+// the quantity one "." and at most 10); done walks quantity → price → pieces and then accepts when
+// every value is there and the pieces are at most 100. Built only by the interface file
+// "MMReleaseEditBackView".
 class MMReleaseEditBackView : public UIView, public UITextFieldDelegate {
 public:
     static constexpr const char* interfaceName = "MMReleaseEditBackView";
@@ -85,8 +85,6 @@ private:
         std::string prompt;
         std::size_t mostCharacters;
         bool takesPoint;
-        // Digits taken after the point, when limited.
-        std::optional<std::size_t> mostDecimals;
     };
     // Count, price and quantity, in the order a focused field is looked for.
     std::vector<Field> fields() const;
