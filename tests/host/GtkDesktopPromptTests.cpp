@@ -2,6 +2,8 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/sdk/desktop/GtkDesktopPrompt.h"
 #include "platform/web/WebKitWebEngine.h"
+#include "tests/foundation/TemporaryFolder.h"
+#include "tests/host/RealInput.h"
 #include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,66 @@ protected:
     GtkDesktopPrompt prompt;
     std::unique_ptr<DesktopHost> host;
 };
+
+// The toolkit's critical messages (a failed check of its own, printed on stderr) while it lives.
+class ToolkitComplaints {
+public:
+    ToolkitComplaints()
+    {
+        for (const char* domain : domains)
+            handlers_.push_back(g_log_set_handler(domain,
+                GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+                +[](const gchar* from, GLogLevelFlags, const gchar* message, gpointer self) {
+                    static_cast<ToolkitComplaints*>(self)->said.push_back(std::string(from) + ": " + message);
+                },
+                this));
+    }
+    ~ToolkitComplaints()
+    {
+        for (std::size_t index = 0; index < handlers_.size(); ++index)
+            g_log_remove_handler(domains[index], handlers_[index]);
+    }
+    ToolkitComplaints(const ToolkitComplaints&) = delete;
+    ToolkitComplaints& operator=(const ToolkitComplaints&) = delete;
+
+    std::vector<std::string> said;
+
+private:
+    static constexpr const char* domains[] = { "Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO" };
+    std::vector<guint> handlers_;
+};
+
+// The file chooser's list of files, once it shows the folder's files.
+GtkTreeView* fileList(GtkWidget* widget)
+{
+    if (GTK_IS_TREE_VIEW(widget) && gtk_widget_is_drawable(widget))
+        return GTK_TREE_VIEW(widget);
+    GtkTreeView* found = nullptr;
+    if (GTK_IS_CONTAINER(widget)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* item = children; item && !found; item = item->next)
+            found = fileList(GTK_WIDGET(item->data));
+        g_list_free(children);
+    }
+    return found;
+}
+
+// Whether every sliding part of the dialog (the path bar over the list) has come to rest, so the
+// rows are where the user sees them.
+bool atRest(GtkWidget* widget)
+{
+    if (GTK_IS_REVEALER(widget)
+        && gtk_revealer_get_child_revealed(GTK_REVEALER(widget)) != gtk_revealer_get_reveal_child(GTK_REVEALER(widget)))
+        return false;
+    bool rest = true;
+    if (GTK_IS_CONTAINER(widget)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* item = children; item && rest; item = item->next)
+            rest = atRest(GTK_WIDGET(item->data));
+        g_list_free(children);
+    }
+    return rest;
+}
 
 } // namespace
 
@@ -147,4 +209,86 @@ TEST_F(GtkDesktopPromptTests, ChoiceAnswersTheSelectedRow)
     press(dialog, GTK_RESPONSE_CANCEL);
     ASSERT_TRUE(waitForEvent([&] { return answers.size() == 3; }));
     EXPECT_EQ(answers[2], std::nullopt);
+}
+
+// Tests that the image chooser answers the file the user double-clicks, or selects and confirms
+// with Return, and nothing when cancelled, each once; and that answering, which runs while the
+// dialog is still giving its response, makes the toolkit complain of nothing.
+TEST_F(GtkDesktopPromptTests, ImageFileIsAnsweredFromTheChooser)
+{
+    if (!RealInput::isAvailable())
+        GTEST_SKIP() << "no X test extension";
+    TemporaryFolder folder;
+    const std::string file = (folder.path() / "photo.png").string();
+    GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 4, 4);
+    gdk_pixbuf_fill(picture, 0x336699ff);
+    ASSERT_TRUE(gdk_pixbuf_save(picture, file.c_str(), "png", nullptr, nullptr));
+    g_object_unref(picture);
+
+    std::vector<std::optional<std::string>> answers;
+    const auto record = [&](const std::optional<std::string>& path) { answers.push_back(path); };
+    // The chooser open on the folder with the file selected and the list at rest; null if it never is.
+    const auto openOnFile = [&]() -> GtkDialog* {
+        prompt.chooseImageFile("选择图片", record);
+        GtkDialog* dialog = shownDialog();
+        if (!dialog)
+            return nullptr;
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), folder.path().c_str());
+        const bool ready = waitForEvent([&] {
+            gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(dialog), file.c_str());
+            gchar* selected = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+            const bool done = selected && file == selected && fileList(GTK_WIDGET(dialog)) && atRest(GTK_WIDGET(dialog));
+            g_free(selected);
+            return done;
+        });
+        if (!ready)
+            return nullptr;
+        // The list's last move is laid out in the dialog's next frame; its rows are in place once
+        // that frame is painted.
+        bool painted = false;
+        GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(dialog));
+        const gulong handler = g_signal_connect_swapped(
+            clock, "after-paint", G_CALLBACK(+[](bool* flag) { *flag = true; }), &painted);
+        gtk_widget_queue_draw(GTK_WIDGET(dialog));
+        const bool framed = waitForEvent([&] { return painted; });
+        g_signal_handler_disconnect(clock, handler);
+        return framed ? dialog : nullptr;
+    };
+    // Where the file's row (the only one) is, on the dialog's window.
+    const auto rowOf = [](GtkDialog* dialog) {
+        GtkTreeView* list = fileList(GTK_WIDGET(dialog));
+        GtkTreePath* first = gtk_tree_path_new_first();
+        GdkRectangle area {};
+        gtk_tree_view_get_background_area(list, first, nullptr, &area);
+        gtk_tree_path_free(first);
+        int rowsX = 0, rowsY = 0, dialogX = 0, dialogY = 0;
+        gdk_window_get_origin(gtk_tree_view_get_bin_window(list), &rowsX, &rowsY);
+        gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(dialog)), &dialogX, &dialogY);
+        return CGPoint { static_cast<double>(rowsX - dialogX + area.x + 40),
+            static_cast<double>(rowsY - dialogY + area.y + area.height / 2) };
+    };
+
+    ToolkitComplaints complaints;
+    GtkDialog* dialog = openOnFile();
+    ASSERT_NE(dialog, nullptr);
+    RealInput::doubleClick(GTK_WIDGET(dialog), rowOf(dialog));
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers[0], file);
+
+    dialog = openOnFile();
+    ASSERT_NE(dialog, nullptr);
+    RealInput::click(GTK_WIDGET(dialog), rowOf(dialog), 1);
+    RealInput::typeLine("");
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[1], file);
+
+    dialog = openOnFile();
+    ASSERT_NE(dialog, nullptr);
+    press(dialog, GTK_RESPONSE_CANCEL);
+    ASSERT_TRUE(waitForEvent([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers[2], std::nullopt);
+
+    RunLoop::runUntil([] { return false; }, 0.3);
+    EXPECT_EQ(answers.size(), 3u) << "each question answered once";
+    EXPECT_EQ(complaints.said, std::vector<std::string> {});
 }
