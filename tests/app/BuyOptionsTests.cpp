@@ -13,11 +13,15 @@
 #include "app/Class/Buy/MMProductListViewModel.h"
 #include "app/Class/Sell/MMHistoryWindow.h"
 #include "app/Class/Sell/MMSearchViewController.h"
+#include "app/Class/Root/MMTabBarViewController.h"
 #include "app/Class/Sell/MMSearchViewModel.h"
 #include "app/Expand/MMPageControlStackTitleButton.h"
 #include "app/Expand/MMPageControlStackTitleView.h"
 #include "app/Expand/MMPageControlView.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UITabBar.h"
+#include "platform/ui/UITabBarButton.h"
+#include "platform/ui/UIWindow.h"
 #include "platform/ui/UINavigationController.h"
 #include "tests/app/GameChoiceTestCase.h"
 
@@ -61,6 +65,32 @@ TEST_F(BuyOptionsTests, ChainOfChoicesOpensTheGoodsList)
     EXPECT_EQ(list->viewModel->gameType.value(), goodsTypes()[0]);
     EXPECT_EQ(list->viewModel->gameArea.value(), areas()[0]);
     EXPECT_EQ(list->viewModel->gameService.value(), servers()[1]);
+}
+
+// Tests that launching leaves the buy tab's screen unloaded (no view, no request of its own), and
+// that the first tap on its tab loads it then, on screen with its pages and its game list.
+TEST_F(BuyOptionsTests, TabLoadsOnItsFirstSelection)
+{
+    launch();
+    auto tabs = tabBarController();
+    ASSERT_TRUE(tabs);
+    auto navigation = std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().at(MMTabBarViewController::buyTabIndex));
+    ASSERT_TRUE(navigation);
+    screen = std::dynamic_pointer_cast<MMBuyOptionsViewController>(navigation->viewControllers().front());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitForRequests(hotGamesPath, 1));
+    settle();
+    EXPECT_FALSE(navigation->isViewLoaded());
+    EXPECT_FALSE(screen->isViewLoaded());
+    EXPECT_TRUE(server.requestsTo(gameListPath).empty());
+
+    ASSERT_TRUE(driver->tap(*tabs->tabBar()->itemButtons().at(MMTabBarViewController::buyTabIndex)));
+    ASSERT_TRUE(waitForRequests(gameListPath, 1));
+    settle();
+    ASSERT_TRUE(screen->isViewLoaded());
+    EXPECT_TRUE(screen->view()->isDescendantOfView(tabs->view().get()));
+    EXPECT_EQ(titles(), (std::vector<std::string> { "游戏名称", "物品类型", "游戏大区", "服务器" }));
+    EXPECT_TRUE(driver->findByText("剑影江湖"));
 }
 
 // Tests that another game clears the later steps and reloads the types; the same game requests nothing.
