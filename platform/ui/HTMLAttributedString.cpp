@@ -130,7 +130,8 @@ std::optional<std::uint32_t> knownElement(std::string_view name)
         return table;
     }();
     for (std::size_t slot = nameHash(name) % slotCount; slots[slot] >= 0; slot = (slot + 1) % slotCount)
-        if (knownElements[static_cast<std::size_t>(slots[slot])].name == name)
+        if (const std::string_view known = knownElements[static_cast<std::size_t>(slots[slot])].name;
+            known.size() == name.size() && std::equal(known.begin(), known.end(), name.begin()))
             return static_cast<std::uint32_t>(slots[slot]);
     return std::nullopt;
 }
@@ -349,12 +350,9 @@ public:
         const TextStyle style = styleOfBase();
         styleIds_.emplace(StyleKey(style), 0);
         addStyle(style);
-        // Room for the most the markup can make, so that nothing is moved as it grows: the text is
-        // never longer than the markup, it has no more pieces than bytes and no more open elements
-        // than a third of them ("<b>"). Memory never written is never touched.
+        // Room for the longest text the markup can make (never longer than the markup), so that it is
+        // never moved as it grows; memory never written is never touched.
         text_.reserve(html.size());
-        pieces_.reserve(html.size());
-        open_.reserve(html.size() / 3);
     }
 
     NSAttributedString read()
@@ -368,15 +366,17 @@ public:
         }
         while (!text_.empty() && (text_.back() == '\n' || text_.back() == ' '))
             dropLastCharacter();
+        // What only the reading needed goes before the attributed text is made.
+        std::vector<std::uint32_t>().swap(open_);
         if (text_.capacity() > 2 * text_.size() + 1024)
             text_.shrink_to_fit();
         return NSAttributedString(std::move(text_), pieces_, looks_);
     }
 
 private:
-    // An element open around the text: the number of its name and of the style inside it.
-    struct OpenElement {
-        std::uint32_t name;
+    // A style that an open element sets: how many elements are open with it, and its number.
+    struct StyleChange {
+        std::size_t depth;
         std::uint32_t style;
     };
 
@@ -538,7 +538,19 @@ private:
         if (roles & voidElement)
             return;
         const std::uint32_t outer = currentStyle();
-        open_.push_back({ name, styleInside(outer, styleOf(name_, roles, attributes)) });
+        // A tag without attributes gives the style its name gives, found once for each style around.
+        const bool plain = !attributes.colour && !attributes.size && !attributes.style;
+        std::uint32_t inner = outer;
+        if (plain && lastPlainTag_ && lastPlainTag_->name == name && lastPlainTag_->outer == outer) {
+            inner = lastPlainTag_->inner;
+        } else {
+            inner = styleInside(outer, styleOf(name_, roles, attributes));
+            if (plain)
+                lastPlainTag_ = PlainTag { name, outer, inner };
+        }
+        open_.push_back(name);
+        if (inner != outer)
+            styleChanges_.push_back({ open_.size(), inner });
         if (openCount_.size() <= name)
             openCount_.resize(name + 1, 0);
         ++openCount_[name];
@@ -559,8 +571,10 @@ private:
         if (!name || *name >= openCount_.size() || openCount_[*name] == 0)
             return;
         while (!open_.empty()) {
-            const bool closes = open_.back().name == *name;
-            --openCount_[open_.back().name];
+            const bool closes = open_.back() == *name;
+            if (!styleChanges_.empty() && styleChanges_.back().depth == open_.size())
+                styleChanges_.pop_back();
+            --openCount_[open_.back()];
             open_.pop_back();
             if (closes)
                 break;
@@ -647,7 +661,7 @@ private:
         joins_.push_back(looks_.back() == looks_.back());
     }
 
-    std::uint32_t currentStyle() const { return open_.empty() ? 0 : open_.back().style; }
+    std::uint32_t currentStyle() const { return styleChanges_.empty() ? 0 : styleChanges_.back().style; }
 
     // Text up to the next '<' or reference after the first character (which is text whatever it
     // is). A '&' that starts no reference is read on with the text around it, unless the style is
@@ -743,7 +757,17 @@ private:
     std::unordered_map<StyleKey, std::uint32_t, StyleKeyHash> styleIds_;
     // Numbers of the element names that are not known ones.
     std::unordered_map<std::string, std::uint32_t> otherNames_;
-    std::vector<OpenElement> open_;
+    // The name numbers of the open elements, innermost last, and the styles they set (most open
+    // elements set none, so their names alone are kept for them).
+    std::vector<std::uint32_t> open_;
+    std::vector<StyleChange> styleChanges_;
+    // The last start tag without attributes: its name, the style around it and the style inside.
+    struct PlainTag {
+        std::uint32_t name;
+        std::uint32_t outer;
+        std::uint32_t inner;
+    };
+    std::optional<PlainTag> lastPlainTag_;
     // How many elements of each name number are open.
     std::vector<std::size_t> openCount_;
     std::string text_;
