@@ -114,6 +114,17 @@ std::size_t nameHash(std::string_view name)
     return hash;
 }
 
+// Names are short: compared here rather than by a call to the library's memcmp.
+bool sameName(std::string_view one, std::string_view other)
+{
+    if (one.size() != other.size())
+        return false;
+    for (std::size_t index = 0; index < one.size(); ++index)
+        if (one[index] != other[index])
+            return false;
+    return true;
+}
+
 // The index of a known element name (lower case) in knownElements, found in a table of its own.
 std::optional<std::uint32_t> knownElement(std::string_view name)
 {
@@ -130,8 +141,7 @@ std::optional<std::uint32_t> knownElement(std::string_view name)
         return table;
     }();
     for (std::size_t slot = nameHash(name) % slotCount; slots[slot] >= 0; slot = (slot + 1) % slotCount)
-        if (const std::string_view known = knownElements[static_cast<std::size_t>(slots[slot])].name;
-            known.size() == name.size() && std::equal(known.begin(), known.end(), name.begin()))
+        if (sameName(knownElements[static_cast<std::size_t>(slots[slot])].name, name))
             return static_cast<std::uint32_t>(slots[slot]);
     return std::nullopt;
 }
@@ -350,9 +360,6 @@ public:
         const TextStyle style = styleOfBase();
         styleIds_.emplace(StyleKey(style), 0);
         addStyle(style);
-        // Room for the longest text the markup can make (never longer than the markup), so that it is
-        // never moved as it grows; memory never written is never touched.
-        text_.reserve(html.size());
     }
 
     NSAttributedString read()
@@ -368,8 +375,6 @@ public:
             dropLastCharacter();
         // What only the reading needed goes before the attributed text is made.
         std::vector<std::uint32_t>().swap(open_);
-        if (text_.capacity() > 2 * text_.size() + 1024)
-            text_.shrink_to_fit();
         return NSAttributedString(std::move(text_), pieces_, looks_);
     }
 
@@ -396,16 +401,17 @@ private:
     bool readMarkup()
     {
         const std::string_view rest = html_.substr(position_);
-        if (rest.starts_with("<!--")) {
+        const char second = rest.size() > 1 ? rest[1] : '\0';
+        if (second == '!' && rest.starts_with("<!--")) {
             const std::size_t end = rest.find("-->", 4);
             position_ = end == std::string_view::npos ? html_.size() : position_ + end + 3;
             return true;
         }
-        if (rest.starts_with("<!") || rest.starts_with("<?")) {
+        if (second == '!' || second == '?') {
             skipPast('>');
             return true;
         }
-        const bool closing = rest.starts_with("</");
+        const bool closing = second == '/';
         const std::size_t nameStart = closing ? 2 : 1;
         std::size_t nameEnd = nameStart;
         while (nameEnd < rest.size() && isNameCharacter(rest[nameEnd]))
