@@ -349,8 +349,8 @@ ElementStyle styleOf(std::string_view name, std::uint8_t roles, const TagAttribu
 }
 
 // Reads in one pass: the text goes to one buffer and each piece of it records only where it starts
-// and the index of its style, so neither the text nor the attributes are copied per piece; the open
-// elements are a stack of name and style numbers.
+// and the number of its style, so neither the text nor the attributes are copied per piece; the
+// open elements are a stack of name numbers, beside the few styles they set.
 class HTMLReader {
 public:
     HTMLReader(std::string_view html, const TextAttributes& base)
@@ -544,7 +544,8 @@ private:
         if (roles & voidElement)
             return;
         const std::uint32_t outer = currentStyle();
-        // A tag without attributes gives the style its name gives, found once for each style around.
+        // Inside a tag that no attribute styles, the style depends on the name and the style around it
+        // alone: the last such tag's is kept, as markup repeats its tags.
         const bool plain = !attributes.colour && !attributes.size && !attributes.style;
         std::uint32_t inner = outer;
         if (plain && lastPlainTag_ && lastPlainTag_->name == name && lastPlainTag_->outer == outer) {
@@ -767,7 +768,7 @@ private:
     // elements set none, so their names alone are kept for them).
     std::vector<std::uint32_t> open_;
     std::vector<StyleChange> styleChanges_;
-    // The last start tag without attributes: its name, the style around it and the style inside.
+    // The last start tag that no attribute styled: its name, the style around it and the style inside.
     struct PlainTag {
         std::uint32_t name;
         std::uint32_t outer;
