@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "platform/foundation/Text.h"
 #include "platform/ui/HTMLAttributedString.h"
@@ -9,7 +11,7 @@
 // Reading 1 MB of server HTML into attributed text, against a plain scan of the same bytes (the
 // UTF-8 check every reading starts with, and one pass that splits tags from text and keeps the
 // text). The reader must stay linear: within a few times the scan on every shape of markup,
-// including the shapes that cost a naive reader quadratic time.
+// including the shapes that cost a naive reader quadratic time, and twice the time at 2 MB.
 
 namespace {
 
@@ -25,20 +27,25 @@ std::string repeatedTo(const std::string& piece, std::size_t size)
 }
 
 // The shapes: what the status descriptions hold, and what a hostile or broken reply might.
-const std::string& markup(int shape)
+const std::array<std::string, 7> shapePieces {
+    "<p>请在<span style=\"color: #FF6600; font-size: 16px\">2小时</span>内<font color=\"red\">付款</font>，"
+    "超时订单将自动取消&nbsp;&mdash;<b>卖家</b>已发货<br/>收货角色：江湖少侠 &#128;&#x4E2D;</p>\n",
+    "<style></style>",
+    "<b><i>x",
+    "<b>粗</b>细",
+    "</i>",
+    "&#1",
+    "<SCRIPT>a</scriptx>",
+};
+
+// A shape repeated to a number of megabytes.
+const std::string& markup(int shape, int megabytes)
 {
-    static const std::vector<std::string> shapes {
-        repeatedTo("<p>请在<span style=\"color: #FF6600; font-size: 16px\">2小时</span>内<font color=\"red\">付款</font>，"
-                   "超时订单将自动取消&nbsp;&mdash;<b>卖家</b>已发货<br/>收货角色：江湖少侠 &#128;&#x4E2D;</p>\n",
-            megabyte),
-        repeatedTo("<style></style>", megabyte),
-        repeatedTo("<b><i>x", megabyte),
-        repeatedTo("<b>粗</b>细", megabyte),
-        repeatedTo("</i>", megabyte),
-        repeatedTo("&#1", megabyte),
-        repeatedTo("<SCRIPT>a</scriptx>", megabyte),
-    };
-    return shapes.at(static_cast<std::size_t>(shape));
+    static std::map<std::pair<int, int>, std::string> made;
+    auto& text = made[{ shape, megabytes }];
+    if (text.empty())
+        text = repeatedTo(shapePieces.at(static_cast<std::size_t>(shape)), static_cast<std::size_t>(megabytes) * megabyte);
+    return text;
 }
 
 const char* const shapeNames[] = { "status", "emptyStyles", "nesting", "alternating", "unmatchedEnds",
@@ -65,8 +72,8 @@ std::size_t plainScan(const std::string& html)
 
 void BM_PlainScan(benchmark::State& state)
 {
-    const std::string& html = markup(static_cast<int>(state.range(0)));
-    state.SetLabel(shapeNames[state.range(0)]);
+    const std::string& html = markup(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    state.SetLabel(std::string(shapeNames[state.range(0)]) + " " + std::to_string(state.range(1)) + " MB");
     for (auto _ : state)
         benchmark::DoNotOptimize(plainScan(html));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * html.size()));
@@ -74,8 +81,8 @@ void BM_PlainScan(benchmark::State& state)
 
 void BM_Reader(benchmark::State& state)
 {
-    const std::string& html = markup(static_cast<int>(state.range(0)));
-    state.SetLabel(shapeNames[state.range(0)]);
+    const std::string& html = markup(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    state.SetLabel(std::string(shapeNames[state.range(0)]) + " " + std::to_string(state.range(1)) + " MB");
     const TextAttributes base { UIFont::systemFont(14), UIColor::black(), std::nullopt };
     for (auto _ : state)
         benchmark::DoNotOptimize(attributedStringFromHTML(html, base));
@@ -84,7 +91,8 @@ void BM_Reader(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_PlainScan)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Reader)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+// Every shape at 1 MB and at 2 MB.
+BENCHMARK(BM_PlainScan)->ArgsProduct({ benchmark::CreateDenseRange(0, 6, 1), { 1, 2 } })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reader)->ArgsProduct({ benchmark::CreateDenseRange(0, 6, 1), { 1, 2 } })->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

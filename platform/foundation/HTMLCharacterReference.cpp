@@ -38,20 +38,27 @@ std::size_t decodeHTMLCharacterReference(std::string_view text, std::string& out
         { "&mdash;", "\xE2\x80\x94" }, { "&lsquo;", "\xE2\x80\x98" }, { "&rsquo;", "\xE2\x80\x99" },
         { "&ldquo;", "\xE2\x80\x9C" }, { "&rdquo;", "\xE2\x80\x9D" }, { "&hellip;", "\xE2\x80\xA6" },
     };
-    for (const auto& [name, value] : named)
-        if (text.starts_with(name)) {
-            out.append(value);
-            return name.size();
-        }
+    // Names start with a letter: a number is not looked for among them.
+    if (text.size() > 1 && text[1] != '#')
+        for (const auto& [name, value] : named)
+            if (text.starts_with(name)) {
+                out.append(value);
+                return name.size();
+            }
     if (!text.starts_with("&#"))
         return 0;
     const bool hex = text.size() > 2 && (text[2] == 'x' || text[2] == 'X');
     const std::size_t digitsStart = hex ? 3 : 2;
-    // At most eight digits: the ';' is looked for no further, so a run of unfinished references
+    // One to eight digits and the ';': nothing further is read, so a run of unfinished references
     // costs no more than its length.
     constexpr std::size_t mostDigits = 8;
-    const std::size_t end = text.substr(0, std::min(text.size(), digitsStart + mostDigits + 1)).find(';', digitsStart);
-    if (end == std::string_view::npos || end == digitsStart)
+    const auto isDigit = [hex](char c) {
+        return (c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+    };
+    std::size_t end = digitsStart;
+    while (end < text.size() && end < digitsStart + mostDigits && isDigit(text[end]))
+        ++end;
+    if (end == digitsStart || end == text.size() || text[end] != ';')
         return 0;
     unsigned long codePoint = 0;
     const auto digits = text.substr(digitsStart, end - digitsStart);

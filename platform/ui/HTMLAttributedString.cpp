@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -21,7 +24,7 @@ constexpr CGFloat largestFontSize = 200;
 
 bool isSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f');
 }
 
 bool isNameCharacter(char c)
@@ -61,34 +64,86 @@ std::string decodeReferences(std::string_view text)
     return decoded;
 }
 
-template <std::size_t Count>
-bool isOneOf(const std::string& name, const std::array<std::string_view, Count>& names)
+// What the reader does with an element, by its name.
+enum ElementRole : std::uint8_t {
+    lineBreak = 1,
+    // Never has content.
+    voidElement = 2,
+    // Its content is no text to show (read up to its end tag and dropped).
+    skippedElement = 4,
+    // Stands on lines of its own.
+    blockElement = 8,
+    boldElement = 16,
+    fontElement = 32,
+};
+
+struct KnownElement {
+    std::string_view name;
+    std::uint8_t roles;
+};
+
+// The names with roles, and the common ones without, so that most tags are known without a search
+// of the names a text made up.
+constexpr KnownElement knownElements[] = {
+    { "br", lineBreak | voidElement }, { "img", voidElement }, { "hr", voidElement | blockElement },
+    { "meta", voidElement }, { "link", voidElement }, { "input", voidElement }, { "wbr", voidElement },
+    { "col", voidElement }, { "area", voidElement }, { "base", voidElement }, { "param", voidElement },
+    { "source", voidElement }, { "track", voidElement }, { "embed", voidElement },
+    { "script", skippedElement }, { "style", skippedElement }, { "title", skippedElement },
+    { "template", skippedElement }, { "noscript", skippedElement }, { "textarea", skippedElement },
+    { "iframe", skippedElement }, { "object", skippedElement }, { "svg", skippedElement },
+    { "p", blockElement }, { "div", blockElement }, { "li", blockElement }, { "ul", blockElement },
+    { "ol", blockElement }, { "dl", blockElement }, { "dt", blockElement }, { "dd", blockElement },
+    { "tr", blockElement }, { "table", blockElement }, { "blockquote", blockElement }, { "section", blockElement },
+    { "article", blockElement }, { "header", blockElement }, { "footer", blockElement }, { "pre", blockElement },
+    { "h1", blockElement }, { "h2", blockElement }, { "h3", blockElement }, { "h4", blockElement },
+    { "h5", blockElement }, { "h6", blockElement },
+    { "b", boldElement }, { "strong", boldElement }, { "font", fontElement },
+    { "span", 0 }, { "i", 0 }, { "em", 0 }, { "u", 0 }, { "s", 0 }, { "a", 0 }, { "small", 0 }, { "big", 0 },
+    { "sub", 0 }, { "sup", 0 }, { "code", 0 }, { "label", 0 }, { "center", 0 }, { "strike", 0 }, { "del", 0 },
+    { "ins", 0 }, { "mark", 0 }, { "html", 0 }, { "head", 0 }, { "body", 0 }, { "td", 0 }, { "th", 0 },
+    { "tbody", 0 }, { "thead", 0 },
+};
+constexpr std::size_t knownElementCount = std::size(knownElements);
+
+std::size_t nameHash(std::string_view name)
 {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    std::uint32_t hash = 2166136261u;
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
 }
 
-// Elements that never have content.
-bool isVoidElement(const std::string& name)
+// Names are short: compared here rather than by a call to the library's memcmp.
+bool sameName(std::string_view one, std::string_view other)
 {
-    static constexpr std::array<std::string_view, 14> names { "br", "img", "hr", "meta", "link", "input", "wbr", "col",
-        "area", "base", "param", "source", "track", "embed" };
-    return isOneOf(name, names);
+    if (one.size() != other.size())
+        return false;
+    for (std::size_t index = 0; index < one.size(); ++index)
+        if (one[index] != other[index])
+            return false;
+    return true;
 }
 
-// Elements whose content is no text to show (read up to their end tag and dropped).
-bool isSkippedElement(const std::string& name)
+// The index of a known element name (lower case) in knownElements, found in a table of its own.
+std::optional<std::uint32_t> knownElement(std::string_view name)
 {
-    static constexpr std::array<std::string_view, 9> names { "script", "style", "title", "template", "noscript",
-        "textarea", "iframe", "object", "svg" };
-    return isOneOf(name, names);
-}
-
-// Elements that stand on lines of their own.
-bool isBlockElement(const std::string& name)
-{
-    static constexpr std::array<std::string_view, 20> names { "p", "div", "li", "ul", "ol", "dl", "dt", "dd", "tr",
-        "table", "blockquote", "section", "article", "header", "footer", "h1", "h2", "h3", "h4", "h5" };
-    return isOneOf(name, names) || name == "h6" || name == "hr" || name == "pre";
+    constexpr std::size_t slotCount = 256;
+    static const auto slots = [] {
+        std::array<std::int16_t, slotCount> table;
+        table.fill(-1);
+        for (std::size_t index = 0; index < knownElementCount; ++index) {
+            std::size_t slot = nameHash(knownElements[index].name) % slotCount;
+            while (table[slot] >= 0)
+                slot = (slot + 1) % slotCount;
+            table[slot] = static_cast<std::int16_t>(index);
+        }
+        return table;
+    }();
+    for (std::size_t slot = nameHash(name) % slotCount; slots[slot] >= 0; slot = (slot + 1) % slotCount)
+        if (sameName(knownElements[static_cast<std::size_t>(slots[slot])].name, name))
+            return static_cast<std::uint32_t>(slots[slot]);
+    return std::nullopt;
 }
 
 std::optional<int> integerValue(std::string_view text)
@@ -190,23 +245,46 @@ struct TextStyle {
     bool styled = false;
 };
 
-// An element open around the text, with the attributes of the text inside it (worked out once, when
-// it opens).
-struct OpenElement {
-    std::string name;
-    TextStyle style;
-    TextAttributes attributes;
+// The same style to the bit (so the same attributes): styles are shared by their value.
+struct StyleKey {
+    std::uint64_t size = 0;
+    std::array<std::uint32_t, 4> colour {};
+    bool hasColour = false;
+    bool bold = false;
+    bool styled = false;
+
+    explicit StyleKey(const TextStyle& style)
+        : size(std::bit_cast<std::uint64_t>(style.size))
+        , hasColour(style.colour.has_value())
+        , bold(style.bold)
+        , styled(style.styled)
+    {
+        if (style.colour)
+            colour = { std::bit_cast<std::uint32_t>(style.colour->redComponent()),
+                std::bit_cast<std::uint32_t>(style.colour->greenComponent()),
+                std::bit_cast<std::uint32_t>(style.colour->blueComponent()),
+                std::bit_cast<std::uint32_t>(style.colour->alphaComponent()) };
+    }
+    friend bool operator==(const StyleKey&, const StyleKey&) = default;
 };
 
-using Attributes = std::vector<std::pair<std::string, std::string>>;
+struct StyleKeyHash {
+    std::size_t operator()(const StyleKey& key) const
+    {
+        std::uint64_t hash = key.size * 0x9E3779B97F4A7C15ull;
+        for (std::uint32_t part : key.colour)
+            hash = (hash ^ part) * 0x100000001B3ull;
+        hash ^= (key.hasColour ? 1u : 0u) | (key.bold ? 2u : 0u) | (key.styled ? 4u : 0u);
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
+};
 
-std::optional<std::string> attributeValue(const Attributes& attributes, std::string_view name)
-{
-    for (const auto& [key, value] : attributes)
-        if (key == name)
-            return value;
-    return std::nullopt;
-}
+// The attributes of a tag the reader uses (the first of each name, references decoded).
+struct TagAttributes {
+    std::optional<std::string> colour;
+    std::optional<std::string> size;
+    std::optional<std::string> style;
+};
 
 // "font-size" of a style: pixels and points are both points, as the platform's reader has them.
 void readFontSize(std::string_view value, ElementStyle& style)
@@ -246,36 +324,42 @@ void readStyleAttribute(std::string_view declarations, ElementStyle& style)
     }
 }
 
-ElementStyle styleOf(const std::string& name, const Attributes& attributes)
+ElementStyle styleOf(std::string_view name, std::uint8_t roles, const TagAttributes& attributes)
 {
     ElementStyle style;
-    if (name == "b" || name == "strong")
+    if (roles & boldElement)
         style.bold = true;
     if (name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6') {
         static constexpr std::array<CGFloat, 6> factors { 2, 1.5, 1.17, 1, 0.83, 0.67 };
         style.bold = true;
         style.relativeSize = factors[static_cast<std::size_t>(name[1] - '1')];
     }
-    if (name == "font") {
-        if (auto colour = attributeValue(attributes, "color"))
+    if (roles & fontElement) {
+        if (const auto& colour = attributes.colour)
             style.colour = parseColour(*colour);
-        if (auto size = attributeValue(attributes, "size")) {
+        if (const auto& size = attributes.size) {
             static constexpr std::array<CGFloat, 7> sizes { 10, 13, 16, 18, 24, 32, 48 };
             if (const auto step = integerValue(trimmed(*size)); step && *step >= 1 && *step <= 7)
                 style.size = sizes[static_cast<std::size_t>(*step - 1)];
         }
     }
-    if (auto declarations = attributeValue(attributes, "style"))
+    if (const auto& declarations = attributes.style)
         readStyleAttribute(*declarations, style);
     return style;
 }
 
+// Reads in one pass: the text goes to one buffer and each piece of it records only where it starts
+// and the number of its style, so neither the text nor the attributes are copied per piece; the
+// open elements are a stack of name numbers, beside the few styles they set.
 class HTMLReader {
 public:
     HTMLReader(std::string_view html, const TextAttributes& base)
         : html_(html)
         , base_(base)
     {
+        const TextStyle style = styleOfBase();
+        styleIds_.emplace(StyleKey(style), 0);
+        addStyle(style);
     }
 
     NSAttributedString read()
@@ -283,58 +367,70 @@ public:
         while (position_ < html_.size()) {
             if (html_[position_] == '<' && readMarkup())
                 continue;
-            if (html_[position_] == '&') {
-                appendText(readReference());
+            if (html_[position_] == '&' && readReference())
                 continue;
-            }
-            const std::size_t end = std::min(html_.find_first_of("<&", position_ + 1), html_.size());
-            appendText(std::string(html_.substr(position_, end - position_)));
-            position_ = end;
+            appendTextUpToMarkup();
         }
-        while (!pieces_.empty() && (pieces_.back().first.ends_with('\n') || pieces_.back().first.ends_with(' ')))
+        while (!text_.empty() && (text_.back() == '\n' || text_.back() == ' '))
             dropLastCharacter();
-        NSAttributedString result;
-        for (const auto& [text, attributes] : pieces_)
-            result.append(NSAttributedString(text, attributes));
-        return result;
+        // What only the reading needed goes before the attributed text is made.
+        std::vector<std::uint32_t>().swap(open_);
+        return NSAttributedString(std::move(text_), pieces_, looks_);
     }
 
 private:
-    std::string readReference()
+    // A style that an open element sets: how many elements are open with it, and its number.
+    struct StyleChange {
+        std::size_t depth;
+        std::uint32_t style;
+    };
+
+    // Reads the character reference at '&'; false when the '&' is plain text.
+    bool readReference()
     {
-        std::string decoded;
-        const std::size_t used = decodeHTMLCharacterReference(html_.substr(position_), decoded);
-        position_ += used ? used : 1;
-        return used ? decoded : "&";
+        reference_.clear();
+        const std::size_t used = decodeHTMLCharacterReference(html_.substr(position_), reference_);
+        if (!used)
+            return false;
+        position_ += used;
+        appendText(reference_);
+        return true;
     }
 
     // Reads the markup at '<'; false when the '<' is plain text.
     bool readMarkup()
     {
         const std::string_view rest = html_.substr(position_);
-        if (rest.starts_with("<!--")) {
+        const char second = rest.size() > 1 ? rest[1] : '\0';
+        if (second == '!' && rest.starts_with("<!--")) {
             const std::size_t end = rest.find("-->", 4);
             position_ = end == std::string_view::npos ? html_.size() : position_ + end + 3;
             return true;
         }
-        if (rest.starts_with("<!") || rest.starts_with("<?")) {
+        if (second == '!' || second == '?') {
             skipPast('>');
             return true;
         }
-        const bool closing = rest.starts_with("</");
+        const bool closing = second == '/';
         const std::size_t nameStart = closing ? 2 : 1;
         std::size_t nameEnd = nameStart;
         while (nameEnd < rest.size() && isNameCharacter(rest[nameEnd]))
             ++nameEnd;
         if (nameEnd == nameStart || !((rest[nameStart] >= 'a' && rest[nameStart] <= 'z') || (rest[nameStart] >= 'A' && rest[nameStart] <= 'Z')))
             return false;
-        const std::string name = lowercased(rest.substr(nameStart, nameEnd - nameStart));
+        name_.assign(rest.substr(nameStart, nameEnd - nameStart));
+        for (char& c : name_)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
         position_ += nameEnd;
-        Attributes attributes = readAttributes();
-        if (closing)
-            closeElement(name);
-        else
-            openElement(name, attributes);
+        if (closing) {
+            readAttributes(nullptr);
+            closeElement();
+        } else {
+            TagAttributes attributes;
+            readAttributes(&attributes);
+            openElement(attributes);
+        }
         return true;
     }
 
@@ -344,10 +440,17 @@ private:
         position_ = found == std::string_view::npos ? html_.size() : found + 1;
     }
 
-    // The attributes up to the tag's '>' (which it consumes).
-    Attributes readAttributes()
+    static bool equalsIgnoringCase(std::string_view name, std::string_view lowerCase)
     {
-        Attributes attributes;
+        return name.size() == lowerCase.size()
+            && std::equal(name.begin(), name.end(), lowerCase.begin(), [](char c, char lower) {
+                   return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == lower;
+               });
+    }
+
+    // The attributes up to the tag's '>' (which it consumes), kept in `kept` when given.
+    void readAttributes(TagAttributes* kept)
+    {
         while (position_ < html_.size()) {
             const char c = html_[position_];
             if (c == '>') {
@@ -366,23 +469,29 @@ private:
                 ++position_;
                 continue;
             }
-            const std::string name = lowercased(html_.substr(position_, nameEnd - position_));
+            const std::string_view name = html_.substr(position_, nameEnd - position_);
             position_ = nameEnd;
             while (position_ < html_.size() && isSpace(html_[position_]))
                 ++position_;
-            std::string value;
+            std::string_view value;
             if (position_ < html_.size() && html_[position_] == '=') {
                 ++position_;
                 while (position_ < html_.size() && isSpace(html_[position_]))
                     ++position_;
                 value = readAttributeValue();
             }
-            attributes.emplace_back(name, decodeReferences(value));
+            if (!kept)
+                continue;
+            std::optional<std::string>* field = equalsIgnoringCase(name, "color") ? &kept->colour
+                : equalsIgnoringCase(name, "size")                               ? &kept->size
+                : equalsIgnoringCase(name, "style")                              ? &kept->style
+                                                                              : nullptr;
+            if (field && !*field)
+                *field = decodeReferences(value);
         }
-        return attributes;
     }
 
-    std::string readAttributeValue()
+    std::string_view readAttributeValue()
     {
         if (position_ >= html_.size())
             return {};
@@ -390,51 +499,89 @@ private:
         if (quote == '"' || quote == '\'') {
             const std::size_t end = html_.find(quote, position_ + 1);
             const std::size_t stop = end == std::string_view::npos ? html_.size() : end;
-            std::string value(html_.substr(position_ + 1, stop - position_ - 1));
+            const std::string_view value = html_.substr(position_ + 1, stop - position_ - 1);
             position_ = end == std::string_view::npos ? html_.size() : end + 1;
             return value;
         }
         const std::size_t start = position_;
         while (position_ < html_.size() && !isSpace(html_[position_]) && html_[position_] != '>')
             ++position_;
-        return std::string(html_.substr(start, position_ - start));
+        return html_.substr(start, position_ - start);
     }
 
-    void openElement(const std::string& name, const Attributes& attributes)
+    // The roles of the element named in name_, and the number of its name (none for a name the text
+    // made up that no start tag has used, when `add` is false).
+    std::optional<std::uint32_t> nameNumber(bool add, std::uint8_t& roles)
     {
-        if (name == "br") {
+        if (const auto known = knownElement(name_)) {
+            roles = knownElements[*known].roles;
+            return *known;
+        }
+        roles = 0;
+        if (const auto found = otherNames_.find(name_); found != otherNames_.end())
+            return found->second;
+        if (!add)
+            return std::nullopt;
+        const auto number = static_cast<std::uint32_t>(knownElementCount + otherNames_.size());
+        otherNames_.emplace(name_, number);
+        return number;
+    }
+
+    void openElement(const TagAttributes& attributes)
+    {
+        std::uint8_t roles = 0;
+        const std::uint32_t name = *nameNumber(true, roles);
+        if (roles & lineBreak) {
             appendLineBreak();
             return;
         }
-        if (isBlockElement(name))
+        if (roles & blockElement)
             endLine();
-        if (isSkippedElement(name)) {
-            skipContentOf(name);
+        if (roles & skippedElement) {
+            skipContentOf(name_);
             return;
         }
-        if (isVoidElement(name))
+        if (roles & voidElement)
             return;
-        const TextStyle style = innerStyle(open_.empty() ? baseStyle_ : open_.back().style, styleOf(name, attributes));
-        open_.push_back({ name, style, attributesFor(style) });
+        const std::uint32_t outer = currentStyle();
+        // Inside a tag that no attribute styles, the style depends on the name and the style around it
+        // alone: the last such tag's is kept, as markup repeats its tags.
+        const bool plain = !attributes.colour && !attributes.size && !attributes.style;
+        std::uint32_t inner = outer;
+        if (plain && lastPlainTag_ && lastPlainTag_->name == name && lastPlainTag_->outer == outer) {
+            inner = lastPlainTag_->inner;
+        } else {
+            inner = styleInside(outer, styleOf(name_, roles, attributes));
+            if (plain)
+                lastPlainTag_ = PlainTag { name, outer, inner };
+        }
+        open_.push_back(name);
+        if (inner != outer)
+            styleChanges_.push_back({ open_.size(), inner });
+        if (openCount_.size() <= name)
+            openCount_.resize(name + 1, 0);
         ++openCount_[name];
     }
 
-    void closeElement(const std::string& name)
+    void closeElement()
     {
-        if (isBlockElement(name))
+        std::uint8_t roles = 0;
+        const auto name = nameNumber(false, roles);
+        if (roles & blockElement)
             endLine();
-        if (name == "br") {
+        if (roles & lineBreak) {
             appendLineBreak();
             return;
         }
         // An end tag without its element open is ignored without a search; one that closes an
         // element also closes every element opened inside it, so each element is passed once.
-        const auto count = openCount_.find(name);
-        if (count == openCount_.end() || count->second == 0)
+        if (!name || *name >= openCount_.size() || openCount_[*name] == 0)
             return;
         while (!open_.empty()) {
-            const bool closes = open_.back().name == name;
-            --openCount_[open_.back().name];
+            const bool closes = open_.back() == *name;
+            if (!styleChanges_.empty() && styleChanges_.back().depth == open_.size())
+                styleChanges_.pop_back();
+            --openCount_[open_.back()];
             open_.pop_back();
             if (closes)
                 break;
@@ -443,7 +590,7 @@ private:
 
     // Leaves out everything up to the element's end tag (the rest of the text when it has none),
     // found letter case ignored without copying the rest of the text.
-    void skipContentOf(const std::string& name)
+    void skipContentOf(std::string_view name)
     {
         while (position_ < html_.size()) {
             const std::size_t open = html_.find('<', position_);
@@ -451,12 +598,30 @@ private:
                 break;
             position_ = open + 1;
             const std::string_view rest = html_.substr(position_);
-            if (rest.size() > name.size() && rest[0] == '/' && lowercased(rest.substr(1, name.size())) == name) {
+            if (rest.size() > name.size() && rest[0] == '/' && equalsIgnoringCase(rest.substr(1, name.size()), name)) {
                 skipPast('>');
                 return;
             }
         }
         position_ = html_.size();
+    }
+
+    // The number of the style inside an element, from the style around it: the same number when
+    // the element changes nothing, and one number for each different style.
+    std::uint32_t styleInside(std::uint32_t outer, const ElementStyle& element)
+    {
+        if (!element.colour && !element.size && !element.relativeSize && !element.bold)
+            return outer;
+        const TextStyle style = innerStyle(styles_[outer], element);
+        const StyleKey key(style);
+        if (key == StyleKey(styles_[outer]))
+            return outer;
+        if (const auto found = styleIds_.find(key); found != styleIds_.end())
+            return found->second;
+        const auto number = static_cast<std::uint32_t>(styles_.size());
+        styleIds_.emplace(key, number);
+        addStyle(style);
+        return number;
     }
 
     // The style inside an element, from the style around it.
@@ -496,31 +661,65 @@ private:
         return attributes;
     }
 
-    const TextAttributes& currentAttributes() const { return open_.empty() ? baseAttributes_ : open_.back().attributes; }
+    void addStyle(const TextStyle& style)
+    {
+        styles_.push_back(style);
+        looks_.push_back(attributesFor(style));
+        joins_.push_back(looks_.back() == looks_.back());
+    }
+
+    std::uint32_t currentStyle() const { return styleChanges_.empty() ? 0 : styleChanges_.back().style; }
+
+    // Text up to the next '<' or reference after the first character (which is text whatever it
+    // is). A '&' that starts no reference is read on with the text around it, unless the style is
+    // one whose pieces never join (a colour that is not a number), where it is a piece of its own.
+    void appendTextUpToMarkup()
+    {
+        const bool joins = joins_[currentStyle()];
+        std::size_t end = position_ + 1;
+        if (joins || html_[position_] != '&')
+            while (end < html_.size() && html_[end] != '<') {
+                if (html_[end] == '&') {
+                    reference_.clear();
+                    if (!joins || decodeHTMLCharacterReference(html_.substr(end), reference_))
+                        break;
+                }
+                ++end;
+            }
+        appendText(html_.substr(position_, end - position_));
+        position_ = end;
+    }
 
     // Text content: runs of white space read as one space, none at the start of a line.
-    void appendText(const std::string& text)
+    void appendText(std::string_view text)
     {
-        std::string shown;
-        for (char c : text) {
-            if (isSpace(c)) {
-                if (!atLineStart_ && !lastWasSpace_ && !(shown.empty() && endsWithSpace()))
-                    shown.push_back(' ');
+        const std::size_t start = text_.size();
+        for (std::size_t index = 0; index < text.size();) {
+            if (isSpace(text[index])) {
+                if (!atLineStart_ && !lastWasSpace_ && !endsWithSpace())
+                    text_.push_back(' ');
                 lastWasSpace_ = true;
+                ++index;
                 continue;
             }
-            shown.push_back(c);
+            std::size_t end = index + 1;
+            while (end < text.size() && !isSpace(text[end]))
+                ++end;
+            text_.append(text.substr(index, end - index));
             lastWasSpace_ = false;
             atLineStart_ = false;
+            index = end;
         }
-        append(shown);
+        notePiece(start);
     }
 
     void appendLineBreak()
     {
         if (endsWithSpace())
             dropLastCharacter();
-        append("\n");
+        const std::size_t start = text_.size();
+        text_.push_back('\n');
+        notePiece(start);
         atLineStart_ = true;
         lastWasSpace_ = false;
     }
@@ -528,41 +727,63 @@ private:
     // Starts a new line unless the text is empty or already at one's start.
     void endLine()
     {
-        if (!pieces_.empty() && !atLineStart_)
+        if (!text_.empty() && !atLineStart_)
             appendLineBreak();
     }
 
-    void append(const std::string& text)
+    // The text from `start` on has the current style: a piece of its own unless the piece before
+    // it looks the same.
+    void notePiece(std::size_t start)
     {
-        if (text.empty())
+        if (text_.size() == start)
             return;
-        const TextAttributes& attributes = currentAttributes();
-        if (!pieces_.empty() && pieces_.back().second == attributes)
-            pieces_.back().first += text;
-        else
-            pieces_.emplace_back(text, attributes);
+        const std::uint32_t style = currentStyle();
+        const std::size_t last = pieces_.empty() ? style : pieces_.back().look;
+        if (pieces_.empty() || (last == style ? !joins_[style] : !(looks_[last] == looks_[style])))
+            pieces_.push_back({ start, style });
     }
 
-    bool endsWithSpace() const { return !pieces_.empty() && pieces_.back().first.ends_with(' '); }
+    bool endsWithSpace() const { return !text_.empty() && text_.back() == ' '; }
 
     void dropLastCharacter()
     {
-        pieces_.back().first.pop_back();
-        if (pieces_.back().first.empty())
+        text_.pop_back();
+        if (pieces_.back().start == text_.size())
             pieces_.pop_back();
     }
 
     std::string_view html_;
     const TextAttributes& base_;
-    const TextStyle baseStyle_ = styleOfBase();
-    const TextAttributes baseAttributes_ = attributesFor(baseStyle_);
     std::size_t position_ = 0;
-    std::vector<OpenElement> open_;
-    // How many elements of each name are open.
-    std::unordered_map<std::string, std::size_t> openCount_;
-    std::vector<std::pair<std::string, TextAttributes>> pieces_;
+    // The styles the text has used, by number (the base's first), with their attributes.
+    std::vector<TextStyle> styles_;
+    std::vector<TextAttributes> looks_;
+    // Whether pieces of the style join into one: not when its attributes are unequal to themselves
+    // (a base colour that is not a number), as appending such pieces keeps them apart.
+    std::vector<bool> joins_;
+    std::unordered_map<StyleKey, std::uint32_t, StyleKeyHash> styleIds_;
+    // Numbers of the element names that are not known ones.
+    std::unordered_map<std::string, std::uint32_t> otherNames_;
+    // The name numbers of the open elements, innermost last, and the styles they set (most open
+    // elements set none, so their names alone are kept for them).
+    std::vector<std::uint32_t> open_;
+    std::vector<StyleChange> styleChanges_;
+    // The last start tag that no attribute styled: its name, the style around it and the style inside.
+    struct PlainTag {
+        std::uint32_t name;
+        std::uint32_t outer;
+        std::uint32_t inner;
+    };
+    std::optional<PlainTag> lastPlainTag_;
+    // How many elements of each name number are open.
+    std::vector<std::size_t> openCount_;
+    std::string text_;
+    std::vector<NSAttributedString::ByteRun> pieces_;
     bool atLineStart_ = true;
     bool lastWasSpace_ = false;
+    // The name of the tag being read, in lower case, and the text of the reference being read.
+    std::string name_;
+    std::string reference_;
 };
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "platform/ui/NSAttributedString.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,41 @@ NSAttributedString::NSAttributedString(std::string text, const TextAttributes& a
     });
     if (utf16Length_ > 0)
         runs_.push_back({0, utf16Length_, attributes});
+}
+
+NSAttributedString::NSAttributedString(std::string text, const std::vector<ByteRun>& runs,
+    const std::vector<TextAttributes>& looks)
+    : text_(std::move(text))
+{
+    runs_.reserve(runs.size());
+    std::size_t offset = 0;
+    // Each run's characters: those that start before the next run's start (all the rest for the
+    // last run, and for the text when there are no runs).
+    for (std::size_t index = 0; index < std::max<std::size_t>(runs.size(), 1) && offset < text_.size(); ++index) {
+        const std::size_t end = index + 1 < runs.size() ? std::min(runs[index + 1].start, text_.size()) : text_.size();
+        std::size_t units = 0;
+        while (offset < end) {
+            // Eight ASCII characters at a time, as most of such texts are.
+            std::uint64_t eight = 0;
+            if (end - offset >= 8 && (std::memcpy(&eight, text_.data() + offset, 8), (eight & 0x8080808080808080ull) == 0)) {
+                units += 8;
+                offset += 8;
+                continue;
+            }
+            const std::size_t length = std::min(sequenceLength(static_cast<unsigned char>(text_[offset])), text_.size() - offset);
+            units += length == 4 ? 2 : 1;
+            offset += length;
+        }
+        if (units == 0)
+            continue;
+        static const TextAttributes none;
+        const TextAttributes& attributes = runs.empty() ? none : looks.at(runs[index].look);
+        if (!runs_.empty() && runs_.back().attributes == attributes)
+            runs_.back().length += units;
+        else
+            runs_.push_back({ utf16Length_, units, attributes });
+        utf16Length_ += units;
+    }
 }
 
 std::size_t NSAttributedString::utf8Offset(std::size_t utf16Index) const

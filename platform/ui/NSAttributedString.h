@@ -50,8 +50,19 @@ public:
         friend bool operator==(const Run&, const Run&) = default;
     };
 
+    // A run given by the byte it starts at, for building a long text at once: it lasts up to the
+    // next run's start (the last one to the text's end; the first starts the text) and has the
+    // attributes `looks[look]`.
+    struct ByteRun {
+        std::size_t start = 0;
+        std::size_t look = 0;
+    };
+
     NSAttributedString() = default;
     explicit NSAttributedString(std::string text, const TextAttributes& attributes = {});
+    // The text with its runs by bytes (starts in order); neighbours with equal attributes become
+    // one run. Readers that make many pieces use it: appending piece by piece copies every piece.
+    NSAttributedString(std::string text, const std::vector<ByteRun>& runs, const std::vector<TextAttributes>& looks);
 
     const std::string& string() const { return text_; }
     // Length in UTF-16 code units.

@@ -95,3 +95,33 @@ TEST(FontTests, AttributedStringRunsUseUtf16Ranges)
     const CGFloat line = TextLayout::measure(tenHanCharacters, style.font).height;
     EXPECT_NEAR(TextLayout(spaced, style).sizeThatFits(75).height, 2 * line + 12, 0.01);
 }
+
+// Tests that a text built at once from runs by bytes is the text appended piece by piece: runs in
+// UTF-16 units (an emoji is two; stretches of ASCII longer than eight bytes too), equal neighbours
+// joined, empty runs dropped, and a text without runs unstyled.
+TEST(FontTests, AttributedStringFromByteRunsIsThePiecesAppended)
+{
+    const std::vector<TextAttributes> looks { {}, {.foregroundColor = UIColor::red()}, {.font = UIFont::systemFont(20)} };
+    struct Piece {
+        const char* text;
+        std::size_t look;
+    };
+    const std::vector<std::vector<Piece>> cases {
+        { { "a😀b", 1 }, { "价格 99.00 and some more ASCII", 2 }, { "c", 1 } },
+        { { "same", 1 }, { "", 2 }, { " look joins", 1 }, { "😀😀", 0 } },
+        { { "0123456789abcdef", 0 }, { "x", 0 } },
+        {},
+    };
+    for (const auto& pieces : cases) {
+        std::string text;
+        std::vector<NSAttributedString::ByteRun> runs;
+        NSAttributedString appended;
+        for (const Piece& piece : pieces) {
+            runs.push_back({ text.size(), piece.look });
+            text += piece.text;
+            appended.append(NSAttributedString(piece.text, looks[piece.look]));
+        }
+        EXPECT_EQ(NSAttributedString(text, runs, looks), appended) << text;
+    }
+    EXPECT_EQ(NSAttributedString("no runs", {}, looks), NSAttributedString("no runs"));
+}
