@@ -3,9 +3,9 @@
 # Most of a library source's compile time goes to parsing the standard library again: it is
 # precompiled once per library. A test source spends most of its time on what every test of its
 # program shares (GoogleTest, the harness, the templates they instantiate): each test program's
-# sources are compiled in batches (a unity build). Both can be turned off, e.g. to check that every
-# source includes what it uses.
-option(KSMM_PRECOMPILED_HEADERS "Precompile the standard library's headers (and GoogleTest's for the tests)" ON)
+# sources are compiled in batches (a unity build), where a precompiled header no longer pays for
+# its own compile. Both can be turned off, e.g. to check that every source includes what it uses.
+option(KSMM_PRECOMPILED_HEADERS "Precompile the standard library's headers for the libraries" ON)
 option(KSMM_UNITY_TESTS "Compile each test program's sources in batches" ON)
 
 # A precompiled header costs a compile of its own for each target, so only targets with a few

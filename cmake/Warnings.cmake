@@ -50,7 +50,6 @@ function(ksmm_test name)
       target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/leaks/LeaksChecked.cpp)
     endif()
   endif()
-  ksmm_precompiled_headers(${name} GOOGLETEST)
   ksmm_unity_build(${name})
   # Well above the tests' bound for one event (eventWaitSeconds in tests/support/EventWait.h), so a
   # test that waits out its bound fails on its own assertion rather than being killed, and one
