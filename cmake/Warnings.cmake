@@ -26,6 +26,7 @@ function(ksmm_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   ksmm_warnings(${name})
+  ksmm_precompiled_headers(${name})
 endfunction()
 
 # A test executable of one folder, discovered by ctest.
@@ -49,6 +50,7 @@ function(ksmm_test name)
       target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/leaks/LeaksChecked.cpp)
     endif()
   endif()
+  ksmm_unity_build(${name})
   # Well above the tests' bound for one event (eventWaitSeconds in tests/support/EventWait.h), so a
   # test that waits out its bound fails on its own assertion rather than being killed, and one
   # with several slow steps on a busy machine still ends in time.

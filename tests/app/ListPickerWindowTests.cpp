@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Answer {
+struct PickAnswer {
     bool picked;
     JSON row;
 };
@@ -56,7 +56,7 @@ protected:
 
     const JSON rows
         = JSON::array({ option("1", "综合排序"), option("2", "价格从低到高"), option("3", "价格从高到低") });
-    std::vector<Answer> answers;
+    std::vector<PickAnswer> answers;
 };
 
 } // namespace

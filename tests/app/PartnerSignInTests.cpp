@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* partnerLoginPath = "/api/User/partnerLogin";
 constexpr const char* accessTokenPath = "/sns/oauth2/access_token";
-constexpr const char* userInfoPath = "/sns/userinfo";
+constexpr const char* partnerUserInfoPath = "/sns/userinfo";
 constexpr const char* appSecret = "0123456789abcdef0123456789abcdef";
 
 JSON partnerReply(const JSON& status, const std::string& token = "")
@@ -51,7 +51,7 @@ protected:
         settings.set(Settings::Key::wechatAppSecret, appSecret);
         Settings::setShared(settings);
         server.route(accessTokenPath, StubReply::json(weChatToken()));
-        server.route(userInfoPath, StubReply::json(weChatProfile()));
+        server.route(partnerUserInfoPath, StubReply::json(weChatProfile()));
     }
 
     std::vector<std::string> sdkCalls(const std::string& prefix) const
@@ -219,7 +219,7 @@ TEST_F(PartnerSignInTests, NewWeChatUserGoesOnToSignUp)
     EXPECT_EQ(exchange.queryValue("grant_type"), "authorization_code");
     EXPECT_FALSE(exchange.queryValue("signature"));
     EXPECT_NE(exchange.rawQuery.find("code=CODE%2B1%26x"), std::string::npos);
-    const auto info = server.requestsTo(userInfoPath).at(0);
+    const auto info = server.requestsTo(partnerUserInfoPath).at(0);
     EXPECT_EQ(info.queryValue("access_token"), "WXTOKEN");
     EXPECT_EQ(info.queryValue("openid"), "oWX123");
     EXPECT_EQ(lastFormValue(partnerLoginPath, "loginType"), "wx");
@@ -254,14 +254,14 @@ TEST_F(PartnerSignInTests, WeChatFailuresStopWithTheirMessages)
         { "foreign state", WeChatSuccess, false, nullptr, none, "登录失败..." },
         { "exchange dropped", WeChatSuccess, true, accessTokenPath, StubReply::dropped(), "登录失败" },
         { "exchange refused", WeChatSuccess, true, accessTokenPath, StubReply::json(JSON::object({ { "errcode", 40029 } })), "微信服务异常" },
-        { "profile no object", WeChatSuccess, true, userInfoPath, StubReply::json(JSON::array({})), "微信服务异常" },
-        { "profile dropped", WeChatSuccess, true, userInfoPath, StubReply::dropped(), "登录失败" },
+        { "profile no object", WeChatSuccess, true, partnerUserInfoPath, StubReply::json(JSON::array({})), "微信服务异常" },
+        { "profile dropped", WeChatSuccess, true, partnerUserInfoPath, StubReply::dropped(), "登录失败" },
     };
     for (const auto& check : cases) {
         SCOPED_TRACE(check.name);
         server.clearRequests();
         server.route(accessTokenPath, StubReply::json(weChatToken()));
-        server.route(userInfoPath, StubReply::json(weChatProfile()));
+        server.route(partnerUserInfoPath, StubReply::json(weChatProfile()));
         if (check.failingPath)
             server.route(check.failingPath, check.failure);
         auto login = openLogin();

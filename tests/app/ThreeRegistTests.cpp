@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* registPath = "/api/User/userReg";
+constexpr const char* thirdPartyRegistPath = "/api/User/userReg";
 
 class ThreeRegistTests : public AccountTestCase {
 protected:
@@ -57,7 +57,7 @@ TEST_F(ThreeRegistTests, RegisterButtonNeedsCompleteInput)
     EXPECT_TRUE(signUp->registButton.lock()->isEnabled());
     tap(signUp->registButton);
     EXPECT_EQ(visibleToastText(), "请输入正确的手机号");
-    EXPECT_TRUE(server.requestsTo(registPath).empty());
+    EXPECT_TRUE(server.requestsTo(thirdPartyRegistPath).empty());
 }
 
 // Tests a sign-up: the number, the code and the partner identity go with an empty union id; the
@@ -65,19 +65,19 @@ TEST_F(ThreeRegistTests, RegisterButtonNeedsCompleteInput)
 // true before the stack returns to its root.
 TEST_F(ThreeRegistTests, SignUpSignsInAndFinishesTheLogin)
 {
-    server.route(registPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "token", "tk-new" } }))));
+    server.route(thirdPartyRegistPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "token", "tk-new" } }))));
     auto signUp = openSignUp();
     type(signUp->phoneTextField, "13800138000");
     type(signUp->smsVerTextField, "654321");
     tap(signUp->registButton);
-    ASSERT_TRUE(waitForRequests(registPath));
-    EXPECT_EQ(lastFormValue(registPath, "phone"), "13800138000");
-    EXPECT_EQ(lastFormValue(registPath, "phoneCode"), "654321");
-    EXPECT_EQ(lastFormValue(registPath, "loginType"), "wx");
-    EXPECT_EQ(lastFormValue(registPath, "loginThirdId"), "oWX123");
-    EXPECT_EQ(lastFormValue(registPath, "loginUnionid"), "");
-    EXPECT_EQ(lastFormValue(registPath, "accessToken"), "WXTOKEN");
-    EXPECT_EQ(lastFormValue(registPath, "password"), "<none>");
+    ASSERT_TRUE(waitForRequests(thirdPartyRegistPath));
+    EXPECT_EQ(lastFormValue(thirdPartyRegistPath, "phone"), "13800138000");
+    EXPECT_EQ(lastFormValue(thirdPartyRegistPath, "phoneCode"), "654321");
+    EXPECT_EQ(lastFormValue(thirdPartyRegistPath, "loginType"), "wx");
+    EXPECT_EQ(lastFormValue(thirdPartyRegistPath, "loginThirdId"), "oWX123");
+    EXPECT_EQ(lastFormValue(thirdPartyRegistPath, "loginUnionid"), "");
+    EXPECT_EQ(lastFormValue(thirdPartyRegistPath, "accessToken"), "WXTOKEN");
+    EXPECT_EQ(lastFormValue(thirdPartyRegistPath, "password"), "<none>");
     EXPECT_TRUE(KSMMApp::shared().isLogin.value());
     ASSERT_TRUE(driver->find<MMPhoneRegistAlertWindow>());
     EXPECT_TRUE(answers.empty());
@@ -94,12 +94,12 @@ TEST_F(ThreeRegistTests, SignUpSignsInAndFinishesTheLogin)
 // "登录" bar button returns to the login screen.
 TEST_F(ThreeRegistTests, RefusedSignUpAndBackToLogin)
 {
-    server.route(registPath, StubReply::json(refusal(-200006, "验证码错误")));
+    server.route(thirdPartyRegistPath, StubReply::json(refusal(-200006, "验证码错误")));
     auto signUp = openSignUp();
     type(signUp->phoneTextField, "13800138000");
     type(signUp->smsVerTextField, "654321");
     tap(signUp->registButton);
-    ASSERT_TRUE(waitForRequests(registPath));
+    ASSERT_TRUE(waitForRequests(thirdPartyRegistPath));
     EXPECT_EQ(visibleToastText(), "验证码错误");
     EXPECT_FALSE(KSMMApp::shared().isLogin.value());
     EXPECT_EQ(signUp->phoneTextField.lock()->text(), "13800138000");

@@ -264,7 +264,7 @@ TEST(WebPageRouterTests, ScriptStringLiterals)
     EXPECT_EQ(javaScriptStringLiteral("数量 9.5"), "'数量 9.5'");
 }
 
-constexpr const char* payInfoPath = "/api/Order/getPayOrderInfo";
+constexpr const char* payOrderInfoPath = "/api/Order/getPayOrderInfo";
 
 class WebPageScreenTests : public WebPageTestCase {
 protected:
@@ -329,13 +329,13 @@ TEST_F(WebPageScreenTests, InvalidAddress)
 TEST_F(WebPageScreenTests, PaymentHandsOverToCashier)
 {
     openPage();
-    server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "isOnlyZuan", false }, { "price", "9.50" } }))));
+    server.route(payOrderInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "isOnlyZuan", false }, { "price", "9.50" } }))));
     follow(server.url("/NewPay.aspx?id=CS99&order="));
     ASSERT_TRUE(waitUntil([&] { return topAs<MMPayViewController>() != nullptr; }));
     const auto cashier = topAs<MMPayViewController>();
     EXPECT_EQ(cashier->viewModel->model["price"].stringValue(), "9.50");
     EXPECT_EQ(cashier->viewModel->type, "62");
-    const auto request = server.requestsTo(payInfoPath).at(0);
+    const auto request = server.requestsTo(payOrderInfoPath).at(0);
     EXPECT_EQ(request.formValue("orderNo"), "cs99");
     EXPECT_EQ(request.formValue("type"), "62");
     EXPECT_EQ(request.formValue("isMall"), "0");
@@ -344,23 +344,23 @@ TEST_F(WebPageScreenTests, PaymentHandsOverToCashier)
     EXPECT_TRUE(page->isError);
 
     visibleNavigationController()->popViewControllerAnimated(false);
-    server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "isOnlyZuan", "1" } }))));
+    server.route(payOrderInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object({ { "isOnlyZuan", "1" } }))));
     follow(server.url("/newpay.aspx?id=AB7&order=5"));
     ASSERT_TRUE(waitUntil([&] { return topAs<MMUPayViewController>() != nullptr; }));
     EXPECT_EQ(topAs<MMUPayViewController>()->type, "5");
     EXPECT_EQ(topAs<MMUPayViewController>()->model["isOnlyZuan"].stringValue(), "1");
-    EXPECT_EQ(server.requestsTo(payInfoPath).at(1).formValue("orderNo"), "ab7");
+    EXPECT_EQ(server.requestsTo(payOrderInfoPath).at(1).formValue("orderNo"), "ab7");
 }
 
 // Tests that a payment from a page opened at the retail-mall order address is sent as a mall order.
 TEST_F(WebPageScreenTests, RetailMallPaymentIsMall)
 {
     routePage("/app/createRetailMallOrder.aspx", "<title>mall</title>");
-    server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object())));
+    server.route(payOrderInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object())));
     openPage("/app/createRetailMallOrder.aspx?id=3");
     follow(server.url("/newpay.aspx?id=M1&order=7"));
     ASSERT_TRUE(server.waitForRequests(2));
-    EXPECT_EQ(server.requestsTo(payInfoPath).at(0).formValue("isMall"), "1");
+    EXPECT_EQ(server.requestsTo(payOrderInfoPath).at(0).formValue("isMall"), "1");
 }
 
 // Tests that a refused payment shows the server's message and leaves the page where it is, and
@@ -368,14 +368,14 @@ TEST_F(WebPageScreenTests, RetailMallPaymentIsMall)
 TEST_F(WebPageScreenTests, PaymentFailureAndLaterLoadFailure)
 {
     openPage();
-    server.route(payInfoPath, StubReply::json(CanonicalReplies::failureEnvelope(3, "订单不存在")));
+    server.route(payOrderInfoPath, StubReply::json(CanonicalReplies::failureEnvelope(3, "订单不存在")));
     follow(server.url("/newpay.aspx?id=X1&order=1"));
     ASSERT_TRUE(waitUntil([&] { return visibleToastText().has_value(); }));
     EXPECT_EQ(visibleToastText(), "订单不存在");
     EXPECT_EQ(topScreen(), page);
     EXPECT_EQ(visibleLoadingText(), std::nullopt);
 
-    server.route(payInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object())).after(5));
+    server.route(payOrderInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object())).after(5));
     server.route("/app/broken.aspx", StubReply::dropped());
     follow(server.url("/newpay.aspx?id=X2&order=1"));
     EXPECT_EQ(visibleLoadingText(), MMSellH5ViewController::waitingText);

@@ -25,7 +25,7 @@ protected:
     ScopedEnvironmentVariable zone_ { "TZ", std::string(chinaTime) };
 };
 
-Date parsed(const char* text, const char* pattern = "yyyy-MM-dd HH:mm:ss")
+Date parsedDate(const char* text, const char* pattern = "yyyy-MM-dd HH:mm:ss")
 {
     std::optional<Date> date = Date::parse(text, pattern);
     EXPECT_TRUE(date) << text;
@@ -65,11 +65,11 @@ TEST_F(DateTests, FollowsTheTimeZoneVariable)
 // Tests that a parsed day is local midnight and that texts not matching the pattern give none.
 TEST_F(DateTests, ParsesDaysAndRefusesInvalidText)
 {
-    Date day = parsed("2025-12-06", "yyyy-MM-dd");
+    Date day = parsedDate("2025-12-06", "yyyy-MM-dd");
     EXPECT_EQ(day.timeIntervalSince1970(), 1'764'950'400.0);
     EXPECT_EQ(day, Date(sampleMoment).startOfDay());
-    EXPECT_EQ(parsed("2024-02-29", "yyyy-MM-dd").format("yyyy-MM-dd"), "2024-02-29");
-    EXPECT_EQ(parsed("2025-12-06 13:46:40").format("HH:mm:ss"), "13:46:40");
+    EXPECT_EQ(parsedDate("2024-02-29", "yyyy-MM-dd").format("yyyy-MM-dd"), "2024-02-29");
+    EXPECT_EQ(parsedDate("2025-12-06 13:46:40").format("HH:mm:ss"), "13:46:40");
 
     for (const char* invalid : { "", "2025-13-01", "2025-00-10", "2023-02-29", "2025-04-31", "2025-2-01", "2025-02-01x",
              "abcd-ef-gh", "25-02-01", " 2025-02-01" })
@@ -96,7 +96,7 @@ TEST_F(DateTests, AddsMonthsClampingToMonthEnd)
         { "2025-05-31 12:00:00", 0, "2025-05-31 12:00:00" },
     };
     for (const Case& testCase : cases)
-        EXPECT_EQ(parsed(testCase.start).addingMonths(testCase.months).format("yyyy-MM-dd HH:mm:ss"), testCase.result)
+        EXPECT_EQ(parsedDate(testCase.start).addingMonths(testCase.months).format("yyyy-MM-dd HH:mm:ss"), testCase.result)
             << testCase.start << " + " << testCase.months;
 }
 
@@ -105,10 +105,10 @@ TEST_F(DateTests, HandlesDaylightSavingDays)
 {
     ScopedEnvironmentVariable eastern("TZ", std::string(easternTime));
     // 2025-03-09 is the day clocks move from 02:00 to 03:00 in this zone.
-    Date noon = parsed("2025-03-09 12:00:00");
+    Date noon = parsedDate("2025-03-09 12:00:00");
     EXPECT_EQ(noon.startOfDay().format("yyyy-MM-dd HH:mm:ss"), "2025-03-09 00:00:00");
     EXPECT_EQ(noon.timeIntervalSince1970() - noon.startOfDay().timeIntervalSince1970(), 11 * 3600.0);
-    EXPECT_EQ(parsed("2025-02-09 12:00:00").addingMonths(1).format("yyyy-MM-dd HH:mm:ss"), "2025-03-09 12:00:00");
+    EXPECT_EQ(parsedDate("2025-02-09 12:00:00").addingMonths(1).format("yyyy-MM-dd HH:mm:ss"), "2025-03-09 12:00:00");
 }
 
 // Tests that values outside the calendar's reach format without crashing.

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string readFile(const std::filesystem::path& path)
+std::string readAtomically(const std::filesystem::path& path)
 {
     return AtomicFile(path).read().value_or("<missing>");
 }
@@ -145,14 +145,14 @@ TEST(UserDefaultsTests, DamagedFileIsKeptAside)
     UserDefaults::withFile(file)->set("first", true);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("user-defaults.json.damaged"), std::string::npos) << said;
-    EXPECT_EQ(readFile(folder.path() / "user-defaults.json.damaged"), "{\"MMUserId\": \"42\", \"favourites\": [1, 2");
+    EXPECT_EQ(readAtomically(folder.path() / "user-defaults.json.damaged"), "{\"MMUserId\": \"42\", \"favourites\": [1, 2");
 
     std::ofstream(file) << "[\"not an object\"]";
     testing::internal::CaptureStderr();
     UserDefaults::withFile(file)->set("second", true);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(readFile(folder.path() / "user-defaults.json.damaged-2"), "[\"not an object\"]");
-    EXPECT_EQ(readFile(folder.path() / "user-defaults.json.damaged"), "{\"MMUserId\": \"42\", \"favourites\": [1, 2");
+    EXPECT_EQ(readAtomically(folder.path() / "user-defaults.json.damaged-2"), "[\"not an object\"]");
+    EXPECT_EQ(readAtomically(folder.path() / "user-defaults.json.damaged"), "{\"MMUserId\": \"42\", \"favourites\": [1, 2");
     EXPECT_EQ(UserDefaults::withFile(file)->boolean("second"), true);
 }
 
@@ -164,12 +164,12 @@ TEST(UserDefaultsTests, FailedWriteKeepsThePreviousFile)
     std::filesystem::path file = folder.path() / "user-defaults.json";
     auto defaults = UserDefaults::withFile(file);
     defaults->set("MMToken", "before");
-    std::string before = readFile(file);
+    std::string before = readAtomically(file);
     {
         FileSizeLimit limit(1024);
         defaults->set("large", std::string(8192, 'x'));
         EXPECT_FALSE(defaults->synchronize());
-        EXPECT_EQ(readFile(file), before);
+        EXPECT_EQ(readAtomically(file), before);
         EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string> { "user-defaults.json" }));
         EXPECT_EQ(UserDefaults::withFile(file)->string("MMToken"), "before");
     }

@@ -16,6 +16,7 @@
 #include "platform/sdk/FingerprintAuthenticator.h"
 #include "platform/sdk/ImagePicker.h"
 #include "platform/sdk/desktop/DesktopFingerprintAuthenticator.h"
+#include "tests/foundation/TemporaryFolder.h"
 #include "tests/support/EventWait.h"
 
 namespace {
@@ -41,21 +42,6 @@ void evaluate(FingerprintAuthenticator& authenticator, FingerprintReply& reply)
         });
     ASSERT_TRUE(waitForEvent([&] { return reply.arrived.load(); }));
 }
-
-// A temporary folder for picture files, removed with the fixture.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-        : path_(std::filesystem::temp_directory_path() / ("ksmm-sdk-tests-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::string writePicture(const std::filesystem::path& folder, const char* name, const char* type, int width, int height)
 {

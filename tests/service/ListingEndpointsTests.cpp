@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* listPath = "/api/UserCenter/userCommotidyList";
+constexpr const char* listingPath = "/api/UserCenter/userCommotidyList";
 constexpr const char* operationPath = "/api/UserCenter/operCommoditys";
 constexpr const char* tradingPath = "/api/UserCenter/getTradingCommodity";
 constexpr const char* formPath = "/app/submitListing";
@@ -28,7 +28,7 @@ protected:
     // A page of the listings as the app asks for it; `changes` are written over the keys.
     JSON page(const std::string& status, const ServiceClient::Fields& changes = {})
     {
-        return client.post(listPath, token,
+        return client.post(listingPath, token,
             ServiceClient::withChanges({ { "status", status }, { "pageIndex", "1" }, { "isHistory", "0" }, { "startTime", "" },
                                            { "endTime", "" }, { "gameId", "-1" }, { "serverId", "-1" }, { "areaId", "-1" },
                                            { "commodityType", "-1" }, { "businessType", "-1" }, { "isIndemnity", "0" },
@@ -92,7 +92,7 @@ protected:
 // Tests that the listings' endpoints and the listing form are for a logged-in user only.
 TEST_F(ListingEndpointsTests, NeedALogin)
 {
-    for (const char* path : { listPath, operationPath, tradingPath, formPath, "/api/UserCenter/GetSellHistoryGameList",
+    for (const char* path : { listingPath, operationPath, tradingPath, formPath, "/api/UserCenter/GetSellHistoryGameList",
              "/api/UserCenter/GetSellHistoryGameListForSearch" })
         EXPECT_EQ(client.post(path, "", {})["status"].intValue(), 1002) << path;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* orderInfoPath = "/api/Order/orderInfo";
+constexpr const char* orderDetailPath = "/api/Order/orderInfo";
 constexpr const char* orderLogPath = "/api/Order/orderLogList";
 constexpr const char* complainPath = "/api/Order/saveEvaluateComplain";
 constexpr const char* cardPath = "/api/Card/getCardOrderInfo";
@@ -35,7 +35,7 @@ protected:
 // Tests that the detail endpoints are for a logged-in user only.
 TEST_F(OrderDetailEndpointsTests, NeedALogin)
 {
-    for (const char* path : { orderInfoPath, orderLogPath, complainPath, cardPath, phonePath, videoPath })
+    for (const char* path : { orderDetailPath, orderLogPath, complainPath, cardPath, phonePath, videoPath })
         EXPECT_EQ(client.post(path, "", { { "orderNo", "610030000001" } })["status"].intValue(), 1002) << path;
 }
 
@@ -43,7 +43,7 @@ TEST_F(OrderDetailEndpointsTests, NeedALogin)
 // the buyer's or the seller's side, the place by names, the amount, and only the user's orders.
 TEST_F(OrderDetailEndpointsTests, GoodsOrderRecord)
 {
-    const JSON unpaid = detail(orderInfoPath, "610030000001")["data"];
+    const JSON unpaid = detail(orderDetailPath, "610030000001")["data"];
     EXPECT_EQ(unpaid["orderStatus"].intValue(), 0);
     EXPECT_TRUE(unpaid["ifShowRePay"].boolValue());
     EXPECT_EQ(unpaid["serverAndArea"].stringValue(), "电信一区>>电信一区1服");
@@ -51,7 +51,7 @@ TEST_F(OrderDetailEndpointsTests, GoodsOrderRecord)
     EXPECT_EQ(unpaid["commodityNo"].stringValue(), "CS10101_1_0");
     EXPECT_EQ(unpaid["businessType"].stringValue(), "1");
 
-    const JSON delivering = detail(orderInfoPath, "610031000001")["data"];
+    const JSON delivering = detail(orderDetailPath, "610031000001")["data"];
     EXPECT_EQ(delivering["orderStatus"].intValue(), 1);
     EXPECT_NE(delivering["leftTimes"].stringValue().find("<font"), std::string::npos);
     EXPECT_FALSE(delivering["ifShowRePay"].boolValue());
@@ -69,20 +69,20 @@ TEST_F(OrderDetailEndpointsTests, GoodsOrderRecord)
         { "610031000003", 2, false, false, true },
     };
     for (const Case& c : cases) {
-        const JSON record = detail(orderInfoPath, c.orderNo)["data"];
+        const JSON record = detail(orderDetailPath, c.orderNo)["data"];
         EXPECT_EQ(record["orderStatus"].intValue(), c.status) << c.orderNo;
         EXPECT_EQ(record["ifShowOther"].boolValue(), c.other) << c.orderNo;
         EXPECT_EQ(record["ifShowReBuy"].boolValue(), c.reBuy) << c.orderNo;
         EXPECT_EQ(record["ifShowZan"].boolValue(), c.zan) << c.orderNo;
     }
     // Guarantee trades are bought again through the re-buy request, consignments on their page.
-    EXPECT_EQ(detail(orderInfoPath, "610030000006")["data"]["inputType"].intValue(), 0);
-    EXPECT_EQ(detail(orderInfoPath, "610030000002")["data"]["inputType"].intValue(), 1);
-    EXPECT_EQ(detail(orderInfoPath, "610000000902")["data"]["businessType"].stringValue(), "5");
+    EXPECT_EQ(detail(orderDetailPath, "610030000006")["data"]["inputType"].intValue(), 0);
+    EXPECT_EQ(detail(orderDetailPath, "610030000002")["data"]["inputType"].intValue(), 1);
+    EXPECT_EQ(detail(orderDetailPath, "610000000902")["data"]["businessType"].stringValue(), "5");
 
     for (const char* other : { "8001", "610032000001", "610099999999" })
-        EXPECT_EQ(detail(orderInfoPath, other)["status"].intValue(), 3001) << other;
-    EXPECT_EQ(client.post(orderInfoPath, token, {})["status"].intValue(), 3002);
+        EXPECT_EQ(detail(orderDetailPath, other)["status"].intValue(), 3001) << other;
+    EXPECT_EQ(client.post(orderDetailPath, token, {})["status"].intValue(), 3002);
 }
 
 // Tests the status log: oldest first, one step per thing that happened, with its time.
@@ -136,10 +136,10 @@ TEST_F(OrderDetailEndpointsTests, Complaint)
 
     EXPECT_EQ(complain("610030000006", "2", "客服回复太慢了，等了很久")["status"].intValue(), 0);
     EXPECT_EQ(complain("610030000006", "2", "客服回复太慢了，等了很久")["status"].intValue(), 3007);
-    EXPECT_FALSE(detail(orderInfoPath, "610030000006")["data"]["ifShowZan"].boolValue());
+    EXPECT_FALSE(detail(orderDetailPath, "610030000006")["data"]["ifShowZan"].boolValue());
     EXPECT_EQ(client.post("/api/Order/saveEvaluatePraise", token, { { "orderNo", "610030000006" } })["status"].intValue(), 3007);
     EXPECT_EQ(complain("610031000003", "4", "买家一直催促，沟通不愉快")["status"].intValue(), 0);
-    EXPECT_FALSE(detail(orderInfoPath, "610031000003")["data"]["ifShowZan"].boolValue());
+    EXPECT_FALSE(detail(orderDetailPath, "610031000003")["data"]["ifShowZan"].boolValue());
 }
 
 // Tests the card, phone and video records: the detail pages' status codes, their texts, the

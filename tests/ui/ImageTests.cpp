@@ -19,7 +19,7 @@
 namespace {
 
 // The colour of one pixel as (alpha, red, green, blue) bytes, premultiplied.
-std::uint32_t pixelAt(const UIImage& image, int x, int y)
+std::uint32_t argbAt(const UIImage& image, int x, int y)
 {
     cairo_surface_flush(image.surface());
     const unsigned char* row = cairo_image_surface_get_data(image.surface()) + y * cairo_image_surface_get_stride(image.surface());
@@ -115,7 +115,7 @@ TEST(ImageTests, PngRoundTrip)
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->pixelWidth(), 4);
     EXPECT_EQ(decoded->size(), (CGSize{2, 1.5}));
-    EXPECT_EQ(pixelAt(*decoded, 1, 1), 0xFFFF0000u);
+    EXPECT_EQ(argbAt(*decoded, 1, 1), 0xFFFF0000u);
 }
 
 // Tests that JPEG encoding honours the quality and gives bytes that decode again.
@@ -161,7 +161,7 @@ TEST(ImageTests, NamedAssets)
     ASSERT_TRUE(dot);
     EXPECT_EQ(dot->size(), (CGSize{20, 10}));
     EXPECT_EQ(dot->pixelWidth(), 60);
-    EXPECT_EQ(pixelAt(*dot, 30, 15), 0xFF0000FFu);
+    EXPECT_EQ(argbAt(*dot, 30, 15), 0xFF0000FFu);
     auto plain = UIImage::named("plain");
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->size(), (CGSize{3, 3}));
@@ -186,9 +186,9 @@ TEST(ImageTests, PackedAssetsComeBeforeTheirSVG)
     ASSERT_TRUE(prerendered && drawn);
     EXPECT_EQ(prerendered->size(), (CGSize{4, 4}));
     EXPECT_EQ(prerendered->scale(), 2);
-    EXPECT_EQ(pixelAt(*prerendered, 7, 7), 0xFFFF0000u);
+    EXPECT_EQ(argbAt(*prerendered, 7, 7), 0xFFFF0000u);
     EXPECT_EQ(drawn->size(), (CGSize{4, 4}));
-    EXPECT_EQ(pixelAt(*drawn, 1, 1), 0xFF0000FFu);
+    EXPECT_EQ(argbAt(*drawn, 1, 1), 0xFF0000FFu);
     const auto pack = AssetPack::open(UIImage::assetPackPath());
     ASSERT_TRUE(pack);
     EXPECT_EQ(pack->count(), 2u);
@@ -202,7 +202,7 @@ TEST(ImageTests, PackedAssetsComeBeforeTheirSVG)
     EXPECT_FALSE(namedAtScale("other", 1));
     // The image stays whole after its pack is no longer looked in.
     UIImage::setAssetDirectory(std::filesystem::temp_directory_path().string());
-    EXPECT_EQ(pixelAt(*prerendered, 7, 7), 0xFFFF0000u);
+    EXPECT_EQ(argbAt(*prerendered, 7, 7), 0xFFFF0000u);
 }
 
 // Tests that a pack that is damaged, cut short or written in another byte order is no pack: it is
@@ -245,7 +245,7 @@ TEST(ImageTests, DamagedPacksAreIgnored)
         UIImage::setAssetDirectory(UIImage::assetDirectory()); // looks again, in the new file
         auto icon = UIImage::named("icon");
         ASSERT_TRUE(icon);
-        EXPECT_EQ(pixelAt(*icon, 1, 1), 0xFF0000FFu);
+        EXPECT_EQ(argbAt(*icon, 1, 1), 0xFF0000FFu);
     }
 }
 
@@ -275,7 +275,7 @@ TEST(ImageTests, AppAssetsArePackedFromTheirSVGs)
             int differing = 0;
             for (int y = 0; y < asset->pixelHeight(); ++y)
                 for (int x = 0; x < asset->pixelWidth(); ++x)
-                    differing += pixelAt(*asset, x, y) != pixelAt(*expected, x, y);
+                    differing += argbAt(*asset, x, y) != argbAt(*expected, x, y);
             EXPECT_EQ(differing, 0);
             const auto named = namedAtScale(name, scale);
             ASSERT_TRUE(named);

@@ -11,18 +11,18 @@
 
 namespace {
 
-struct Pixel {
+struct Colour {
     int red, green, blue, alpha;
-    friend bool operator==(const Pixel&, const Pixel&) = default;
+    friend bool operator==(const Colour&, const Colour&) = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Pixel& p)
+std::ostream& operator<<(std::ostream& out, const Colour& p)
 {
     return out << "rgba(" << p.red << "," << p.green << "," << p.blue << "," << p.alpha << ")";
 }
 
 // Reads the rendered colour at a point (in points) of an image at scale 2.
-Pixel pixelAt(const UIImage& image, CGFloat x, CGFloat y)
+Colour colourAt(const UIImage& image, CGFloat x, CGFloat y)
 {
     cairo_surface_flush(image.surface());
     const int px = static_cast<int>(x * image.scale());
@@ -33,10 +33,10 @@ Pixel pixelAt(const UIImage& image, CGFloat x, CGFloat y)
             static_cast<int>(argb >> 24)};
 }
 
-const Pixel white{255, 255, 255, 255};
-const Pixel red{255, 0, 0, 255};
-const Pixel green{0, 255, 0, 255};
-const Pixel blue{0, 0, 255, 255};
+const Colour white{255, 255, 255, 255};
+const Colour red{255, 0, 0, 255};
+const Colour green{0, 255, 0, 255};
+const Colour blue{0, 0, 255, 255};
 
 class RenderTests : public ::testing::Test {
 protected:
@@ -68,10 +68,10 @@ TEST_F(RenderTests, BackgroundHiddenAndAlpha)
     auto image = ViewRenderer::snapshot(*canvas);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixelWidth(), 200);
-    EXPECT_EQ(pixelAt(*image, 20, 20), red);
-    EXPECT_EQ(pixelAt(*image, 5, 5), white);
-    EXPECT_EQ(pixelAt(*image, 60, 20), white);
-    const Pixel blended = pixelAt(*image, 20, 60);
+    EXPECT_EQ(colourAt(*image, 20, 20), red);
+    EXPECT_EQ(colourAt(*image, 5, 5), white);
+    EXPECT_EQ(colourAt(*image, 60, 20), white);
+    const Colour blended = colourAt(*image, 20, 60);
     EXPECT_NEAR(blended.red, 128, 1);
     EXPECT_EQ(blended.green, 255);
 }
@@ -87,13 +87,13 @@ TEST_F(RenderTests, BorderAndClippedCorners)
     card->layer().setBorderColor(UIColor::blue());
     addBox({0, 0, 60, 60}, UIColor::green(), card.get());
     auto image = ViewRenderer::snapshot(*canvas);
-    EXPECT_EQ(pixelAt(*image, 12, 12), white) << "corner clipped";
-    EXPECT_EQ(pixelAt(*image, 40, 40), green);
-    EXPECT_EQ(pixelAt(*image, 11, 40), blue) << "border on top";
+    EXPECT_EQ(colourAt(*image, 12, 12), white) << "corner clipped";
+    EXPECT_EQ(colourAt(*image, 40, 40), green);
+    EXPECT_EQ(colourAt(*image, 11, 40), blue) << "border on top";
 
     card->layer().setMasksToBounds(false);
     image = ViewRenderer::snapshot(*canvas);
-    EXPECT_EQ(pixelAt(*image, 12, 12), green);
+    EXPECT_EQ(colourAt(*image, 12, 12), green);
 }
 
 // Tests that a label's text leaves dark pixels inside its frame and none outside it.
@@ -109,7 +109,7 @@ TEST_F(RenderTests, LabelTextIsDrawn)
     int darkOutside = 0;
     for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 100; ++x) {
-            const Pixel p = pixelAt(*image, x, y);
+            const Colour p = colourAt(*image, x, y);
             const bool dark = p.red < 100 && p.green < 100 && p.blue < 100;
             (label->frame().contains(CGPoint{static_cast<CGFloat>(x), static_cast<CGFloat>(y)}) ? darkInside : darkOutside) += dark;
         }
@@ -131,8 +131,8 @@ TEST_F(RenderTests, EvenOddShapeLayerDimsAroundAHole)
     mask->setFillColor(UIColor::black().withAlphaComponent(0.5));
     canvas->layer().addSublayer(mask);
     auto image = ViewRenderer::snapshot(*canvas);
-    EXPECT_NEAR(pixelAt(*image, 10, 10).red, 128, 1);
-    EXPECT_EQ(pixelAt(*image, 50, 50), white);
+    EXPECT_NEAR(colourAt(*image, 10, 10).red, 128, 1);
+    EXPECT_EQ(colourAt(*image, 50, 50), white);
 }
 
 // Tests that rendering clears the redraw flags and a visible change sets them up to the root.
@@ -159,28 +159,28 @@ TEST_F(RenderTests, LayerShadow)
     EXPECT_EQ(box->layer().shadowOffset(), (CGSize { 0, -3 }));
     box->layer().setShadowOffset(CGSize { 4, 4 });
     box->layer().setShadowRadius(0);
-    EXPECT_EQ(pixelAt(*ViewRenderer::snapshot(*canvas), 72, 50), white) << "no opacity, no shadow";
+    EXPECT_EQ(colourAt(*ViewRenderer::snapshot(*canvas), 72, 50), white) << "no opacity, no shadow";
 
     box->layer().setShadowOpacity(0.5);
     auto image = ViewRenderer::snapshot(*canvas);
-    const Pixel sharp = pixelAt(*image, 72, 50);
+    const Colour sharp = colourAt(*image, 72, 50);
     EXPECT_NEAR(sharp.red, 128, 1);
     EXPECT_EQ(sharp.red, sharp.green);
     EXPECT_EQ(sharp.red, sharp.blue);
-    EXPECT_EQ(pixelAt(*image, 50, 50), red);
-    EXPECT_EQ(pixelAt(*image, 32, 72), white);
-    EXPECT_EQ(pixelAt(*image, 72, 32), white);
-    EXPECT_EQ(pixelAt(*image, 74.5, 50), white);
+    EXPECT_EQ(colourAt(*image, 50, 50), red);
+    EXPECT_EQ(colourAt(*image, 32, 72), white);
+    EXPECT_EQ(colourAt(*image, 72, 32), white);
+    EXPECT_EQ(colourAt(*image, 74.5, 50), white);
 
     box->layer().setShadowRadius(3);
     image = ViewRenderer::snapshot(*canvas);
-    const Pixel inside = pixelAt(*image, 72, 50);
-    const Pixel outside = pixelAt(*image, 76, 50);
+    const Colour inside = colourAt(*image, 72, 50);
+    const Colour outside = colourAt(*image, 76, 50);
     EXPECT_GT(inside.red, sharp.red + 10);
     EXPECT_LT(inside.red, outside.red - 20);
     EXPECT_LT(outside.red, 250);
-    EXPECT_EQ(pixelAt(*image, 84, 50), white);
-    EXPECT_EQ(pixelAt(*image, 50, 50), red);
+    EXPECT_EQ(colourAt(*image, 84, 50), white);
+    EXPECT_EQ(colourAt(*image, 50, 50), red);
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
     cairo_t* cr = cairo_create(surface);
@@ -192,10 +192,10 @@ TEST_F(RenderTests, LayerShadow)
     cairo_destroy(cr);
     const auto clipped = UIImage::fromSurface(surface, 2);
     cairo_surface_destroy(surface);
-    EXPECT_EQ(pixelAt(*clipped, 76, 50), outside);
+    EXPECT_EQ(colourAt(*clipped, 76, 50), outside);
 
     box->layer().setMasksToBounds(true);
-    EXPECT_EQ(pixelAt(*ViewRenderer::snapshot(*canvas), 76, 50), white);
+    EXPECT_EQ(colourAt(*ViewRenderer::snapshot(*canvas), 76, 50), white);
 }
 
 // Tests that a change of a layer that casts a shadow, or stops casting one, redraws its superview,
