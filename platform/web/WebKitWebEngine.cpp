@@ -23,8 +23,8 @@ WebKitWebContext* sharedContext()
     return context;
 }
 
-// A view made ahead of the page that takes it, with a content manager of its own. Making it starts
-// its web process, which the page would otherwise wait for after the tap.
+// A view made ahead of the page that takes it, with a content manager of its own, so the page
+// does not wait for the view to be made after the tap.
 struct SpareView {
     WebKitWebView* view = nullptr;
     WebKitUserContentManager* contentManager = nullptr;
@@ -36,11 +36,25 @@ std::optional<SpareView>& spareView()
     return spare;
 }
 
+// A view that keeps a web process running for the pages to come. WebKit starts a view's web process
+// only at its first load, which a page would wait for after the tap (a third of a second and more);
+// this view, never shown, loads an empty document once, and every page's view is made related to
+// it, so pages start in that running process. A page's history is its own: none goes back to the
+// empty document.
+WebKitWebView*& processHolder()
+{
+    static WebKitWebView* holder = nullptr;
+    return holder;
+}
+
 SpareView newView()
 {
     SpareView made { nullptr, webkit().userContentManagerNew() };
-    made.view = static_cast<WebKitWebView*>(g_object_new(webkit().webViewGetType(), "web-context", sharedContext(),
-        "user-content-manager", made.contentManager, nullptr));
+    // A view related to the holder takes the holder's context.
+    WebKitWebView* holder = processHolder();
+    made.view = static_cast<WebKitWebView*>(g_object_new(webkit().webViewGetType(), holder ? "related-view" : "web-context",
+        holder ? static_cast<gpointer>(holder) : static_cast<gpointer>(sharedContext()), "user-content-manager", made.contentManager,
+        nullptr));
     g_object_ref_sink(made.view);
     gtk_fixed_put(GTK_FIXED(WebKitWebEngine::parkingContainer()), GTK_WIDGET(made.view), 0, 0);
     gtk_widget_show(GTK_WIDGET(made.view));
@@ -177,6 +191,11 @@ void WebKitWebEngine::prepareSpareView()
 {
     if (spareView() || !WebKitLibrary::get())
         return;
+    if (!processHolder()) {
+        processHolder() = static_cast<WebKitWebView*>(g_object_new(webkit().webViewGetType(), "web-context", sharedContext(), nullptr));
+        g_object_ref_sink(processHolder());
+        webkit().webViewLoadURI(processHolder(), "about:blank");
+    }
     // Any question to the context's network process starts it, so the first page does not wait
     // for it either.
     webkit().cookieManagerGetAcceptPolicy(webkit().webContextGetCookieManager(sharedContext()), nullptr,

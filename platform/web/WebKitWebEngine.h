@@ -33,9 +33,9 @@ public:
 
     // Makes every web view from now on use WebKit. False (and nothing installed) without a display.
     static bool install();
-    // Makes a view ahead of the next page, in its own web process, and starts the network process,
-    // so the page does not wait for them; a page that takes it leaves a new one made a second
-    // later. Nothing without the library or with a spare view already made.
+    // Makes a view ahead of the next page and starts a web process for the pages and the network
+    // process, so the page does not wait for them; a page that takes the view leaves a new one
+    // made a second later. Nothing without the library or with a spare view already made.
     static void prepareSpareView();
     // The view made ahead, if any (for tests).
     static GtkWidget* spareWidget();

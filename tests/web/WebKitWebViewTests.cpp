@@ -124,7 +124,8 @@ TEST_F(WebKitWebViewTests, BridgeCallWithArguments)
 
 // Tests that the view made ahead (the app makes one once its first frame is drawn) goes to the next
 // page, which works in it as in a new one: its own load and a frame's told apart, the bridge
-// reached; and that another is made ahead for the page after.
+// reached, a history holding only its own page (the web process it starts in was started ahead
+// with an empty document); and that another is made ahead for the page after.
 TEST_F(WebKitWebViewTests, PageTakesTheViewMadeAhead)
 {
     WebKitWebEngine::prepareSpareView();
@@ -139,6 +140,7 @@ TEST_F(WebKitWebViewTests, PageTakesTheViewMadeAhead)
         << "the page took the view made ahead";
     EXPECT_EQ(delegate->events.front(), "should Other " + server.url("/outer"));
     EXPECT_TRUE(saw("should frame Other " + server.url("/inner")));
+    EXPECT_EQ(webView->stringByEvaluatingJavaScript("String(history.length)"), "1");
 
     auto bridge = std::make_shared<RecordingBridge>();
     webView->javaScriptContext()->setObject("WebViewJavascriptBridge", bridge);
