@@ -32,12 +32,16 @@ bool isNameCharacter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':';
 }
 
+// Markup names and keywords ignore the case of ASCII letters only.
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string lowercased(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    });
+    std::transform(lower.begin(), lower.end(), lower.begin(), asciiLower);
     return lower;
 }
 
@@ -419,9 +423,7 @@ private:
         if (nameEnd == nameStart || !((rest[nameStart] >= 'a' && rest[nameStart] <= 'z') || (rest[nameStart] >= 'A' && rest[nameStart] <= 'Z')))
             return false;
         name_.assign(rest.substr(nameStart, nameEnd - nameStart));
-        for (char& c : name_)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
+        std::transform(name_.begin(), name_.end(), name_.begin(), asciiLower);
         position_ += nameEnd;
         if (closing) {
             readAttributes(nullptr);
@@ -443,9 +445,7 @@ private:
     static bool equalsIgnoringCase(std::string_view name, std::string_view lowerCase)
     {
         return name.size() == lowerCase.size()
-            && std::equal(name.begin(), name.end(), lowerCase.begin(), [](char c, char lower) {
-                   return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == lower;
-               });
+            && std::equal(name.begin(), name.end(), lowerCase.begin(), [](char c, char lower) { return asciiLower(c) == lower; });
     }
 
     // The attributes up to the tag's '>' (which it consumes), kept in `kept` when given.
