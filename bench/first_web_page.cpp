@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DemoServiceEnvironment.h"
+#include "DesktopDisplay.h"
 #include "FirstPaintProbe.h"
 #include "MeasuredProcess.h"
 #include "app/Class/Root/ApplicationLaunch.h"
@@ -212,7 +213,8 @@ std::string selfPath()
 
 void BM_FirstWebPageBesideBareWebKit(benchmark::State& state)
 {
-    if (!g_getenv("DISPLAY")) {
+    const DesktopDisplay display;
+    if (!display.isOpen()) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }

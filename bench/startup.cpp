@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <glib.h>
 #include <string>
 #include <vector>
 
 #include "DemoServiceEnvironment.h"
+#include "DesktopDisplay.h"
 #include "MeasuredProcess.h"
 
 // Start-up to the first drawn frame, measured as whole processes against the demo service, each
@@ -15,9 +15,9 @@
 
 namespace {
 
-bool skipWithoutDisplay(benchmark::State& state)
+bool skipWithoutDisplay(benchmark::State& state, const DesktopDisplay& display)
 {
-    if (g_getenv("DISPLAY"))
+    if (display.isOpen())
         return false;
     state.SkipWithError("no display (run under xvfb-run)");
     return true;
@@ -50,7 +50,8 @@ void BM_AppHeadlessFirstFrame(benchmark::State& state)
 // resident memory, and the app's ratio to the bare program in each.
 void BM_AppWindowBesideBareGtk(benchmark::State& state)
 {
-    if (skipWithoutDisplay(state))
+    const DesktopDisplay display;
+    if (skipWithoutDisplay(state, display))
         return;
     DemoServiceEnvironment environment;
     if (skipWithoutService(state, environment))
