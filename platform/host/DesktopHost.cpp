@@ -243,10 +243,7 @@ void DesktopHost::drawCanvas(cairo_t* cr)
             return G_SOURCE_REMOVE;
         }, this, nullptr);
     else if (options_.prepareWebPages && framesDrawn_ == 1)
-        g_idle_add_full(G_PRIORITY_LOW, +[](gpointer) {
-            WebKitWebEngine::prepareSpareView();
-            return G_SOURCE_REMOVE;
-        }, nullptr, nullptr);
+        WebKitWebEngine::prepareSpareViewInBackground();
 }
 
 void DesktopHost::drawCover(cairo_t* cr)

@@ -27,8 +27,8 @@ public:
     struct Options {
         // Quit once the first frame is on screen (start-up measurements).
         bool exitAfterFirstFrame = false;
-        // Once the first frame is on screen, in idle time, start the web engine's processes for
-        // the first page (the app; tests that show no page leave them off).
+        // Once the first frame is on screen, load the web engine off the main thread and start its
+        // processes for the first page in idle time (the app; tests that show no page leave it off).
         bool prepareWebPages = false;
     };
 

@@ -6,7 +6,7 @@
 
 const WebKitLibrary* WebKitLibrary::get()
 {
-    // Loaded on the main thread, where every page lives; the static makes a second caller wait.
+    // Loaded once, on whichever thread asks first; the static makes a second caller wait.
     static const std::optional<WebKitLibrary> library = SharedLibrary::loadTable<WebKitLibrary>(
         KSMM_WEBKIT_LIBRARY, "web pages cannot be shown", [](const SharedLibrary& loaded, WebKitLibrary& functions) {
 #define KSMM_WEBKIT_FIND(field, symbol) &&loaded.find(#symbol, functions.field)

@@ -1,5 +1,6 @@
 #include "platform/web/WebKitWebEngine.h"
 
+#include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/Error.h"
 #include "platform/web/JSContext.h"
 #include "platform/web/UIWebView.h"
@@ -203,6 +204,20 @@ void WebKitWebEngine::prepareSpareView()
             webkit().cookieManagerGetAcceptPolicyFinish(reinterpret_cast<WebKitCookieManager*>(manager), result, nullptr);
         }, nullptr);
     spareView() = newView();
+}
+
+void WebKitWebEngine::prepareSpareViewInBackground()
+{
+    // Mapping and relocating the library takes a tenth of a second and more; meanwhile the main
+    // thread draws what the first screen receives. The views need the main thread.
+    DispatchQueue::global().async([] {
+        if (!WebKitLibrary::get())
+            return;
+        g_idle_add_full(G_PRIORITY_LOW, +[](gpointer) {
+            prepareSpareView();
+            return G_SOURCE_REMOVE;
+        }, nullptr, nullptr);
+    });
 }
 
 GtkWidget* WebKitWebEngine::spareWidget()

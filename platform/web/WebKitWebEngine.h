@@ -37,6 +37,9 @@ public:
     // process, so the page does not wait for them; a page that takes the view leaves a new one
     // made a second later. Nothing without the library or with a spare view already made.
     static void prepareSpareView();
+    // The same, for the time after the program's first frame: the library is loaded off the main
+    // thread, and the views are made once the main thread is idle.
+    static void prepareSpareViewInBackground();
     // The view made ahead, if any (for tests).
     static GtkWidget* spareWidget();
     // The engines alive now, for the host to place their widgets.

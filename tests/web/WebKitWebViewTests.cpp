@@ -122,15 +122,16 @@ TEST_F(WebKitWebViewTests, BridgeCallWithArguments)
     ASSERT_TRUE(::waitForEvent([&] { return webView->stringByEvaluatingJavaScript("document.title") == "code 1234"; }));
 }
 
-// Tests that the view made ahead (the app makes one once its first frame is drawn) goes to the next
-// page, which works in it as in a new one: its own load and a frame's told apart, the bridge
-// reached, a history holding only its own page (the web process it starts in was started ahead
-// with an empty document); and that another is made ahead for the page after.
+// Tests that the view made ahead (as the app has it made once its first frame is drawn: the library
+// loaded off the main thread, the view made in idle time) goes to the next page, which works in it
+// as in a new one: its own load and a frame's told apart, the bridge reached, a history holding
+// only its own page (the web process it starts in was started ahead with an empty document); and
+// that another is made ahead for the page after.
 TEST_F(WebKitWebViewTests, PageTakesTheViewMadeAhead)
 {
-    WebKitWebEngine::prepareSpareView();
+    WebKitWebEngine::prepareSpareViewInBackground();
+    ASSERT_TRUE(::waitForEvent([] { return WebKitWebEngine::spareWidget() != nullptr; }));
     GtkWidget* const ahead = WebKitWebEngine::spareWidget();
-    ASSERT_NE(ahead, nullptr);
     webView = UIWebView::create({0, 0, 375, 600});
     webView->setDelegate(delegate);
     routePage("/inner", "<title>inner</title>");
