@@ -31,6 +31,10 @@ DemoService::DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData d
     , pages_(std::move(pages))
     , sessions_(SessionStore::fromJSON(data_.file("users")))
 {
+}
+
+void DemoService::loadSampleState()
+{
     // The sample records and orders lie so many days back from the start of the run.
     const Date now = Date::now();
     sessions_.funds() = FundLedger::fromJSON(data_.file("funds"), now);
@@ -86,6 +90,8 @@ bool DemoService::listen(unsigned port, std::string& error)
     baseURL_ = "http://" + host;
     helpBaseURL_ = "http://localhost:" + std::to_string(boundPort);
     data_ = rawData_.resolved(host);
+    // The sample state is read from the data with its addresses filled in (pictures of listings).
+    loadSampleState();
     router_.emplace(HandlerTable::standard(), drawPictures(data_.file("pictures")));
     return true;
 }

@@ -46,6 +46,8 @@ public:
 
 private:
     DemoService(ServiceConfig config, DemoKeyPair keyPair, SampleData data, PageTemplates pages);
+    // Puts the sample records, orders, listings, limits and favourites in the session store.
+    void loadSampleState();
     static void handle(SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer self);
     static void handleHeaders(SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer);
 

@@ -129,6 +129,22 @@ bool isCompleted(const JSON& order)
     return status == "2";
 }
 
+bool awaitsDelayedPayout(const JSON& order)
+{
+    return order["delayedPayout"].boolValue();
+}
+
+Decimal delayedPayoutTotal(const SessionStore& sessions, const std::string& sellerId)
+{
+    Decimal total;
+    for (const JSON& order : sessions.ordersWhere([&](const JSON& order) {
+             return order["type"].stringValue() == goodsOrder && order["sellerId"].stringValue() == sellerId
+                 && awaitsDelayedPayout(order);
+         }))
+        total = total.adding(OrderPayment::priceOf(order)).value_or(total);
+    return total;
+}
+
 JSON buyerRow(const JSON& order)
 {
     JSON row = baseRow(order);
@@ -163,7 +179,7 @@ JSON sellerRow(const JSON& order)
         row.set("statusName", "已发货");
     row.set("ifShowFh", status == "1");
     row.set("ifShowZan", status == "2" && !order["sellerPraised"].boolValue() && !order["sellerComplained"].boolValue());
-    row.set("ifShowYszk", order["delayedPayout"].boolValue());
+    row.set("ifShowYszk", awaitsDelayedPayout(order));
     return row;
 }
 

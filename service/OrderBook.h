@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/foundation/Date.h"
+#include "platform/foundation/Decimal.h"
 #include "platform/foundation/JSON.h"
 #include "service/handlers/GoodsCatalog.h"
 
@@ -45,6 +46,11 @@ std::string listStatus(const JSON& order);
 // Whether the trade ended well (goods completed, phone credit or game card delivered): its buyer,
 // and a goods order's seller, may then praise it or complain about it, once.
 bool isCompleted(const JSON& order);
+
+// Whether the seller's payout of a sold goods order waits (the sold list's 延时转款 tab).
+bool awaitsDelayedPayout(const JSON& order);
+// What the goods the user sold with a delayed payout come to: the orders of that tab, summed.
+Decimal delayedPayoutTotal(const SessionStore& sessions, const std::string& sellerId);
 
 // A row of the buyer's lists (goods, phone and card: each with its status words and flags) and
 // of the seller's list.

@@ -23,10 +23,31 @@ bool isPaid(const JSON& order)
     return order["status"].intValue() == paid;
 }
 
+std::int64_t pointsFor(const Decimal& price)
+{
+    const std::int64_t whole = price.integerPart().cents().value_or(0) / 100;
+    return std::max<std::int64_t>(0, price.integerPart() < price ? whole + 1 : whole);
+}
+
+bool isPointsOnly(const JSON& order)
+{
+    return order["isOnlyZuan"].boolValue();
+}
+
+std::int64_t pointsPriceOf(const JSON& order)
+{
+    return isPointsOnly(order) ? std::max<std::int64_t>(0, order["kzuanPrice"].intValue()) : pointsFor(priceOf(order));
+}
+
 Funds fundsFor(const JSON& order, const DemoUser& user, bool useBalance, bool useKzuan)
 {
     const Decimal price = priceOf(order);
     Funds funds;
+    if (isPointsOnly(order)) {
+        if (useKzuan)
+            funds.points = std::clamp<std::int64_t>(user.points, 0, pointsPriceOf(order));
+        return funds;
+    }
     if (useKzuan) {
         const std::int64_t wholeYuan = price.integerPart().cents().value_or(0) / 100;
         funds.points = std::clamp<std::int64_t>(user.points, 0, wholeYuan);
@@ -40,6 +61,8 @@ Funds fundsFor(const JSON& order, const DemoUser& user, bool useBalance, bool us
 
 Decimal restAfter(const JSON& order, const Funds& funds)
 {
+    if (isPointsOnly(order))
+        return Decimal::fromInteger(pointsPriceOf(order) - funds.points);
     const Decimal afterPoints = priceOf(order).subtracting(Decimal::fromInteger(funds.points)).value_or(Decimal());
     return afterPoints.subtracting(funds.money).value_or(Decimal());
 }
@@ -55,14 +78,10 @@ JSON payInfo(const JSON& order, const DemoUser& user)
 {
     const bool phoneBound = !user.mobile.empty();
     const bool weChatBound = !user.weChatNick.empty();
-    // Points count one yuan each; an order priced in points asks for its price rounded up.
-    const Decimal price = priceOf(order);
-    const Decimal wholePrice = price.integerPart();
-    const Decimal pointsPrice = wholePrice < price ? wholePrice.adding(Decimal::fromInteger(1)).value_or(wholePrice) : wholePrice;
     return JSON::object({
         { "orderNo", order["orderNo"].stringValue() },
-        { "orderPrice", price.formatted(2) },
-        { "kzuanPrice", pointsPrice.description() },
+        { "orderPrice", priceOf(order).formatted(2) },
+        { "kzuanPrice", std::to_string(pointsPriceOf(order)) },
         { "userMoney", user.money.formatted(2) },
         { "userKZuan", user.points },
         { "isValid", order["verified"].boolValue() },
@@ -72,7 +91,7 @@ JSON payInfo(const JSON& order, const DemoUser& user)
         { "wechatNick", user.weChatNick },
         { "isBindMobile", phoneBound },
         { "isBindWechat", weChatBound },
-        { "isOnlyZuan", order["isOnlyZuan"].boolValue() },
+        { "isOnlyZuan", isPointsOnly(order) },
     });
 }
 

@@ -10,25 +10,36 @@
 struct DemoUser;
 class SessionStore;
 
-// How the demo pays an order. An order (SessionStore) keeps "orderPrice" (a decimal text),
-// "status" (1 awaiting payment, 2 paid), "verified" (the buyer passed a check for it),
-// "isOnlyZuan" (paid in points alone), "paidTime" once paid and, while an outside payment is under
-// way, "partnerTrade" (the funds it leaves to the balance and points, and the one-time ticket the
+// How the demo pays an order. An order (SessionStore) keeps "orderPrice" (a decimal text: what it
+// costs in yuan), "status" (1 awaiting payment, 2 paid), "verified" (the buyer passed a check for
+// it), "isOnlyZuan" (paid in points alone: then "orderPrice" is 0.00 and "kzuanPrice" the whole
+// points it costs), "paidTime" once paid and, while an outside payment is under way,
+// "partnerTrade" (the funds it leaves to the balance and points, and the one-time ticket the
 // payment service reports the payment with); a paid order keeps that ticket as "paidTicket".
 namespace OrderPayment {
 
 inline constexpr int awaitingPayment = 1;
 inline constexpr int paid = 2;
 
+// Points (K钻) are worth one yuan each, everywhere in the demo: a price in yuan asks for that many
+// points, rounded up to a whole point (¥466.37 is 467 K钻).
+std::int64_t pointsFor(const Decimal& price);
+bool isPointsOnly(const JSON& order);
+// What the order asks in points: the points price of an order sold for points alone, else its
+// price at the one rate.
+std::int64_t pointsPriceOf(const JSON& order);
+
 // The part of an order the balance and the points pay: the points (whole yuan, at most the
-// user's), then the balance (what is left, at most the user's); each only when asked for.
+// user's), then the balance (what is left, at most the user's); each only when asked for. An
+// order sold for points alone takes its points price from the points, none from the balance.
 struct Funds {
     Decimal money;
     std::int64_t points = 0;
 };
 Funds fundsFor(const JSON& order, const DemoUser& user, bool useBalance, bool useKzuan);
 Decimal priceOf(const JSON& order);
-// What the funds leave to pay outside.
+// What the funds leave to pay outside (of an order sold for points alone: the points missing, a
+// yuan each, which nothing outside may pay).
 Decimal restAfter(const JSON& order, const Funds& funds);
 bool isPaid(const JSON& order);
 

@@ -69,7 +69,8 @@ class WalletStore {
 public:
     // `wallet`: the sample file with "banks" ([{key, value}]), "withdrawals" (by trade number:
     // "status", "bankName", "backAcc", "userName", "fee", "completedMinutesLater", "stateInfo",
-    // "cancelReason", "payTime") and "deposits" (by user: the four deposit figures).
+    // "cancelReason", "payTime") and "deposits" (by user: the two deposit figures and the delayed
+    // withdrawals; the delayed payouts are counted from the orders).
     static WalletStore fromJSON(const JSON& wallet, const FundLedger& funds);
 
     const JSON& banks() const { return banks_; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/foundation/Decimal.h"
+#include "service/OrderBook.h"
 #include "service/OrderPayment.h"
 
 #include "service/HandlerTable.h"
@@ -202,6 +203,9 @@ ServiceReply submitCartOrder(const ApiRequest& request, ServiceContext& context)
         { "quantity", goods->count }, { "orderPrice", goods->total.formatted(2) },
         { "gameId", place->game["id"].stringValue() }, { "businessType", "1" },
         { "roleName", *role }, { "type", "1" }, { "status", OrderPayment::awaitingPayment } });
+    // The goods share their server (one check-out per server); the lists and the detail show the
+    // order as the first good's: its game, region, type and trade, placed now.
+    OrderBook::describeGoods(order, goods->listings.front());
     const std::string orderNo = context.sessions.addOrder(*request.userId, std::move(order));
     context.sessions.carts().remove(*request.userId, serverId, ordered);
     return ServiceReply::success(

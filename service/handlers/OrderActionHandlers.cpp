@@ -112,7 +112,7 @@ ServiceReply delayedPayout(const ApiRequest& request, ServiceContext& context)
     if (!found.order)
         return *found.refusal;
     const JSON& order = *found.order;
-    if (!order["delayedPayout"].boolValue())
+    if (!OrderBook::awaitsDelayedPayout(order))
         return notNow("该订单没有延时转款");
     return ServiceReply::success(
         JSON::object({ { "paytime", order["payoutTime"].stringValue() }, { "accountType", "余额账户" } }));

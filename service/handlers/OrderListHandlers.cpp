@@ -85,7 +85,7 @@ ServiceReply goodsOrderList(const ApiRequest& request, ServiceContext& context)
             return false;
         if (order[sold ? "sellerId" : "userId"].stringValue() != userId)
             return false;
-        if (status == "10" ? !order["delayedPayout"].boolValue() : status != "-1" && OrderBook::listStatus(order) != status)
+        if (status == "10" ? !OrderBook::awaitsDelayedPayout(order) : status != "-1" && OrderBook::listStatus(order) != status)
             return false;
         if (!keyword.empty() && order["orderNo"].stringValue().find(keyword) == std::string::npos)
             return false;

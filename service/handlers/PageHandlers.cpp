@@ -96,10 +96,15 @@ ServiceReply submitOrder(const ApiRequest& request, ServiceContext& context)
     const auto role = receivingRole(request);
     if (!isAccount && !role)
         return ServiceReply::failure(ServiceStatus::missingParameter, "请填写收货角色名");
+    // Goods sold for points alone cost no yuan: the order asks for their points.
+    const bool pointsOnly = listing->row["isOnlyZuan"].boolValue();
     JSON order = JSON::object({ { "commodityNo", goodsId }, { "title", listing->row["title"].stringValue() },
-        { "quantity", *count }, { "orderPrice", price->formatted(2) }, { "gameId", listing->place.game["id"].stringValue() },
-        { "businessType", isAccount ? "5" : "1" }, { "roleName", role.value_or("") }, { "type", "1" },
-        { "isOnlyZuan", listing->row["isOnlyZuan"].boolValue() }, { "status", OrderPayment::awaitingPayment } });
+        { "quantity", *count }, { "orderPrice", (pointsOnly ? Decimal() : *price).formatted(2) },
+        { "gameId", listing->place.game["id"].stringValue() }, { "businessType", isAccount ? "5" : "1" },
+        { "roleName", role.value_or("") }, { "type", "1" }, { "isOnlyZuan", pointsOnly },
+        { "status", OrderPayment::awaitingPayment } });
+    if (pointsOnly)
+        order.set("kzuanPrice", OrderPayment::pointsFor(*unitPrice) * *count);
     // What the order lists show of it.
     OrderBook::describeGoods(order, *listing);
     std::string orderNo = context.sessions.addOrder(*request.userId, std::move(order));

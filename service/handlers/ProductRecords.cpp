@@ -1,6 +1,7 @@
 #include "service/handlers/ProductRecords.h"
 
 #include "platform/foundation/Decimal.h"
+#include "service/OrderPayment.h"
 
 namespace {
 
@@ -54,13 +55,13 @@ JSON guarantees(const JSON& row, const JSON& services)
     return rows;
 }
 
+// What buying the good in points takes, at the one rate the cashiers use; goods sold for points
+// alone always offer it, and so does every third good other than an account.
 std::string pointsPrice(const JSON& row, const std::string& typeId, int index)
 {
-    if (typeId == accountTypeId || index % 3 != 0)
-        return "0";
+    const bool offered = row["isOnlyZuan"].boolValue() || (typeId != accountTypeId && index % 3 == 0);
     const auto price = Decimal::parse(row["price"].stringValue());
-    const auto cents = price ? price->cents() : std::nullopt;
-    return cents ? std::to_string(*cents / 10) : "0";
+    return offered && price ? std::to_string(OrderPayment::pointsFor(*price)) : "0";
 }
 
 std::string unitOf(const std::string& typeId)

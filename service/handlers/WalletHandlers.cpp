@@ -8,6 +8,7 @@
 #include "service/handlers/Handlers.h"
 
 #include "service/HandlerTable.h"
+#include "service/OrderBook.h"
 #include "service/OrderPayment.h"
 #include "service/WalletRules.h"
 
@@ -45,8 +46,10 @@ ServiceReply deposits(const ApiRequest& request, ServiceContext& context)
         return ServiceReply::failure(ServiceStatus::missingParameter, "参数错误: type");
     JSON figures = JSON::object();
     const JSON sample = context.sessions.wallets().deposits(*request.userId);
-    for (const char* key : { "交易中商品押金", "未交易商品押金", "延时转款订单金额", "延时提现订单金额" })
+    for (const char* key : { "交易中商品押金", "未交易商品押金", "延时提现订单金额" })
         figures.set(key, Decimal::parse(sample[key].stringValue()).value_or(Decimal()).formatted(2));
+    // The delayed payouts are the orders the sold list's 延时转款 tab holds, whose sum the alert shows.
+    figures.set("延时转款订单金额", OrderBook::delayedPayoutTotal(context.sessions, *request.userId).formatted(2));
     return ServiceReply::success(figures);
 }
 

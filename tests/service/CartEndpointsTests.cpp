@@ -150,3 +150,44 @@ TEST_F(CartEndpointsTests, CheckedOutGoodsBecomeOneOrder)
     EXPECT_EQ(client.post("/app/submitCartOrder", token, { { "ID", "10101" } })["status"].intValue(), 3008);
     EXPECT_NE(openSigned("/app/newCreateMultipleOrders.aspx?ID=10101").body.find("没有待结算的商品"), std::string::npos);
 }
+
+// Tests that an order of several goods is told like an order of one: the lists give it its placed
+// time (so it comes first, as the newest), its game and its trade tag; the detail its region and
+// type; its route the time it was submitted.
+TEST_F(CartEndpointsTests, CartOrderIsToldLikeASingleGoodsOrder)
+{
+    const JSON single = client.post("/app/submitOrder", token, { { "ID", "CS10101_2_3" }, { "quantity", "1" }, { "roleName", "小明" } });
+    ASSERT_EQ(single["status"].intValue(), 0) << single.dump();
+    ASSERT_EQ(post("/api/Order/ToCheckOut", "CS10101_1_0|CS10101_2_0")["status"].intValue(), 0);
+    const JSON several = client.post("/app/submitCartOrder", token, { { "ID", "10101" }, { "roleName", "小明" } });
+    ASSERT_EQ(several["status"].intValue(), 0) << several.dump();
+    const std::string cartOrderNo = several["data"]["orderNo"].stringValue();
+
+    const JSON rows = client.post("/api/Order/orderList", token,
+        { { "status", "-1" }, { "type", "0" }, { "pageIndex", "1" }, { "pageSize", "100" }, { "commodityNo", "" },
+            { "gameId", "-1" }, { "serverId", "-1" }, { "areaId", "-1" }, { "commodityType", "-1" }, { "businessType", "-1" },
+            { "startTime", "" }, { "endTime", "" }, { "orderNo", "" }, { "isHistory", "0" } })["data"]["list"];
+    // The two orders of this run are the newest two (one second may hold both: either comes first).
+    ASSERT_GE(rows.count(), 2u);
+    const bool cartFirst = rows[0]["orderNo"].stringValue() == cartOrderNo;
+    const JSON cartRow = rows[cartFirst ? 0 : 1];
+    const JSON singleRow = rows[cartFirst ? 1 : 0];
+    EXPECT_EQ(cartRow["orderNo"].stringValue(), cartOrderNo);
+    EXPECT_EQ(singleRow["orderNo"].stringValue(), single["data"]["orderNo"].stringValue());
+    for (const char* key : { "addTime", "gameName", "businessTypeName", "commodityTypeName" }) {
+        EXPECT_FALSE(singleRow[key].stringValue().empty()) << key;
+        EXPECT_EQ(cartRow[key].stringValue().empty(), singleRow[key].stringValue().empty()) << key;
+    }
+
+    for (const JSON& row : { cartRow, singleRow }) {
+        const std::string orderNo = row["orderNo"].stringValue();
+        SCOPED_TRACE(orderNo);
+        const JSON detail = client.post("/api/Order/orderInfo", token, { { "orderNo", orderNo } })["data"];
+        EXPECT_EQ(detail["serverAndArea"].stringValue(), "电信一区>>电信一区1服");
+        EXPECT_EQ(detail["gameName"].stringValue(), "剑影江湖");
+        EXPECT_FALSE(detail["commodityTypeName"].stringValue().empty());
+        const JSON route = client.post("/api/Order/orderLogList", token, { { "orderNo", orderNo } })["data"];
+        ASSERT_GE(route.count(), 1u);
+        EXPECT_EQ(route[0]["addTime"].stringValue(), row["addTime"].stringValue());
+    }
+}

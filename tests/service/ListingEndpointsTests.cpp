@@ -144,6 +144,24 @@ TEST_F(ListingEndpointsTests, ListingsByTab)
     EXPECT_EQ(row["areaName"].stringValue(), "电信一区");
 }
 
+// Tests that every sample listing shows its picture: its address (with "http:" put in front of
+// one that starts with two slashes, as the row does) names a picture this service serves.
+TEST_F(ListingEndpointsTests, EverySampleListingShowsItsPicture)
+{
+    const auto listings = all("-1");
+    ASSERT_FALSE(listings.empty());
+    for (const JSON& row : listings) {
+        std::string address = row["images"].stringValue();
+        SCOPED_TRACE(row["commodityNo"].stringValue() + " " + address);
+        if (address.starts_with("//"))
+            address = "http:" + address;
+        ASSERT_TRUE(address.starts_with(service.baseURL() + "/images/"));
+        const auto picture = client.send("GET", address.substr(service.baseURL().size()));
+        EXPECT_EQ(picture.httpStatus, 200u);
+        EXPECT_EQ(picture.contentType, "image/png");
+    }
+}
+
 // Tests the filter's keys: a part of the listing number, the game, goods type and server by id, the
 // indemnity switch, a range of days with its times; and refusals of what the app never sends.
 TEST_F(ListingEndpointsTests, ListingFilter)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/foundation/Date.h"
+#include "platform/foundation/Decimal.h"
 
 namespace {
 
@@ -143,6 +144,21 @@ TEST_F(OrderEndpointsTests, SoldOrdersByTab)
     EXPECT_TRUE(rowOf(all, "610031000003")["ifShowYszk"].boolValue());
     EXPECT_FALSE(rowOf(all, "610031000004")["ifShowZan"].boolValue());
     EXPECT_NE(goodsPage("1", "0")["status"].intValue(), 0);
+}
+
+// Tests that the wallet's delayed-transfer figure (delayed payouts and delayed withdrawals, which
+// the alert adds up) is what the sold list's 延时转款 tab holds, summed.
+TEST_F(OrderEndpointsTests, DelayedTransferFigureIsTheSumOfItsTab)
+{
+    Decimal listed;
+    const JSON rows = goodsPage("1", "10")["data"]["list"];
+    ASSERT_GE(rows.count(), 2u);
+    for (const JSON& row : rows.arrayValue())
+        listed = *listed.adding(*Decimal::parse(row["totalPrice"].stringValue()));
+    const JSON figures = client.post("/api/UserCenter/userYaJinList", token, { { "type", "1" } })["data"];
+    const Decimal alerted
+        = *Decimal::parse(figures["延时转款订单金额"].stringValue())->adding(*Decimal::parse(figures["延时提现订单金额"].stringValue()));
+    EXPECT_EQ(alerted.formatted(2), listed.formatted(2));
 }
 
 // Tests the phone and card lists: their tabs, the card rows known by "sequence" with a text price,

@@ -216,6 +216,35 @@ TEST_F(OrderPaymentTests, PointsOnlyGoods)
     EXPECT_EQ(userInfo()["kzuan"].intValue(), 62);
 }
 
+// Tests the one rate of points, a yuan each: a good's points price on its detail is its price
+// rounded up to a whole point and is what the cashier asks for an order of it; the good sold for
+// points alone shows its points price too, the points cashier takes exactly that, and its order,
+// paid without a yuan, says so in its detail.
+TEST_F(OrderPaymentTests, PointsPricesAgreeAtOneRate)
+{
+    for (const char* goods : { "CS10101_1_0", "CS10101_2_0", "CS10101_2_1" }) {
+        SCOPED_TRACE(goods);
+        const JSON record = client.post("/api/Commodity/commodityInfo", token, { { "commodityNo", goods } })["data"];
+        const Decimal price = *Decimal::parse(record["price"].stringValue());
+        const std::int64_t points = record["kzuanPrice"].intValue();
+        EXPECT_GE(Decimal::fromInteger(points), price);
+        EXPECT_LT(Decimal::fromInteger(points - 1), price);
+        orderNo = placeOrder(goods, "1");
+        EXPECT_EQ(payInfo()["data"]["kzuanPrice"].stringValue(), record["kzuanPrice"].stringValue());
+    }
+
+    // The last order is of the good sold for points alone.
+    const JSON cashier = payInfo()["data"];
+    ASSERT_TRUE(cashier["isOnlyZuan"].boolValue());
+    EXPECT_EQ(cashier["kzuanPrice"].stringValue(), "66");
+    ASSERT_EQ(payBalance(sendCode(1, orderNo), "0", "1")["status"].intValue(), 0);
+    EXPECT_EQ(userInfo()["kzuan"].intValue(), 260 - 66);
+    EXPECT_EQ(userInfo()["money"].stringValue(), "1234.50");
+    const JSON detail = client.post("/api/Order/orderInfo", token, { { "orderNo", orderNo } })["data"];
+    EXPECT_EQ(detail["orderStatus"].intValue(), 1);
+    EXPECT_EQ(detail["totalPrice"].doubleValue(), 0.0) << "no yuan were paid";
+}
+
 // Tests where the payment result goes on to for each kind of order (the redirect and the keys the
 // page chooses its screen by): goods to their detail, or to the chat when their rows open it; a
 // game account, a video membership, a card and a phone order to their details; a card or phone
