@@ -51,6 +51,11 @@ public:
     // could not do at that moment. None here: the key is never offered.
     virtual std::shared_ptr<UIView> backKeyControl() { return nullptr; }
 
+    // A view shown instead of the system keyboard while this responder has the focus; an empty
+    // view means the responder's keys are buttons of its own screen (a keypad). None here: the
+    // system keyboard.
+    virtual std::shared_ptr<UIView> inputView() const { return nullptr; }
+
 protected:
     // Called after the focus arrives here or leaves (controls redraw, text fields show a caret).
     virtual void firstResponderDidChange(bool /*isFirst*/) {}
