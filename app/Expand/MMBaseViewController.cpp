@@ -62,6 +62,14 @@ bool MMBaseViewController::accessibilityPerformEscape()
     return true;
 }
 
+std::shared_ptr<UIView> MMBaseViewController::backKeyControl()
+{
+    const auto backButton = backButton_.lock();
+    if (!backButton || navigationItem()->leftBarButtonItem() != backButton)
+        return UIViewController::backKeyControl();
+    return backButton->barView();
+}
+
 void MMBaseViewController::popBack()
 {
     if (auto navigation = navigationController())

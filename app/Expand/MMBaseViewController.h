@@ -28,6 +28,9 @@ public:
     // The back key (Escape) is the back button of the screen the navigation bar shows: while this
     // screen is its stack's top and shows its back button, popBack; else the key goes on.
     bool accessibilityPerformEscape() override;
+    // That back button, so the key does nothing while a tap on it would not be taken (a loading
+    // HUD over the whole window, the button disabled).
+    std::shared_ptr<UIView> backKeyControl() override;
     // Builds and lays out the screen's views. Empty here.
     virtual void setupUI() {}
     // Binds view-model values, targets and timers. Empty here.

@@ -2,6 +2,7 @@
 
 #include "platform/host/HostScreen.h"
 #include "platform/foundation/Clock.h"
+#include "platform/ui/TapReach.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIScrollView.h"
@@ -54,18 +55,31 @@ bool moveCaret(UITextInput& input, HostKey key)
     return true;
 }
 
+// Keys for a responder whose keyboard is a keypad on the screen (an input view in place of the
+// system keyboard: the code boxes, the listing keypad) stand for taps on that keypad, so they go
+// in only while a tap on the responder would be taken (no HUD over it, touches on).
+bool takesKeysNow(const UIResponder& responder)
+{
+    if (!responder.inputView())
+        return true;
+    const auto* view = dynamic_cast<const UIView*>(&responder);
+    return view && wouldTakeTap(*view);
+}
+
 } // namespace
 
 std::shared_ptr<UIResponder> HostInput::firstResponder()
 {
     // Keys go to the focused input of the frontmost window that has one (a panel window over the
     // screen, such as the code boxes of a verification window), else to the key window's.
+    std::shared_ptr<UIResponder> responder;
     const auto windows = UIApplication::shared().windows();
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-        if (auto responder = (*window)->firstResponder())
-            return responder;
-    const auto window = UIApplication::shared().keyWindow();
-    return window ? window->firstResponder() : nullptr;
+    for (auto window = windows.rbegin(); window != windows.rend() && !responder; ++window)
+        responder = (*window)->firstResponder();
+    if (!responder)
+        if (const auto window = UIApplication::shared().keyWindow())
+            responder = window->firstResponder();
+    return responder && takesKeysNow(*responder) ? responder : nullptr;
 }
 
 bool HostInput::repeatsAClickOnAGoneView(CGPoint point) const

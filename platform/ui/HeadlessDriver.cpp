@@ -3,6 +3,7 @@
 #include "platform/dispatch/ManualClock.h"
 #include "platform/dispatch/RunLoop.h"
 #include "platform/foundation/Text.h"
+#include "platform/ui/TapReach.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPasteboard.h"
@@ -110,25 +111,15 @@ void HeadlessDriver::advance(double seconds)
 
 std::shared_ptr<UIView> HeadlessDriver::hitViewAt(CGPoint screenPoint) const
 {
-    const auto windows = UIApplication::shared().windows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (auto hit = (*it)->hitTest((*it)->convertPointFromScreen(screenPoint), nullptr))
-            return hit;
-    return nullptr;
+    return UIApplication::shared().hitTest(screenPoint);
 }
 
 std::optional<CGPoint> HeadlessDriver::tapPoint(const UIView& view) const
 {
-    if (!view.window())
+    const auto point = tapPointOnScreen(view);
+    if (!point)
         return std::nullopt;
-    // The part of the view inside every ancestor's bounds (touches outside a superview miss it).
-    CGRect visible = view.bounds();
-    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview())
-        visible = visible.intersection(view.convertRectFromView(ancestor->bounds(), ancestor.get()));
-    if (visible.isEmpty())
-        return std::nullopt;
-    const CGPoint point = view.convertPointToScreen(visible.center());
-    const auto hit = hitViewAt(point);
+    const auto hit = hitViewAt(*point);
     if (!hit || !hit->isDescendantOfView(&view))
         return std::nullopt;
     return point;

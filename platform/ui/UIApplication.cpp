@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/Clock.h"
+#include "platform/ui/TapReach.h"
 #include "platform/ui/UIApplicationDelegate.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UIWindow.h"
@@ -27,6 +28,14 @@ std::string schemeOf(const std::string& url)
     return scheme;
 }
 
+// The back key does what a tap on the responder's control would do, so only while one would be
+// taken.
+bool answersBackKey(UIResponder& responder)
+{
+    const auto control = responder.backKeyControl();
+    return control && wouldTakeTap(*control) && responder.accessibilityPerformEscape();
+}
+
 // Asks the subviews front to back, then the view, then the controller whose view it is.
 bool escapeThrough(UIView& view)
 {
@@ -37,10 +46,10 @@ bool escapeThrough(UIView& view)
     for (auto subview = subviews.rbegin(); subview != subviews.rend(); ++subview)
         if (escapeThrough(**subview))
             return true;
-    if (view.accessibilityPerformEscape())
+    if (answersBackKey(view))
         return true;
     const auto controller = view.viewControllerResponder();
-    return controller && controller->accessibilityPerformEscape();
+    return controller && answersBackKey(*controller);
 }
 
 } // namespace
@@ -116,6 +125,13 @@ std::shared_ptr<UIWindow> UIApplication::windowAt(CGPoint screenPoint, std::shar
     return nullptr;
 }
 
+std::shared_ptr<UIView> UIApplication::hitTest(CGPoint screenPoint) const
+{
+    std::shared_ptr<UIView> hitView;
+    windowAt(screenPoint, hitView);
+    return hitView;
+}
+
 void UIApplication::sendTouch(UITouchPhase phase, CGPoint screenPoint)
 {
     const double now = Clock::current().now();
@@ -155,6 +171,10 @@ void UIApplication::sendTouch(UITouchPhase phase, CGPoint screenPoint)
 bool UIApplication::performEscape()
 {
     const auto ordered = windows();
+    // Taps are judged on the frames the next drawing shows (a screen just pushed has its back
+    // button placed).
+    for (const auto& window : ordered)
+        window->layoutIfNeeded();
     for (auto window = ordered.rbegin(); window != ordered.rend(); ++window)
         if ((*window)->takesTouches())
             return escapeThrough(**window);

@@ -43,12 +43,15 @@ public:
     void sendTouch(UITouchPhase phase, CGPoint screenPoint);
     // The touch in progress, if any.
     std::shared_ptr<UITouch> activeTouch() const { return activeTouch_; }
+    // The view a touch beginning at the screen point would go to, if any.
+    std::shared_ptr<UIView> hitTest(CGPoint screenPoint) const;
 
     // The back key (Escape, a mouse's back button, a back swipe): only the frontmost window that
     // takes touches is asked, so nothing behind a pop-up window moves. Its views answer front to
     // back (accessibilityPerformEscape), subviews before their view and a controller's view before
-    // the controller, so a pop-up laid over a screen closes before the screen goes back. True when
-    // one answered.
+    // the controller, so a pop-up laid over a screen closes before the screen goes back. A
+    // responder is asked only while a tap on its backKeyControl would be taken (no HUD over it,
+    // enabled), so a busy pop-up or screen does nothing. True when one answered.
     bool performEscape();
 
     // Forgets windows, opened URLs, badge, delegate and rules (tests start from scratch).

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+class UIView;
 class UIWindow;
 
 // An object in the responder chain: views, windows, controllers and the application. Touches a
@@ -44,6 +45,16 @@ public:
     // button does. True when this responder answered, which ends the search; a window that must be
     // answered through its buttons may answer by doing nothing. Nothing here.
     virtual bool accessibilityPerformEscape() { return false; }
+    // Where a tap does what this responder's answer to the back key does: a pop-up's own view (its
+    // backdrop and its cancel button), a screen's back button. The back key is offered to the
+    // responder only while a tap there would be taken (wouldTakeTap), so it never does what a tap
+    // could not do at that moment. None here: the key is never offered.
+    virtual std::shared_ptr<UIView> backKeyControl() { return nullptr; }
+
+    // A view shown instead of the system keyboard while this responder has the focus; an empty
+    // view means the responder's keys are buttons of its own screen (a keypad). None here: the
+    // system keyboard.
+    virtual std::shared_ptr<UIView> inputView() const { return nullptr; }
 
 protected:
     // Called after the focus arrives here or leaves (controls redraw, text fields show a caret).

@@ -58,7 +58,7 @@ public:
     UITextAutocorrectionType autocorrectionType() const { return autocorrectionType_; }
     void setAutocorrectionType(UITextAutocorrectionType type) { autocorrectionType_ = type; }
     // A view shown instead of the system keyboard (an empty view: no keyboard at all).
-    std::shared_ptr<UIView> inputView() const { return inputView_; }
+    std::shared_ptr<UIView> inputView() const override { return inputView_; }
     void setInputView(const std::shared_ptr<UIView>& view) { inputView_ = view; }
 
     // --- Delegate and focus ---

@@ -177,6 +177,8 @@ public:
     std::shared_ptr<UIResponder> nextResponder() const override;
     void setViewControllerResponder(const std::shared_ptr<UIResponder>& controller) { controller_ = controller; }
     std::shared_ptr<UIResponder> viewControllerResponder() const { return controller_.lock(); }
+    // A view that answers the back key does so as a tap on itself (its backdrop or its buttons).
+    std::shared_ptr<UIView> backKeyControl() override { return sharedView(); }
 
 private:
     void attachSubview(const std::shared_ptr<UIView>& view, std::size_t index);

@@ -140,6 +140,8 @@ public:
     // The superview of this controller's view, else the presenting controller, else the window.
     std::shared_ptr<UIResponder> nextResponder() const override;
     std::shared_ptr<UIWindow> responderWindow() const override;
+    // A controller that answers the back key does so as a touch on its view.
+    std::shared_ptr<UIView> backKeyControl() override { return viewIfLoaded(); }
 
     // Makes a window's root controller fill it (the window calls this when its root changes).
     static void installAsWindowRoot(UIWindow& window, const std::shared_ptr<UIViewController>& previous);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Expand/HUDHelpers.h"
 #include "app/Expand/MMBaseViewController.h"
 #include "app/Expand/MMColors.h"
 #include "app/Expand/MMMetrics.h"
@@ -133,6 +134,29 @@ TEST_F(BaseScreenTests, BackButtonRunsTheScreensBackAction)
     pump();
     ASSERT_TRUE(driver->tap(*backButtonOf(*plain)));
     EXPECT_EQ(navigationStack().back(), ownBack);
+}
+
+// Tests the back key on a busy screen: it stands for the back button, so it does nothing while a
+// loading HUD covers the whole window (as a cart change shows one) and the button cannot be
+// tapped, and the stack does not go back either; a HUD over the screen's own view leaves the
+// button free, and the key runs the screen's back action.
+TEST_F(BaseScreenTests, BackKeyWaitsWhileTheBackButtonIsCovered)
+{
+    auto navigation = showScreen(std::make_shared<RecordingScreen>());
+    auto screen = std::make_shared<OwnBackScreen>();
+    navigation->pushViewController(screen, true);
+    pump();
+    const auto window = screen->view()->window();
+    ASSERT_TRUE(window);
+    showLoading(*window, "请稍等...");
+    EXPECT_FALSE(driver->pressEscape());
+    EXPECT_EQ(screen->ownBackActions, 0);
+    EXPECT_EQ(navigationStack().size(), 2u);
+
+    hideLoading(*window);
+    showLoading(*screen->view(), "请稍等...");
+    EXPECT_TRUE(driver->pressEscape());
+    EXPECT_EQ(screen->ownBackActions, 1);
 }
 
 // Tests that a screen outside any navigation controller still sets up, carries the back item on

@@ -205,6 +205,35 @@ TEST_F(CartQuantityWindowTests, RepliesCloseOrKeepTheWindow)
     }
 }
 
+// Tests the back key while a change is on its way: the loading HUD holds it as it holds taps, so
+// the window waits for the server and the opener hears once, the server's figures; once idle the
+// key cancels with null.
+TEST_F(CartQuantityWindowTests, BackKeyWaitsForTheChange)
+{
+    server.route(changePath, StubReply::json(CanonicalReplies::okEnvelope(figures(5, 9))).after(1));
+    auto window = open(3, 9);
+    type(*window, "5");
+    window->doneButtonClick();
+    ASSERT_TRUE(waitUntil([&] { return changes().size() == 1; }));
+    ASSERT_EQ(visibleLoadingText(), "请稍等...");
+
+    EXPECT_FALSE(driver->pressEscape());
+    EXPECT_FALSE(window->isHidden());
+    EXPECT_TRUE(reports.empty());
+    advance(1);
+    settleReplies();
+    EXPECT_TRUE(window->isHidden());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["choicenumber"].intValue(), 5);
+
+    reports.clear();
+    auto idle = open(3, 9);
+    EXPECT_TRUE(driver->pressEscape());
+    EXPECT_TRUE(idle->isHidden());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].isNull());
+}
+
 // Tests touches: one beside the panel (above or below) cancels with null; one on the panel does
 // nothing.
 TEST_F(CartQuantityWindowTests, ATouchBesideThePanelCancels)

@@ -158,6 +158,33 @@ TEST_F(OrderComplaintTests, SubmittingTellsTheOpenerOnlyOnSuccess)
     EXPECT_FALSE(visibleLoadingText());
 }
 
+// Tests the back key while the complaint is on its way: the loading HUD holds it as it holds
+// taps, so the window stays and the failure is toasted on it, on screen; once the window is idle
+// again the key closes it without a word to the opener.
+TEST_F(OrderComplaintTests, BackKeyWaitsForTheSubmission)
+{
+    auto window = open();
+    tap(type(*window, 0));
+    write(*window, "卖家一直不发货等了好久");
+    reply = StubReply::json(CanonicalReplies::failureEnvelope(5, "投诉失败")).after(1);
+    tap(window->alertView->doneButton.lock());
+    ASSERT_TRUE(waitUntil([&] { return server.requestsTo(complainPath).size() == 1; }));
+    ASSERT_EQ(visibleLoadingText(), "请稍等...");
+
+    EXPECT_FALSE(driver->pressEscape());
+    EXPECT_TRUE(isOpen(*window));
+    advance(1);
+    ASSERT_TRUE(waitUntil([&] { return !visibleLoadingText(); }));
+    EXPECT_EQ(visibleToastText(), "投诉失败") << "the failure shows on the window, which is still up";
+    EXPECT_TRUE(isOpen(*window));
+
+    advance(2);
+    EXPECT_TRUE(driver->pressEscape());
+    EXPECT_FALSE(isOpen(*window));
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(server.requestsTo(complainPath).size(), 1u);
+}
+
 // Tests the type ids: four distinct tags, the ids the service takes.
 TEST_F(OrderComplaintTests, TypeIds)
 {

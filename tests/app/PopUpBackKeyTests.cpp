@@ -22,6 +22,7 @@
 #include "app/Class/Me/Order/MyOrder/OrderCenter/MMBuyOrderTitleWindow.h"
 #include "app/Class/Sell/MMHistoryWindow.h"
 #include "app/Class/Sell/MMSearchHistoryWindow.h"
+#include "app/Expand/HUDHelpers.h"
 #include "platform/dispatch/RunLoop.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
@@ -53,8 +54,8 @@ protected:
 };
 
 // Tests that the back key closes each pop-up as its own cancel or close does (what the opener hears
-// is what it hears from that path), that the pop-ups that wait in a nested run return, and that the
-// screen under them stays.
+// is what it hears from that path) once it is idle, that the pop-ups that wait in a nested run
+// return, and that the screen under them stays.
 TEST_F(PopUpBackKeyTests, BackKeyClosesEachPopUpAsItsCancelDoes)
 {
     const JSON rows = JSON::array({ JSON::object({ { "name", "一区" }, { "phoneNo", "hero01" } }) });
@@ -220,6 +221,11 @@ TEST_F(PopUpBackKeyTests, BackKeyClosesEachPopUpAsItsCancelDoes)
         ASSERT_TRUE(shown);
         pump();
         if (isShown(*shown)) {
+            // Pop-ups that load as they open (the bank chooser, the server list, the goods
+            // records) take no tap until the load has ended and its failure toast has gone.
+            ASSERT_TRUE(waitUntil([&] { return !visibleLoadingText(); }));
+            if (visibleToastText())
+                advance(2);
             EXPECT_TRUE(driver->pressEscape());
         }
         EXPECT_FALSE(isShown(*shown));
@@ -277,6 +283,26 @@ TEST_F(PopUpBackKeyTests, ClickBesideAMenuClosesItAndGoesNowhereElse)
     }
     driver->tap(CGPoint { 100, 330 });
     EXPECT_EQ(behindTaps, 1) << "with the menus gone the screen takes the click";
+}
+
+// Tests that a pop-up that waits in a nested run does nothing on the back key while busy (a
+// loading HUD over it takes its taps): the wait goes on, and once the HUD is gone the key ends it
+// as the cancel button does.
+TEST_F(PopUpBackKeyTests, BusyWaitingPopUpKeepsWaiting)
+{
+    auto window = UIView::make<MMOrderAccountAlertWindow>(UIScreen::main().bounds());
+    window->clickCallBack = note("confirmed");
+    showLoading(*window, "请稍等...");
+    then([&] {
+        EXPECT_FALSE(driver->pressEscape());
+        EXPECT_FALSE(window->isHidden());
+        hideLoading(*window);
+    });
+    then(pressEscape());
+    window->waitForAnswer();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(navigationStack().size(), 2u);
 }
 
 // Tests that a pop-up that can only close by itself (the registration countdown) holds the back

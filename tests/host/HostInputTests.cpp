@@ -4,6 +4,7 @@
 #include "platform/host/HostInput.h"
 #include "platform/host/SystemBrowser.h"
 #include "platform/ui/HeadlessDriver.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UINavigationController.h"
@@ -250,6 +251,13 @@ public:
     std::string text;
 };
 
+// Code boxes whose keys are a keypad on the screen: no system keyboard comes up for them.
+class KeypadBoxes : public KeyTakingView {
+public:
+    using KeyTakingView::KeyTakingView;
+    std::shared_ptr<UIView> inputView() const override { return UIView::create(); }
+};
+
 } // namespace
 
 // Tests that a view taking plain keys gets typed text, Backspace and pasted text, and that a
@@ -289,6 +297,39 @@ TEST_F(HostInputTests, KeysGoToTheFrontWindowsFocusedInput)
     panel->setHidden(true);
     EXPECT_TRUE(input.commit("8"));
     EXPECT_EQ(field->text(), "8");
+}
+
+// Tests that keys meant for a keypad on the screen go in only where a tap on the keypad would: not
+// while a progress HUD covers the boxes or their window takes no touches (a code being checked),
+// and again once they are free; a field with the system keyboard still takes keys under a HUD, as
+// a phone's keyboard (which the app's HUD does not cover) would.
+TEST_F(HostInputTests, KeypadKeysGoInOnlyWhereATapWould)
+{
+    auto boxes = UIView::make<KeypadBoxes>(CGRect {20, 100, 300, 40});
+    window->addSubview(boxes);
+    ASSERT_TRUE(boxes->becomeFirstResponder());
+    EXPECT_TRUE(input.commit("1"));
+
+    auto hud = ProgressHUD::showHUDAddedTo(window, false);
+    driver.layout();
+    EXPECT_FALSE(input.commit("2"));
+    EXPECT_FALSE(input.key(HostKey::Backspace));
+    hud->hideAnimated(false);
+    window->setUserInteractionEnabled(false);
+    EXPECT_FALSE(input.commit("2"));
+    EXPECT_FALSE(input.key(HostKey::Backspace));
+    EXPECT_EQ(boxes->text, "1");
+    window->setUserInteractionEnabled(true);
+    EXPECT_TRUE(input.commit("2"));
+    EXPECT_EQ(boxes->text, "12");
+
+    auto field = UITextField::create({20, 200, 300, 40});
+    window->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ProgressHUD::showHUDAddedTo(window, false);
+    driver.layout();
+    EXPECT_TRUE(input.commit("x"));
+    EXPECT_EQ(field->text(), "x");
 }
 
 // Tests that only web addresses are handed to the desktop's browser.

@@ -1,7 +1,9 @@
 #include "platform/dispatch/RunLoop.h"
 #include "platform/ui/HeadlessDriver.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/UIAlertController.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -18,8 +20,11 @@ public:
         ++escapes;
         return answers;
     }
+    // Its cancel button when it has one, else itself.
+    std::shared_ptr<UIView> backKeyControl() override { return cancelButton ? cancelButton : Base::backKeyControl(); }
     int escapes = 0;
     bool answers = true;
+    std::shared_ptr<UIButton> cancelButton;
 };
 using EscapableView = CountsEscapes<UIView>;
 using EscapableWindow = CountsEscapes<UIWindow>;
@@ -123,5 +128,58 @@ TEST_F(BackKeyTests, SheetAnswersAsItsCancelChoice)
         EXPECT_EQ(navigation->topViewController(), screen);
         if (!withCancel)
             sheet->dismissViewControllerAnimated(false);
+    }
+}
+
+// Tests that the back key does only what a tap could do: a responder is not asked while a progress
+// HUD covers it (over a pop-up window, over a pop-up view laid over the screens, over the whole
+// window of the screens) or while its cancel button is disabled, and nothing behind it answers
+// instead; once it is free again it answers.
+TEST_F(BackKeyTests, BusyResponderIsNotAsked)
+{
+    auto popUp = UIView::make<EscapableWindow>(CGRect { 0, 0, 375, 667 });
+    auto cover = UIView::make<EscapableView>(CGRect { 0, 0, 375, 667 });
+    auto withCancel = UIView::make<EscapableWindow>(CGRect { 0, 0, 375, 667 });
+    withCancel->cancelButton = UIButton::create({ 20, 20, 80, 40 });
+    withCancel->addSubview(withCancel->cancelButton);
+    struct Case {
+        const char* busy;
+        std::function<void()> open;
+        std::function<void()> makeBusy;
+        std::function<void()> makeIdle;
+        const int& escapes;
+        std::function<void()> close;
+    };
+    std::shared_ptr<ProgressHUD> hud;
+    const auto hudOver = [&hud](std::shared_ptr<UIView> view) {
+        return [&hud, view] { hud = ProgressHUD::showHUDAddedTo(view, false); };
+    };
+    const auto hideHUD = [&hud] { hud->hideAnimated(false); };
+    const Case cases[] = {
+        { "a HUD over a pop-up window", [&] { alertLevelWindow(popUp); }, hudOver(popUp), hideHUD, popUp->escapes,
+            [&] { popUp->setHidden(true); } },
+        { "a HUD over a pop-up view", [&] { navigation->view()->addSubview(cover); }, hudOver(cover), hideHUD,
+            cover->escapes, [&] { cover->removeFromSuperview(); } },
+        { "a HUD over the screens' window", [] {}, hudOver(window), hideHUD, screen->escapes, [] {} },
+        { "the cancel button disabled", [&] { alertLevelWindow(withCancel); },
+            [&] { withCancel->cancelButton->setEnabled(false); }, [&] { withCancel->cancelButton->setEnabled(true); },
+            withCancel->escapes, [&] { withCancel->setHidden(true); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.busy);
+        c.open();
+        c.makeBusy();
+        driver.layout();
+        EXPECT_FALSE(driver.pressEscape());
+        EXPECT_EQ(popUp->escapes + cover->escapes + screen->escapes + withCancel->escapes, 0);
+        EXPECT_EQ(navigation->topViewController(), screen);
+
+        c.makeIdle();
+        driver.layout();
+        EXPECT_TRUE(driver.pressEscape());
+        EXPECT_EQ(c.escapes, 1);
+        EXPECT_EQ(navigation->topViewController(), screen);
+        c.close();
+        popUp->escapes = cover->escapes = screen->escapes = withCancel->escapes = 0;
     }
 }

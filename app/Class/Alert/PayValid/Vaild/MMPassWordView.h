@@ -46,7 +46,7 @@ public:
     const std::string& text() const { return text_; }
 
     // A new empty view on every call: no system keyboard comes up for the boxes.
-    std::shared_ptr<UIView> inputView() const;
+    std::shared_ptr<UIView> inputView() const override;
 
     bool canBecomeFirstResponder() const override { return true; }
     bool becomeFirstResponder() override;
