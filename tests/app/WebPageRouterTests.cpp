@@ -136,7 +136,8 @@ TEST(WebPageRouterTests, FramesAndNavigationsWithoutURL)
 
 // Tests which documents are the app's own pages (bridge and signed addresses): an own host over
 // the scheme its base names, or over https where the base says http; never over http where the
-// base says https.
+// base says https. A base without a port names its scheme's default port (80 for http, 443 for
+// https, and 443 for the https upgrade of an http base); one with a port names that port only.
 TEST(WebPageRouterTests, OwnPages)
 {
     const MMWebPageRouter secure({ "https://web.test", "http://uc.test", "https://chat.test:8443", "http://help.test" });
@@ -156,6 +157,17 @@ TEST(WebPageRouterTests, OwnPages)
         { "https://help.test/faq.html", false, false },
         { "https://web.test.evil.example/", false, false },
         { "ftp://uc.test/", false, false },
+        // Ports.
+        { "https://web.test:443/app/x.aspx", true, true },
+        { "https://web.test:8443/app/x.aspx", false, false },
+        { "http://web.test:80/app/x.aspx", true, false },
+        { "http://web.test:443/app/x.aspx", false, false },
+        { "http://uc.test:80/center", true, true },
+        { "https://uc.test:443/center", true, true },
+        { "http://uc.test:8080/center", false, false },
+        { "https://uc.test:80/center", false, false },
+        { "http://uc.test:443/center", false, false },
+        { "https://chat.test:443/chat", false, false },
     };
     for (const auto& testCase : cases) {
         const auto url = URL::fromString(testCase.url);
@@ -310,6 +322,9 @@ TEST_F(WebPageScreenTests, SignedAddress)
     Settings::setShared(settings);
     EXPECT_EQ(MMSellH5ViewController::signedAddress("http://w.test/a"), "http://w.test/a?appId=42&platform=ios");
     EXPECT_NE(MMSellH5ViewController::signedAddress("https://w.test/a").find("&token=a%26b%3Dc%20d&"), std::string::npos);
+    // A base without a port is no base of another port.
+    EXPECT_EQ(MMSellH5ViewController::signedAddress("https://w.test:8443/a"), "https://w.test:8443/a?appId=42&platform=ios");
+    EXPECT_NE(MMSellH5ViewController::signedAddress("https://w.test:443/a").find("&token=a%26b%3Dc%20d&"), std::string::npos);
 }
 
 // Tests that an address that is no URL says so instead of leaving the waiting HUD up.
