@@ -231,33 +231,52 @@ TEST(WebPageRouterTests, ActingRulesActForOwnPagesOnly)
 }
 
 // Tests the customer-service page's navigations: its own chat host loads (either scheme, that port
-// only), another web address goes to the system browser, anything else does nothing; a frame's
-// navigation stays in its frame.
+// only), another web address goes to the system browser when the user followed a link or sent a
+// form to it and does nothing when a script, a redirect or the history led there; other schemes
+// do nothing. A frame's navigation to a web address stays in its frame; one to another scheme
+// does not load.
 TEST(WebPageRouterTests, CustomerServicePage)
 {
     using Navigation = CustomerServiceChatViewController::Navigation;
+    using Type = UIWebViewNavigationType;
     const struct {
         const char* url;
         bool mainFrame;
+        Type type;
         Navigation navigation;
     } cases[] {
-        { "http://chat.test:8080/chat?siteId=kf_1", true, Navigation::load },
-        { "https://CHAT.test:8080/chat/next", true, Navigation::load },
-        { "http://chat.test/chat", true, Navigation::openInBrowser },
-        { "http://chat.test.evil.example:8080/", true, Navigation::openInBrowser },
-        { "https://web.test/app/x.aspx", true, Navigation::openInBrowser },
-        { "data:text/html,x", true, Navigation::refuse },
-        { "javascript:alert(1)", true, Navigation::refuse },
-        { "about:blank", true, Navigation::refuse },
-        { "about:blank", false, Navigation::load },
-        { "http://cdn.example/widget.html", false, Navigation::load },
+        { "http://chat.test:8080/chat?siteId=kf_1", true, Type::Other, Navigation::load },
+        { "https://CHAT.test:8080/chat/next", true, Type::LinkClicked, Navigation::load },
+        { "http://chat.test/chat", true, Type::LinkClicked, Navigation::openInBrowser },
+        { "http://chat.test.evil.example:8080/", true, Type::LinkClicked, Navigation::openInBrowser },
+        { "https://web.test/app/x.aspx", true, Type::LinkClicked, Navigation::openInBrowser },
+        { "https://web.test/search?q=1", true, Type::FormSubmitted, Navigation::openInBrowser },
+        { "https://web.test/app/x.aspx", true, Type::Other, Navigation::refuse },
+        { "http://chat.test/chat", true, Type::Other, Navigation::refuse },
+        { "https://web.test/app/x.aspx", true, Type::Reload, Navigation::refuse },
+        { "https://web.test/app/x.aspx", true, Type::BackForward, Navigation::refuse },
+        { "https://web.test/search?q=1", true, Type::FormResubmitted, Navigation::refuse },
+        { "data:text/html,x", true, Type::LinkClicked, Navigation::refuse },
+        { "javascript:alert(1)", true, Type::LinkClicked, Navigation::refuse },
+        { "about:blank", true, Type::Other, Navigation::refuse },
+        { "http://cdn.example/widget.html", false, Type::Other, Navigation::load },
+        { "https://cdn.example/widget.html", false, Type::LinkClicked, Navigation::load },
+        { "about:blank", false, Type::Other, Navigation::refuse },
+        { "data:text/html,x", false, Type::Other, Navigation::refuse },
+        { "ksmm://order/1", false, Type::LinkClicked, Navigation::refuse },
+        { "ftp://cdn.example/a", false, Type::Other, Navigation::refuse },
     };
     for (const auto& testCase : cases)
         EXPECT_EQ(CustomerServiceChatViewController::navigationFor(URL::fromString(testCase.url), testCase.mainFrame,
-                      "http://chat.test:8080"),
+                      testCase.type, "http://chat.test:8080"),
             testCase.navigation)
             << testCase.url;
-    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(std::nullopt, true, "http://chat.test:8080"), Navigation::refuse);
+    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(std::nullopt, true, Type::LinkClicked, "http://chat.test:8080"),
+        Navigation::refuse);
+    // A chat base without a port is the chat host on the default port only.
+    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(URL::fromString("https://chat.test:8443/chat"), true,
+                  Type::LinkClicked, "https://chat.test"),
+        Navigation::openInBrowser);
 }
 
 // Tests that text helpers keep embedded NULs, so a path "/newpay.aspx%00.png" is no payment page,
