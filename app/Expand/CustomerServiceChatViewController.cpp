@@ -17,13 +17,16 @@ CustomerServiceChatViewController::CustomerServiceChatViewController(std::string
 }
 
 CustomerServiceChatViewController::Navigation CustomerServiceChatViewController::navigationFor(const std::optional<URL>& url,
-    bool mainFrame, const std::string& chatBase)
+    bool mainFrame, UIWebViewNavigationType type, const std::string& chatBase)
 {
-    if (!url)
+    if (!url || !WebOrigin::isWebScheme(*url))
         return Navigation::refuse;
     if (!mainFrame || WebOrigin::of(chatBase).matches(*url))
         return Navigation::load;
-    return WebOrigin::isWebScheme(*url) ? Navigation::openInBrowser : Navigation::refuse;
+    // Only the user leaves the chat: a script or a redirect of the page that leads elsewhere
+    // opens nothing.
+    const bool usersChoice = type == UIWebViewNavigationType::LinkClicked || type == UIWebViewNavigationType::FormSubmitted;
+    return usersChoice ? Navigation::openInBrowser : Navigation::refuse;
 }
 
 void CustomerServiceChatViewController::setupUI()
@@ -43,9 +46,10 @@ void CustomerServiceChatViewController::bindViewModel()
         page->loadRequest(request);
 }
 
-bool CustomerServiceChatViewController::shouldStartLoadWithRequest(UIWebView&, const URLRequest& request, UIWebViewNavigationType)
+bool CustomerServiceChatViewController::shouldStartLoadWithRequest(UIWebView&, const URLRequest& request,
+    UIWebViewNavigationType type)
 {
-    switch (navigationFor(request.url(), request.targetsMainFrame(), Settings::shared().chatBaseURL())) {
+    switch (navigationFor(request.url(), request.targetsMainFrame(), type, Settings::shared().chatBaseURL())) {
     case Navigation::load:
         return true;
     case Navigation::openInBrowser:

@@ -13,7 +13,8 @@ class UIWebView;
 // The customer-service chat as its own service shows it: the chat host's page in a plain web view.
 // The chat is an outside service, so the page gets its address as it is: none of the session's
 // keys (token, signature, device id) and no script bridge of the app. The page stays on the chat
-// host: a navigation of the page to any other web address opens in the system browser instead.
+// host: a link or form of the page that leads to any other web address opens in the system browser
+// instead; the page's scripts and redirects never open it.
 class CustomerServiceChatViewController : public MMBaseViewController, public UIWebViewDelegate {
 public:
     // What the page does with one of its navigations.
@@ -27,10 +28,13 @@ public:
     explicit CustomerServiceChatViewController(std::string address);
 
     // The decision for a navigation to `url` of the page itself (`mainFrame`) or of a frame inside
-    // it, with the chat host's base ("scheme://host[:port]"): the page loads only the chat host's
-    // pages (either web scheme); another web address goes to the browser; anything else (no URL,
-    // another scheme) does nothing. A frame's navigations stay inside its frame and load.
-    static Navigation navigationFor(const std::optional<URL>& url, bool mainFrame, const std::string& chatBase);
+    // it, come about as `type` says, with the chat host's base ("scheme://host[:port]"): the page
+    // loads only the chat host's pages (either web scheme); another web address goes to the
+    // browser when the user followed a link or submitted a form to it, and does nothing when a
+    // script or a redirect led there; anything else (no URL, another scheme) does nothing. A
+    // frame's navigations to web addresses stay inside its frame and load; other schemes do not.
+    static Navigation navigationFor(const std::optional<URL>& url, bool mainFrame, UIWebViewNavigationType type,
+        const std::string& chatBase);
 
     const std::string& address() const { return address_; }
     std::weak_ptr<UIWebView> webView;

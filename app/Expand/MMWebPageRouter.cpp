@@ -52,7 +52,8 @@ bool MMWebPageRouter::isWebScheme(const URL& url)
 MMWebPageRouter::Hosts MMWebPageRouter::Hosts::fromSettings()
 {
     const auto& settings = Settings::shared();
-    return { settings.webBaseURL(), settings.userCenterBaseURL(), settings.chatBaseURL(), settings.helpBaseURL() };
+    return { settings.webBaseURL(), settings.userCenterBaseURL(), settings.chatBaseURL(), settings.helpBaseURL(),
+        settings.staticBaseURL() };
 }
 
 MMWebPageRouter::MMWebPageRouter(Hosts hosts)
@@ -60,6 +61,7 @@ MMWebPageRouter::MMWebPageRouter(Hosts hosts)
     , web_(WebOrigin::of(hosts.web))
     , userCenter_(WebOrigin::of(hosts.userCenter))
     , help_(WebOrigin::of(hosts.help))
+    , staticPages_(WebOrigin::of(hosts.staticPages))
 {
 }
 
@@ -89,19 +91,29 @@ std::optional<JSON> MMWebPageRouter::statusMessageOf(const std::string& urlText)
     return message;
 }
 
+bool MMWebPageRouter::opensInBrowser(const URL& url, const std::string& path) const
+{
+    if (help_.matches(url))
+        return true;
+    return path.starts_with("/protocol") && (staticPages_.matches(url) || isOwnHost(url));
+}
+
 MMWebPageRoute MMWebPageRouter::route(const std::optional<URL>& url, bool mainFrame) const
 {
     if (!url)
         return routeTo(Action::refuse);
     if (!mainFrame) {
-        const bool plainOwnPage = route(url, true).action == Action::load;
-        return routeTo(plainOwnPage ? Action::load : Action::refuse);
+        const bool plainPage = route(url, true).action == Action::load;
+        return routeTo(plainPage ? Action::load : Action::refuse);
     }
-    // Only the own hosts' paths make the page act; of the other hosts only the help host does
-    // anything (it opens in the system browser).
-    if (!isOwnHost(*url))
-        return help_.matches(*url) ? externalRoute(*url) : routeTo(Action::refuse);
     const std::string path = lowercased(url->path());
+    // The page's own rules act for the app's own pages only (a page over plain http where the
+    // host's base says https may be anyone's); of the others only the browser's rule acts.
+    if (!isOwnPage(*url)) {
+        if (opensInBrowser(*url, path))
+            return externalRoute(*url);
+        return routeTo(isOwnHost(*url) ? Action::load : Action::refuse);
+    }
     const std::string lowerText = lowercased(url->absoluteString());
 
     if (path == "/app/appmsgtip") {
@@ -115,7 +127,7 @@ MMWebPageRoute MMWebPageRouter::route(const std::optional<URL>& url, bool mainFr
         return paymentRoute(lowerText);
     if (path == "/searchgame.aspx")
         return routeTo(Action::backFromSearch);
-    if (userCenter_.matches(*url) && lowercased(url->percentEncodedPath()) == "/sellercommodity.aspx"
+    if (userCenter_.matchesWithoutDowngrade(*url) && lowercased(url->percentEncodedPath()) == "/sellercommodity.aspx"
         && lowercased(url->query().value_or("")) == "app=1" && !url->fragment())
         return routeTo(Action::showReleaseList);
     if (path == "/sellercommodity.aspx")
@@ -124,11 +136,11 @@ MMWebPageRoute MMWebPageRouter::route(const std::optional<URL>& url, bool mainFr
         return routeTo(Action::backToCommodity);
     if (path.starts_with("/login"))
         return routeTo(Action::login);
-    if (help_.matches(*url) || path.starts_with("/protocol"))
+    if (opensInBrowser(*url, path))
         return externalRoute(*url);
-    if (web_.matches(*url) && path.starts_with("/alipay"))
+    if (web_.matchesWithoutDowngrade(*url) && path.starts_with("/alipay"))
         return routeTo(Action::alipayAccount);
-    if (web_.matches(*url) && path.starts_with("/bankcard"))
+    if (web_.matchesWithoutDowngrade(*url) && path.starts_with("/bankcard"))
         return routeTo(Action::bankCard);
     if (path.starts_with("/fundrecords.aspx"))
         return routeTo(Action::fundRecords);

@@ -13,11 +13,14 @@ class URL;
 // loads it or the app answers it natively. It needs no view, so it can be checked rule by rule.
 //
 // Hosts are compared on the parsed URL, never as text prefixes: an own host is the scheme http or
-// https with exactly the host (and the port, where the base names one) of a configured base, so
+// https with exactly the host and port of a configured base (WebOrigin), so
 // "http://web.example.evil" or "http://web.example@evil" is not the web host "http://web.example".
-// Paths compare without regard to case. The rules that act on a path do so for the own hosts only
-// (a link to "/login" on another host, or "data:/login", is refused like any other address); the
-// help host keeps its own rule.
+// Paths compare without regard to case. The rules run in one fixed order, the first that matches
+// decides. The rules that make the app act on a path do so for the app's own pages only
+// (OwnHosts::isOwnPage: a link to "/login" on another host, on "data:/login" or over plain http
+// where the host's base says https, does not act); the system browser takes the help host and the
+// "/protocol" pages of the static-page, help and own hosts; what no rule takes loads when it is
+// on an own host (either scheme) and is refused otherwise.
 class MMWebPageRouter {
 public:
     // The bases ("scheme://host[:port]") of the hosts the router knows.
@@ -26,6 +29,7 @@ public:
         std::string userCenter;
         std::string chat;
         std::string help;
+        std::string staticPages;
 
         static Hosts fromSettings();
     };
@@ -34,8 +38,8 @@ public:
 
     // The decision for a navigation to `url` of the page itself (`mainFrame`) or of a frame inside
     // it. A request without a URL is refused. The rules that act (login, status messages,
-    // payment, the browser, native screens) act for the page itself only: a frame may load an
-    // own host's page, and nothing else happens for it.
+    // payment, the browser, native screens) act for the page itself only: a frame may load what
+    // the page would load, and nothing else happens for it.
     MMWebPageRoute route(const std::optional<URL>& url, bool mainFrame = true) const;
 
     // Whether the URL is on the web, user-centre or chat host, under either scheme (OwnHosts).
@@ -53,8 +57,13 @@ public:
     static std::optional<JSON> statusMessageOf(const std::string& urlText);
 
 private:
+    // The system browser's rule: the help host, and the "/protocol" pages of the static-page, help
+    // and own hosts (web addresses only; a browser is given no other).
+    bool opensInBrowser(const URL& url, const std::string& path) const;
+
     OwnHosts own_;
     WebOrigin web_;
     WebOrigin userCenter_;
     WebOrigin help_;
+    WebOrigin staticPages_;
 };

@@ -22,8 +22,8 @@ ChatPagePolicy examplePolicy()
 // Tests the page's navigations, host by parsed host: the own hosts load under either scheme, their
 // look-alikes (another port, a longer host, a user part) and other sites and schemes are refused;
 // only the help host itself goes to the browser; login and fund-record paths open native screens on
-// the own hosts only (on any other host or scheme they do nothing); a frame may load an own page
-// and do nothing else.
+// the app's own pages only (on any other host, scheme or port, or over plain http to a host whose
+// base is https, they do nothing); a frame may load an own host's page and do nothing else.
 TEST(ChatPagePolicyTests, Navigations)
 {
     const auto policy = examplePolicy();
@@ -57,6 +57,17 @@ TEST(ChatPagePolicyTests, Navigations)
         { "http://help.example/fundrecords.aspx", true, LinkAction::openInBrowser },
         { "ksmm://order/1", true, LinkAction::refuse },
         { "about:blank", true, LinkAction::refuse },
+        // Native screens open for the app's own pages only: plain http to the user-centre host,
+        // whose base is https, loads as a plain page; a base without a port names no other port.
+        { "http://uc.example/login", true, LinkAction::load },
+        { "http://uc.example/fundrecords.aspx", true, LinkAction::load },
+        { "https://uc.example/login", true, LinkAction::login },
+        { "https://uc.example:443/fundrecords.aspx", true, LinkAction::fundRecords },
+        { "https://web.example/login", true, LinkAction::login },
+        { "http://web.example:8080/login", true, LinkAction::refuse },
+        { "https://uc.example:8443/fundrecords.aspx", true, LinkAction::refuse },
+        { "http://help.example:8080/faq.html", true, LinkAction::refuse },
+        { "http://uc.example/login", false, LinkAction::load },
         { "http://web.example/frame", false, LinkAction::load },
         { "http://web.example/login", false, LinkAction::refuse },
         { "http://help.example/faq.html", false, LinkAction::refuse },

@@ -20,7 +20,8 @@ namespace {
 
 using Action = MMWebPageRoute::Action;
 
-const MMWebPageRouter router({ "http://web.test", "http://uc.test", "http://chat.test:8080", "http://help.test" });
+const MMWebPageRouter router({ "http://web.test", "http://uc.test", "http://chat.test:8080", "http://help.test",
+    "https://static.test" });
 
 MMWebPageRoute routeOf(const char* text)
 {
@@ -66,6 +67,19 @@ TEST(WebPageRouterTests, RuleTable)
         { "http://evilhelp.test/faq.html", Action::refuse },
         { "https://web.test/Protocol/terms.html", Action::openExternally },
         { "ftp://web.test/protocol/terms", Action::refuse },
+        // The protocol pages of the static-page host (the user agreement) too; its other pages are
+        // no own pages, and another port is another host.
+        { "https://static.test/protocol/userProtocol.htm", Action::openExternally },
+        { "http://STATIC.test/Protocol/privacy.htm", Action::openExternally },
+        { "https://static.test/images/a.png", Action::refuse },
+        { "https://static.test:8443/protocol/userProtocol.htm", Action::refuse },
+        { "https://static.test.evil.example/protocol/a.htm", Action::refuse },
+        { "http://help.test/protocol/a.htm", Action::openExternally },
+        { "http://chat.test:8080/protocol/a.htm", Action::openExternally },
+        // The rules keep their order: a login path wins over a protocol one, and a protocol path
+        // over the Alipay page.
+        { "http://web.test/login/protocol", Action::login },
+        { "http://web.test/protocol/login", Action::openExternally },
         // Native links, on the own hosts, paths in any case.
         { "http://web.test/Apply/ApplyCertify.aspx", Action::applyCertify },
         { "http://web.test/searchGame.aspx?key=1", Action::backFromSearch },
@@ -136,10 +150,12 @@ TEST(WebPageRouterTests, FramesAndNavigationsWithoutURL)
 
 // Tests which documents are the app's own pages (bridge and signed addresses): an own host over
 // the scheme its base names, or over https where the base says http; never over http where the
-// base says https.
+// base says https. A base without a port names its scheme's default port (80 for http, 443 for
+// https, and 443 for the https upgrade of an http base); one with a port names that port only.
 TEST(WebPageRouterTests, OwnPages)
 {
-    const MMWebPageRouter secure({ "https://web.test", "http://uc.test", "https://chat.test:8443", "http://help.test" });
+    const MMWebPageRouter secure({ "https://web.test", "http://uc.test", "https://chat.test:8443", "http://help.test",
+        "https://static.test" });
     const struct {
         const char* url;
         bool ownHost;
@@ -156,6 +172,17 @@ TEST(WebPageRouterTests, OwnPages)
         { "https://help.test/faq.html", false, false },
         { "https://web.test.evil.example/", false, false },
         { "ftp://uc.test/", false, false },
+        // Ports.
+        { "https://web.test:443/app/x.aspx", true, true },
+        { "https://web.test:8443/app/x.aspx", false, false },
+        { "http://web.test:80/app/x.aspx", true, false },
+        { "http://web.test:443/app/x.aspx", false, false },
+        { "http://uc.test:80/center", true, true },
+        { "https://uc.test:443/center", true, true },
+        { "http://uc.test:8080/center", false, false },
+        { "https://uc.test:80/center", false, false },
+        { "http://uc.test:443/center", false, false },
+        { "https://chat.test:443/chat", false, false },
     };
     for (const auto& testCase : cases) {
         const auto url = URL::fromString(testCase.url);
@@ -165,34 +192,91 @@ TEST(WebPageRouterTests, OwnPages)
     }
 }
 
+// Tests that the rules that make the page act do so for the app's own pages only: over plain
+// http where the host's base says https no rule acts and the own host loads as a plain page; over
+// https, or over plain http where the base says http, they act. A base without a port is no base
+// of another port. The browser's rule hands out an address only, so it holds for either scheme.
+TEST(WebPageRouterTests, ActingRulesActForOwnPagesOnly)
+{
+    const MMWebPageRouter secure({ "https://web.test", "http://uc.test", "https://chat.test:8443", "http://help.test",
+        "https://static.test" });
+    const RouteCase cases[] {
+        { "http://web.test/newpay.aspx?id=5", Action::load },
+        { "https://web.test/newpay.aspx?id=5", Action::payOrder },
+        { "http://web.test/app/appmsgtip?m=%7B%22status%22%3A1%7D", Action::load },
+        { "https://web.test/app/appmsgtip?m=%7B%22status%22%3A1%7D", Action::statusMessage },
+        { "http://web.test/Apply/ApplyCertify.aspx", Action::load },
+        { "http://web.test/searchgame.aspx", Action::load },
+        { "http://web.test/sellerCommodity.aspx", Action::load },
+        { "http://web.test/commodityInfo.aspx?id=1", Action::load },
+        { "http://web.test/login", Action::load },
+        { "http://web.test/alipay", Action::load },
+        { "https://web.test/alipay", Action::alipayAccount },
+        { "http://web.test/bankcard", Action::load },
+        { "http://web.test/fundrecords.aspx", Action::load },
+        { "http://chat.test:8443/login", Action::load },
+        { "https://chat.test:8443/login", Action::login },
+        { "http://uc.test/login", Action::login },
+        { "https://uc.test/login", Action::login },
+        { "https://uc.test/sellerCommodity.aspx?app=1", Action::showReleaseList },
+        { "http://web.test/protocol/a.htm", Action::openExternally },
+        { "https://web.test:8443/login", Action::refuse },
+        { "https://web.test:8443/newpay.aspx?id=5", Action::refuse },
+        { "https://web.test:443/newpay.aspx?id=5", Action::payOrder },
+        { "http://uc.test:8080/login", Action::refuse },
+    };
+    for (const auto& testCase : cases)
+        EXPECT_EQ(secure.route(URL::fromString(testCase.url)).action, testCase.action) << testCase.url;
+    EXPECT_EQ(secure.route(URL::fromString("http://web.test/newpay.aspx?id=5"), false).action, Action::load);
+}
+
 // Tests the customer-service page's navigations: its own chat host loads (either scheme, that port
-// only), another web address goes to the system browser, anything else does nothing; a frame's
-// navigation stays in its frame.
+// only), another web address goes to the system browser when the user followed a link or sent a
+// form to it and does nothing when a script, a redirect or the history led there; other schemes
+// do nothing. A frame's navigation to a web address stays in its frame; one to another scheme
+// does not load.
 TEST(WebPageRouterTests, CustomerServicePage)
 {
     using Navigation = CustomerServiceChatViewController::Navigation;
+    using Type = UIWebViewNavigationType;
     const struct {
         const char* url;
         bool mainFrame;
+        Type type;
         Navigation navigation;
     } cases[] {
-        { "http://chat.test:8080/chat?siteId=kf_1", true, Navigation::load },
-        { "https://CHAT.test:8080/chat/next", true, Navigation::load },
-        { "http://chat.test/chat", true, Navigation::openInBrowser },
-        { "http://chat.test.evil.example:8080/", true, Navigation::openInBrowser },
-        { "https://web.test/app/x.aspx", true, Navigation::openInBrowser },
-        { "data:text/html,x", true, Navigation::refuse },
-        { "javascript:alert(1)", true, Navigation::refuse },
-        { "about:blank", true, Navigation::refuse },
-        { "about:blank", false, Navigation::load },
-        { "http://cdn.example/widget.html", false, Navigation::load },
+        { "http://chat.test:8080/chat?siteId=kf_1", true, Type::Other, Navigation::load },
+        { "https://CHAT.test:8080/chat/next", true, Type::LinkClicked, Navigation::load },
+        { "http://chat.test/chat", true, Type::LinkClicked, Navigation::openInBrowser },
+        { "http://chat.test.evil.example:8080/", true, Type::LinkClicked, Navigation::openInBrowser },
+        { "https://web.test/app/x.aspx", true, Type::LinkClicked, Navigation::openInBrowser },
+        { "https://web.test/search?q=1", true, Type::FormSubmitted, Navigation::openInBrowser },
+        { "https://web.test/app/x.aspx", true, Type::Other, Navigation::refuse },
+        { "http://chat.test/chat", true, Type::Other, Navigation::refuse },
+        { "https://web.test/app/x.aspx", true, Type::Reload, Navigation::refuse },
+        { "https://web.test/app/x.aspx", true, Type::BackForward, Navigation::refuse },
+        { "https://web.test/search?q=1", true, Type::FormResubmitted, Navigation::refuse },
+        { "data:text/html,x", true, Type::LinkClicked, Navigation::refuse },
+        { "javascript:alert(1)", true, Type::LinkClicked, Navigation::refuse },
+        { "about:blank", true, Type::Other, Navigation::refuse },
+        { "http://cdn.example/widget.html", false, Type::Other, Navigation::load },
+        { "https://cdn.example/widget.html", false, Type::LinkClicked, Navigation::load },
+        { "about:blank", false, Type::Other, Navigation::refuse },
+        { "data:text/html,x", false, Type::Other, Navigation::refuse },
+        { "ksmm://order/1", false, Type::LinkClicked, Navigation::refuse },
+        { "ftp://cdn.example/a", false, Type::Other, Navigation::refuse },
     };
     for (const auto& testCase : cases)
         EXPECT_EQ(CustomerServiceChatViewController::navigationFor(URL::fromString(testCase.url), testCase.mainFrame,
-                      "http://chat.test:8080"),
+                      testCase.type, "http://chat.test:8080"),
             testCase.navigation)
             << testCase.url;
-    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(std::nullopt, true, "http://chat.test:8080"), Navigation::refuse);
+    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(std::nullopt, true, Type::LinkClicked, "http://chat.test:8080"),
+        Navigation::refuse);
+    // A chat base without a port is the chat host on the default port only.
+    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(URL::fromString("https://chat.test:8443/chat"), true,
+                  Type::LinkClicked, "https://chat.test"),
+        Navigation::openInBrowser);
 }
 
 // Tests that text helpers keep embedded NULs, so a path "/newpay.aspx%00.png" is no payment page,
@@ -310,6 +394,9 @@ TEST_F(WebPageScreenTests, SignedAddress)
     Settings::setShared(settings);
     EXPECT_EQ(MMSellH5ViewController::signedAddress("http://w.test/a"), "http://w.test/a?appId=42&platform=ios");
     EXPECT_NE(MMSellH5ViewController::signedAddress("https://w.test/a").find("&token=a%26b%3Dc%20d&"), std::string::npos);
+    // A base without a port is no base of another port.
+    EXPECT_EQ(MMSellH5ViewController::signedAddress("https://w.test:8443/a"), "https://w.test:8443/a?appId=42&platform=ios");
+    EXPECT_NE(MMSellH5ViewController::signedAddress("https://w.test:443/a").find("&token=a%26b%3Dc%20d&"), std::string::npos);
 }
 
 // Tests that an address that is no URL says so instead of leaving the waiting HUD up.
@@ -384,6 +471,33 @@ TEST_F(WebPageScreenTests, PaymentFailureAndLaterLoadFailure)
     EXPECT_EQ(visibleLoadingText(), MMSellH5ViewController::waitingText);
     advance(5);
     ASSERT_TRUE(waitUntil([&] { return topAs<MMPayViewController>() != nullptr; }));
+}
+
+// Tests that where the web host's base is https, its addresses over plain http make the page do
+// nothing of its own (no cashier, no login, no status message): they load as plain pages, which
+// get no bridge.
+TEST_F(WebPageScreenTests, PlainHttpToASecureHostDoesNotAct)
+{
+    const std::string secureHost = "localhost:" + std::to_string(server.port());
+    auto settings = Settings::shared();
+    settings.set("webBaseURL", "https://" + secureHost);
+    Settings::setShared(settings);
+    routePage("/newpay.aspx", "<title>pay</title>");
+    server.route(payOrderInfoPath, StubReply::json(CanonicalReplies::okEnvelope(JSON::object())));
+    logIn();
+    openPage();
+
+    follow("http://" + secureHost + "/app/appmsgtip?data=%7B%22status%22%3A1%7D");
+    follow("http://" + secureHost + "/login");
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_EQ(KSMMApp::shared().token.value(), "T0K");
+    follow("http://" + secureHost + "/newpay.aspx?id=5");
+    ASSERT_TRUE(waitUntil([&] { return engine().documentTitle() == "pay"; }));
+    ASSERT_TRUE(waitUntil([&] { return !engine().isLoading(); }));
+    EXPECT_TRUE(server.requestsTo(payOrderInfoPath).empty());
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_FALSE(page->isError);
+    EXPECT_EQ(page->jsContext, nullptr);
 }
 
 // Tests that a status message shows its text for 2.5 s and leaves the page 2 s later, and that
@@ -484,6 +598,10 @@ TEST_F(WebPageScreenTests, NativeAndForeignLinks)
 
     follow("http://127.0.0.1:8085/help/faq.html");
     EXPECT_EQ(UIApplication::shared().openedURLs(), (std::vector<std::string> { "http://127.0.0.1:8085/help/faq.html" }));
+    // The user agreement on the static-page host opens in the browser too.
+    follow("http://127.0.0.1:8084/protocol/userProtocol.htm");
+    EXPECT_EQ(UIApplication::shared().openedURLs().back(), "http://127.0.0.1:8084/protocol/userProtocol.htm");
+    EXPECT_EQ(engine().request()->urlString(), signedPage);
 
     follow(server.url("/alipay/bind"));
     ASSERT_NE(topAs<KSMMUserInfoViewController>(), nullptr);

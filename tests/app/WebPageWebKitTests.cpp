@@ -165,4 +165,40 @@ TEST_F(WebPageWebKitTests, CustomerServicePageStaysOnTheChatHost)
     EXPECT_EQ(UIApplication::shared().openedURLs().size(), 2u);
 }
 
+// Tests that only the user takes the customer-service page to the system browser: the page's
+// script changing its location to another site, and a redirect of a chat page to another site,
+// open nothing and load nothing, while a form the page sends to another site opens the browser; a
+// frame of another scheme than http or https does not load.
+TEST_F(WebPageWebKitTests, CustomerServicePageOpensTheBrowserOnlyForTheUser)
+{
+    const std::string elsewhere = "http://localhost:" + std::to_string(server.port()) + "/elsewhere";
+    routePage("/elsewhere", "<title>elsewhere</title>");
+    server.route("/chat/away", StubReply::redirect(elsewhere + "?redirected"));
+    routePage("/chat", "<html><head><title>在线客服</title></head><body>"
+                       "<form id='form' action='" + elsewhere + "' method='get'><input name='q' value='1'></form>"
+                       "<iframe src=\"data:text/html,<script>parent.postMessage('frame', '*')</script>\"></iframe>"
+                       "<script>window.frameLoaded = false;"
+                       "addEventListener('message', function () { window.frameLoaded = true; });</script></body></html>");
+    auto chat = CustomerServiceChatViewController::create(server.url("/chat?siteId=kf_1"));
+    showScreen(chat);
+    const auto webView = chat->webView.lock();
+    const auto title = [&] { return webView->stringByEvaluatingJavaScript("document.title"); };
+    ASSERT_TRUE(waitUntil([&] { return title() == "在线客服"; }, engineTimeout));
+
+    webView->javaScriptContext()->evaluateScript("location.href = '" + elsewhere + "?script'");
+    waitUntil([] { return false; }, 1);
+    webView->javaScriptContext()->evaluateScript("location.href = '/chat/away'");
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/chat/away").empty(); }, engineTimeout));
+    waitUntil([] { return false; }, 1);
+    EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
+    EXPECT_TRUE(server.requestsTo("/elsewhere").empty());
+    EXPECT_EQ(title(), "在线客服");
+    EXPECT_EQ(webView->stringByEvaluatingJavaScript("String(window.frameLoaded)"), "false");
+
+    webView->javaScriptContext()->evaluateScript("document.getElementById('form').submit()");
+    ASSERT_TRUE(waitUntil([&] { return !UIApplication::shared().openedURLs().empty(); }, engineTimeout));
+    EXPECT_EQ(UIApplication::shared().openedURLs(), (std::vector<std::string> { elsewhere + "?q=1" }));
+    EXPECT_TRUE(server.requestsTo("/elsewhere").empty());
+}
+
 } // namespace

@@ -173,6 +173,33 @@ TEST_F(DesktopPaymentTest, ApprovedPaymentsAreReportedToTheirNotificationAddress
     EXPECT_EQ(merchant.requestsTo("/pay/notify").size(), 2u);
 }
 
+// Tests that an approved payment whose order names a notification address no server can be told at
+// (empty, no host, not http or https, no URL at all) fails, "4000" and 230, with nothing sent, since
+// nothing would be credited; an order that names no address is paid, as before.
+TEST_F(DesktopPaymentTest, UnusableNotificationAddressFailsThePayment)
+{
+    AggregatedPaymentSDK::shared().configure({ "wx0123456789abcdef", "wx0123456789abcdef" });
+    prompt->approves = true;
+    const auto pay = [&](const std::string& suffix) {
+        alipayURLResults.clear();
+        AlipaySDK::shared().payOrder(std::string(orderString) + suffix, "com.quorvan.ks630", [](const JSON&) {});
+        runUntil([&] { return !alipayURLResults.empty(); });
+        std::vector<JSON> results;
+        AggregatedPaymentSDK::shared().pay("token", "subject=x&total_fee=1.00" + suffix,
+            [&](const JSON& result) { results.push_back(result); });
+        runUntil([&] { return !results.empty(); });
+        // Alipay's result status and the aggregated payment's state.
+        return alipayURLResults.at(0)["resultStatus"].stringValue() + " " + std::to_string(results.at(0)["pState"].intValue());
+    };
+    for (const char* address : { "", "\"\"", "file%3A%2F%2F%2Fetc%2Fpasswd", "http%3A%2F%2F", "http%3A%2Fpay%2Fnotify",
+             "%2Fpay%2Fnotify", "ftp%3A%2F%2F127.0.0.1%2Fnotify", "http%3A%2F%2Fbad%20host%2Fnotify", "%ZZ",
+             "javascript%3Aalert(1)" }) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(pay(std::string("&notify_url=") + address), "4000 230");
+    }
+    EXPECT_EQ(pay(""), "9000 210");
+}
+
 // Tests that an approved payment is reported paid only once the merchant's server acknowledged the
 // notice: a lost or refused notice is sent again, and paid follows the acknowledgement; a server
 // that never acknowledges (it refuses every notice, or is not there) makes the payment fail after

@@ -13,7 +13,8 @@
 // approved, 220 (cancelled) when refused or when no dialog can be shown. An approved payment whose
 // services text names a notification address ("notify_url") is first reported paid there
 // (PaymentNotification), as the payment service reports it to the merchant's server, and comes
-// back 230 (failed) when the server never acknowledged the report.
+// back 230 (failed) when the server never acknowledged the report or the address is no web address
+// a server could be told at.
 class DesktopAggregatedPaymentSDK final : public AggregatedPaymentSDK,
                                           public std::enable_shared_from_this<DesktopAggregatedPaymentSDK> {
 public:

@@ -3,17 +3,12 @@
 #include <libsoup/soup.h>
 
 #include "platform/foundation/URL.h"
+#include "platform/sdk/desktop/WebAddress.h"
 
 namespace {
 
 constexpr const char* startAppHost = "platformapi";
 constexpr const char* startAppPath = "/startapp";
-
-bool isWebAddress(const std::string& address)
-{
-    const auto url = URL::fromString(address);
-    return url && (url->scheme() == "http" || url->scheme() == "https") && !url->host().empty();
-}
 
 // The site of a web address as a person reads it: its host, and its port when it names one. The
 // whole address (long, percent-encoded, its query the service's business) says nothing more to

@@ -4,6 +4,7 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/net/HTTPClient.h"
+#include "platform/sdk/desktop/WebAddress.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ void attempt(const std::string& address, int attemptsLeft, std::shared_ptr<Done>
 
 void PaymentNotification::send(const std::optional<std::string>& address, std::function<void(bool acknowledged)> done)
 {
-    if (!address) {
-        DispatchQueue::main().async([done = std::move(done)] {
+    if (!address || !isWebAddress(*address)) {
+        DispatchQueue::main().async([acknowledged = !address, done = std::move(done)] {
             if (done)
-                done(true);
+                done(acknowledged);
         });
         return;
     }

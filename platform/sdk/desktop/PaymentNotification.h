@@ -22,6 +22,8 @@ public:
 
     // Sends the notice to `address`; `done` runs once, later on the main queue, with whether the
     // server acknowledged it. Without an address there is no server to tell: nothing is sent and
-    // `done` gets true.
+    // `done` gets true. An address that no server can be told at (it does not parse, is not http or
+    // https, or names no host) is sent nothing and gets false: the order names a server that can
+    // never hear of the payment, so nothing would be credited.
     static void send(const std::optional<std::string>& address, std::function<void(bool acknowledged)> done);
 };

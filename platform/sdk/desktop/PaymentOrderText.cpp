@@ -3,7 +3,6 @@
 #include "platform/foundation/JSON.h"
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/foundation/Text.h"
-#include "platform/foundation/URL.h"
 
 namespace {
 
@@ -50,11 +49,10 @@ std::string PaymentOrderText::describeAlipayOrder(const std::string& orderString
 
 std::optional<std::string> PaymentOrderText::notifyAddress(const std::string& orderString)
 {
-    const std::string address = orderFields(orderString)["notify_url"].stringValue();
-    const auto url = URL::fromString(address);
-    if (!url || (url->scheme() != "http" && url->scheme() != "https") || url->host().empty())
+    const JSON address = orderFields(orderString)["notify_url"];
+    if (!address.exists())
         return std::nullopt;
-    return address;
+    return address.stringValue();
 }
 
 std::string PaymentOrderText::shortened(const std::string& text, std::size_t maximum)

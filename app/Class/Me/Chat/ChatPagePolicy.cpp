@@ -54,10 +54,14 @@ LinkAction ChatPagePolicy::linkAction(const std::optional<URL>& url, bool mainFr
         return LinkAction::refuse;
     if (!mainFrame)
         return linkAction(url, true) == LinkAction::load ? LinkAction::load : LinkAction::refuse;
-    // Only the own hosts' paths open native screens; of the other hosts only the help host does
-    // anything (it opens in the system browser).
-    if (!own_.isOwnHost(*url))
-        return help_.matches(*url) ? LinkAction::openInBrowser : LinkAction::refuse;
+    // Only the app's own pages open native screens (a page over plain http where the host's base
+    // says https may be anyone's); of the others only the help host does anything (it opens in
+    // the system browser), and the own hosts load.
+    if (!own_.isOwnPage(*url)) {
+        if (help_.matches(*url))
+            return LinkAction::openInBrowser;
+        return own_.isOwnHost(*url) ? LinkAction::load : LinkAction::refuse;
+    }
     const std::string path = Text::lowercased(url->path());
     if (path.starts_with("/login"))
         return LinkAction::login;

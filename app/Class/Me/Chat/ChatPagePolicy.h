@@ -57,10 +57,11 @@ public:
 
     // The page's navigation to `url`, of the page itself (`mainFrame`) or of a frame inside it.
     // Paths compare without regard to case. A navigation without a URL is refused; a web address
-    // of the help host opens in the system browser; on the web, user-centre and chat hosts
-    // (OwnHosts) a path beginning "/login" opens the login screen, one beginning
-    // "/fundrecords.aspx" the my-money screen, and any other loads; anything else is refused. A
-    // frame may only load a page of those hosts; it never opens anything.
+    // of the help host opens in the system browser; on the app's own pages (OwnHosts::isOwnPage)
+    // a path beginning "/login" opens the login screen and one beginning "/fundrecords.aspx" the
+    // my-money screen; any other address of the web, user-centre and chat hosts loads (either
+    // scheme); anything else is refused. A frame may only load a page of those hosts; it never
+    // opens anything.
     LinkAction linkAction(const std::optional<URL>& url, bool mainFrame = true) const;
 
     // Whether a document at `url` may call the app through the bridge: one of the app's own pages
