@@ -91,6 +91,37 @@ TEST_F(MarkedTextTests, RefusedCommitAndEndingEditingWhileComposing)
     EXPECT_EQ(texts.values().back(), "123");
 }
 
+// Tests a delegate that sets the text itself and allows the edit: the edit goes in at the caret of
+// the text it set, also when that text is the same as the composition it replaces (a filter that
+// turns a field holding only a composed "0" into "0" before a point).
+TEST_F(MarkedTextTests, DelegateThatSetsTheTextGetsTheEditAtItsCaret)
+{
+    struct Case {
+        const char* before;
+        const char* composed;
+        const char* set;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] { { "", "0", "0", ".", "0." }, { "", "5", "0", ".", "0." }, { "", "", "0", ".", "0." },
+        { "ab", "c", "abc", "d", "abcd" }, { "ab", "", "ab", "d", "abd" } };
+    for (const auto& item : cases) {
+        auto field = addField();
+        field->setText(item.before);
+        ASSERT_TRUE(driver.compose(*field, item.composed));
+        const std::string set = item.set;
+        delegate->changeAnswer = [set](UITextField& asked, NSRange, const std::string&) {
+            asked.setText(set);
+            return true;
+        };
+        driver.typeText(*field, item.typed);
+        EXPECT_EQ(field->text(), item.after) << item.before << " + " << item.composed << " + " << item.typed;
+        EXPECT_FALSE(field->markedTextRange());
+        delegate->changeAnswer = nullptr;
+        field->removeFromSuperview();
+    }
+}
+
 // A field whose keyboard is a number pad: it types digits only.
 class DigitPadField : public UITextField {
 public:
