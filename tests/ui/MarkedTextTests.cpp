@@ -122,6 +122,30 @@ TEST_F(MarkedTextTests, DelegateThatSetsTheTextGetsTheEditAtItsCaret)
     }
 }
 
+// Tests the text binder while an input method composes: a value equal to the committed text
+// leaves the composition alone; any other value is set as ordinary text, also one that equals
+// the committed text followed by what is composed.
+TEST_F(MarkedTextTests, TextBinderComparesTheCommittedText)
+{
+    auto field = addField();
+    rx::BehaviorRelay<std::string> value("a");
+    rx::DisposeBag bag;
+    bag.insert(value.asObservable().bind(field->textBinder()));
+    driver.compose(*field, "1");
+    value.accept("a");
+    EXPECT_EQ(field->text(), "a1");
+    EXPECT_EQ(field->markedText(), "1") << "the committed text is the value already";
+
+    value.accept("a1");
+    EXPECT_EQ(field->text(), "a1");
+    EXPECT_FALSE(field->markedTextRange()) << "the value is ordinary text";
+
+    driver.compose(*field, "2");
+    value.accept("b");
+    EXPECT_EQ(field->text(), "b");
+    EXPECT_FALSE(field->markedTextRange());
+}
+
 // A field whose keyboard is a number pad: it types digits only.
 class DigitPadField : public UITextField {
 public:
