@@ -46,8 +46,10 @@ std::optional<std::optional<Decimal>> exponentFormValue(std::string_view text)
     // past all of them: the value is far too large, or far below the smallest unit.
     exponent.remove_prefix(std::min(exponent.find_first_not_of('0'), exponent.size()));
     if (exponent.size() >= 10)
-        return negativeExponent ? std::optional<Decimal>(Decimal()) : std::nullopt;
-    const long long shift = std::stoll(std::string(exponent));
+        return negativeExponent ? std::optional<Decimal>(Decimal()) : std::optional<Decimal>();
+    long long shift = 0;
+    for (const char digit : exponent)
+        shift = shift * 10 + (digit - '0');
     const long long pointAt = static_cast<long long>(whole.size()) + (negativeExponent ? -shift : shift);
     const auto count = static_cast<long long>(digits.size());
     // Every digit 21 places or more behind the point leaves nothing the 18 fraction digits round to;
@@ -55,7 +57,7 @@ std::optional<std::optional<Decimal>> exponentFormValue(std::string_view text)
     if (pointAt < -20)
         return Decimal();
     if (pointAt > count + 25)
-        return std::nullopt;
+        return std::optional<Decimal>();
     std::string plain;
     if (pointAt <= 0)
         plain = "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
