@@ -1,6 +1,7 @@
 // An amount field (a text field whose delegate answers with the money filter, as the price, top-up
 // and withdrawal fields do) with keys, input-method composition, backspace, pastes and caret moves
-// in any order: the bytes are steps (a step byte, then a piece of text up to the next step).
+// in any order: the bytes are steps (a step byte, then a piece of text up to the next step; the
+// steps of fuzz/FieldSteps.h, the own step doing nothing here).
 // Checked after every step:
 // - an edit that puts text in (keys, commits, pastes) leaves a well-formed amount outside the
 //   composition (deletions are always allowed, so they may leave "05" or ".5");
@@ -12,10 +13,10 @@
 #include <string>
 
 #include "app/Expand/KSMMMoneyInputControl.h"
+#include "fuzz/FieldSteps.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/HeadlessDriver.h"
-#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIWindow.h"
 
@@ -80,44 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     field.setText("");
     field.becomeFirstResponder();
 
-    for (const auto& [step, piece] : fuzzSteps(fuzzText(data, size), 8)) {
+    for (const auto& [step, piece] : fuzzSteps(fuzzText(data, size), fieldStepKinds)) {
         const std::string committedBefore = committedText(field);
-        bool putsTextIn = true;
-        switch (step) {
-        case 0: // keys
+        if (step == Keys) {
             for (const std::string_view key : Text::characters(piece))
                 typeKey(field, std::string(key));
-            break;
-        case 1: // the input method composes
-            putsTextIn = false;
-            field.setMarkedText(piece, { Text::utf16Length(piece), 0 });
-            break;
-        case 2: // the input method commits (an empty commit removes the selection)
-            putsTextIn = !piece.empty();
-            field.insertText(piece);
-            break;
-        case 3: // backspace (the composition's own while composing)
-            putsTextIn = false;
-            field.deleteBackward();
-            break;
-        case 4:
-            UIPasteboard::general().setString(piece);
-            field.paste();
-            break;
-        case 5: // the caret moves or a part is selected
-            putsTextIn = false;
-            field.setSelectedRange({ piece.size() % 8, piece.size() % 3 });
-            break;
-        case 6: // focus leaves (committing a composition) and comes back
-            field.resignFirstResponder();
-            field.becomeFirstResponder();
-            break;
-        default:
-            field.unmarkText();
-            break;
         }
+        makeFieldStep(field, step, piece);
 
         FUZZ_REQUIRE(Text::isValidUTF8(field.text()));
+        // Composing, backspace and the caret put nothing in; an empty commit removes the selection.
+        const bool putsTextIn = step == Paste || step >= Refocus || (step == Commit && !piece.empty());
         if (putsTextIn)
             FUZZ_REQUIRE(leftAnAmount(field, committedBefore));
     }
