@@ -14,10 +14,10 @@
 #include "app/Class/Home/ReaCenter/MobileRecharge/MobileNumberEntry.h"
 #include "app/Class/Home/ReaCenter/MobileRecharge/MobileNumberField.h"
 #include "app/Expand/KSMMMoneyInputControl.h"
+#include "fuzz/FieldSteps.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/HeadlessDriver.h"
-#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIWindow.h"
 
 namespace {
@@ -58,53 +58,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     field.setText("");
     field.becomeFirstResponder();
 
-    for (const auto& [step, piece] : fuzzSteps(fuzzText(data, size), 9)) {
+    for (const auto& [step, piece] : fuzzSteps(fuzzText(data, size), fieldStepKinds)) {
         const std::string before = field.text();
         const std::string committedBefore = textOutsideMarkedRange(field).value_or(before);
         // Composing text goes in place of the composition, or of the selection when it starts.
         const bool replacesNothing = field.markedTextRange().has_value() || field.selectedRange().length == 0;
-        bool keyboard = false;
+        const bool keyboard = step == Keys || step == Commit;
         bool inserts = !piece.empty();
-        switch (step) {
-        case 0: // keys
-            keyboard = true;
+        if (keyboard)
             inserts = !MobileNumberEntry::keypadDigits(piece).empty();
+        else if (step != Paste && step != OwnStep)
+            inserts = false;
+        if (step == Keys) {
             for (const std::string_view key : Text::characters(piece))
                 field.insertText(std::string(key));
-            break;
-        case 1: // the input method composes
-            inserts = false;
-            field.setMarkedText(piece, { Text::utf16Length(piece), 0 });
-            break;
-        case 2: // the input method commits
-            keyboard = true;
-            inserts = !MobileNumberEntry::keypadDigits(piece).empty();
-            field.insertText(piece);
-            break;
-        case 3: // backspace (the composition's own while composing)
-            inserts = false;
-            field.deleteBackward();
-            break;
-        case 4:
-            UIPasteboard::general().setString(piece);
-            field.paste();
-            break;
-        case 5: // a contact's or history row's number
+        } else if (step == OwnStep) { // a contact's or history row's number
             shown.view->enterNumber(piece);
-            break;
-        case 6: // the caret moves
-            inserts = false;
-            field.setSelectedRange({ piece.size() % 16, piece.size() % 3 });
-            break;
-        case 7: // focus leaves (committing a composition) and comes back
-            inserts = false;
-            field.resignFirstResponder();
-            field.becomeFirstResponder();
-            break;
-        default:
-            inserts = false;
-            field.unmarkText();
-            break;
+        } else {
+            makeFieldStep(field, step, piece);
         }
 
         const std::string& after = field.text();
@@ -112,13 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(Text::isValidUTF8(after));
         if (!field.markedTextRange())
             FUZZ_REQUIRE(KSMMMoneyInputControl::groupedMobileNumber(after) == after);
-        else if ((step == 1 || step == 3) && replacesNothing)
+        else if ((step == Compose || step == Backspace) && replacesNothing)
             FUZZ_REQUIRE(committed == committedBefore);
-        if (keyboard || step == 7 || step == 8)
+        if (keyboard || step >= Refocus)
             FUZZ_REQUIRE(count(committed, isNonDigit) <= count(committedBefore, isNonDigit));
-        if (inserts && step != 5 && MobileNumberEntry::length(MobileNumberEntry::withoutSpaces(committedBefore)) > 10)
+        if (inserts && step != OwnStep && MobileNumberEntry::length(MobileNumberEntry::withoutSpaces(committedBefore)) > 10)
             FUZZ_REQUIRE(MobileNumberEntry::withoutSpaces(committed) == MobileNumberEntry::withoutSpaces(committedBefore));
-        if (after != before && step != 6 && step != 7 && !field.markedTextRange()
+        if (after != before && step != Select && step != Refocus && !field.markedTextRange()
             && MobileNumberEntry::length(after) >= MobileNumberEntry::groupedLength)
             FUZZ_REQUIRE(!field.isFirstResponder());
     }

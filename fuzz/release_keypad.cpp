@@ -3,7 +3,9 @@
 // steps (a byte below 10, then its text up to the next one). Checked after every step:
 // - values stay valid UTF-8; keys add only digits and "." within each field's rules (the pieces no
 //   ".", the others one; no value grows past its most characters);
-// - composing text changes no value;
+// - composing text changes no value; what a key, a keyboard or an input method's commit types goes
+//   into the field it was typed into as the keypad would type it (a commit made when the focus
+//   moves on included), also when the field already shows it as composing text;
 // - the rates are "--" unless both values are numbers other than zero, and otherwise each is the
 //   exact quotient rounded half away from zero to two decimals (checked with whole numbers);
 // - a confirmation carries a quantity and a price (neither empty) and at most 100 pieces.
@@ -117,6 +119,29 @@ std::string rateNumber(const std::string& text)
 
 std::size_t pointsIn(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '.')); }
 
+struct Rule {
+    const rx::BehaviorRelay<std::string>* value;
+    std::shared_ptr<UITextField> field;
+    std::size_t most;
+    bool takesPoint;
+};
+
+// The value the keypad makes of `value` when the digits and points of `typed` are typed one by one:
+// a point only where the field takes one and has none yet, nothing past the most characters.
+std::string typedByKeypad(std::string value, std::string_view typed, const Rule& rule)
+{
+    for (const char c : typed) {
+        if ((c < '0' || c > '9') && c != '.')
+            continue;
+        if (c == '.' && (!rule.takesPoint || value.find('.') != std::string::npos))
+            continue;
+        if (Text::utf16Length(value) >= rule.most)
+            continue;
+        value.push_back(c);
+    }
+    return value;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -134,12 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         confirmed = { count, spei, price };
     };
 
-    struct Rule {
-        const rx::BehaviorRelay<std::string>* value;
-        std::shared_ptr<UITextField> field;
-        std::size_t most;
-        bool takesPoint;
-    };
     const std::vector<Rule> rules {
         { &panel.count, panel.countTextField.lock(), 4, false },
         { &panel.price, panel.priceTextField.lock(), 7, true },
@@ -149,14 +168,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> before;
         for (const auto& rule : rules)
             before.push_back(rule.value->value());
-        std::shared_ptr<UITextField> focused;
+        const Rule* focused = nullptr;
         for (const auto& rule : rules)
             if (rule.field && rule.field->isFirstResponder())
-                focused = rule.field;
+                focused = &rule;
+        const std::string composed = focused && focused->field->markedTextRange() ? focused->field->markedText() : "";
+        // What the step types into the focused field, when it types anything (a lone line break is
+        // the return key and an empty commit a deletion: neither types).
+        std::optional<std::string> typed;
         bool keys = false;
         switch (step) {
         case 0: // keypad keys: digits, "." and anything else a tag may be
             keys = true;
+            typed = piece;
             for (char c : piece) {
                 const int tag = c == '.' ? MMReleaseEditBackView::pointKeyTag
                     : c == '0'           ? MMReleaseEditBackView::zeroKeyTag
@@ -172,28 +196,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2:
             panel.doneButtonClick();
             break;
-        case 3:
-            panel.focus(rules[piece.size() % rules.size()].field);
+        case 3: { // the focus moves on, committing what the field it leaves composes
+            const Rule& next = rules[piece.size() % rules.size()];
+            if (&next != focused)
+                typed = composed;
+            panel.focus(next.field);
             break;
+        }
         case 4: // a keyboard's typing into the focused field
             keys = true;
+            if (piece.find('\n') == std::string::npos)
+                typed = piece;
             if (focused)
-                for (const std::string_view typed : Text::characters(piece))
-                    focused->insertText(std::string(typed));
+                for (const std::string_view character : Text::characters(piece))
+                    focused->field->insertText(std::string(character));
             break;
         case 5: // an input method composes
             if (focused)
-                focused->setMarkedText(piece, { Text::utf16Length(piece), 0 });
+                focused->field->setMarkedText(piece, { Text::utf16Length(piece), 0 });
             break;
         case 6: // and commits
             keys = true;
+            if (!piece.empty() && piece != "\n")
+                typed = piece;
             if (focused)
-                focused->insertText(piece);
+                focused->field->insertText(piece);
             break;
         default:
+            typed = composed;
             if (focused)
-                focused->unmarkText();
+                focused->field->unmarkText();
             break;
+        }
+        if (focused && typed) {
+            const std::size_t index = static_cast<std::size_t>(focused - rules.data());
+            FUZZ_REQUIRE(focused->value->value() == typedByKeypad(before[index], *typed, *focused));
         }
 
         for (std::size_t index = 0; index < rules.size(); ++index) {

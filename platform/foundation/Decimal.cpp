@@ -1,6 +1,7 @@
 #include "platform/foundation/Decimal.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/foundation/Text.h"
@@ -151,9 +152,11 @@ std::optional<Decimal> Decimal::parseScientific(std::string_view untrimmed)
     digits.erase(0, leadingZeros);
     long long pointAt = static_cast<long long>(integerDigits.size()) - static_cast<long long>(leadingZeros);
     // Exponents that move the point past any held value are cut short: the value is too large, or
-    // rounds to zero.
+    // rounds to zero. The point may start far from the digits (a long integer part, or many zeros
+    // in front of the fraction's digits), so the exponent is read until it is sure to pass
+    // `farEnough` from there.
     constexpr long long farEnough = 100;
-    const long long cutShort = static_cast<long long>(digits.size()) + 2 * farEnough;
+    const long long cutShort = std::abs(pointAt) + farEnough + 1;
     long long exponent = 0;
     for (char digit : exponentText) {
         exponent = exponent * 10 + (digit - '0');

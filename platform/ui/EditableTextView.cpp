@@ -100,8 +100,11 @@ template <class ViewBase> rx::Observable<std::string> EditableTextView<ViewBase>
 template <class ViewBase> rx::Binder<std::string> EditableTextView<ViewBase>::textBinder()
 {
     std::weak_ptr<EditableTextView> weakSelf = std::static_pointer_cast<EditableTextView>(this->sharedView());
+    // Compared with the text outside the composition: a value the field shows only as composing
+    // text (the commit being made) is not there yet, and setting it ends the composition, so a
+    // refused commit cannot take it out again.
     return {[weakSelf](const std::string& text) {
-                if (auto self = weakSelf.lock(); self && self->text() != text)
+                if (auto self = weakSelf.lock(); self && textOutsideMarkedRange(*self).value_or(self->text()) != text)
                     self->setText(text);
             },
             weakSelf};

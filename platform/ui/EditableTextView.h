@@ -49,8 +49,9 @@ public:
     // --- Reactive text ---
     // The text now, then the text after every user edit, in the order of userEditEvents().
     rx::Observable<std::string> rxText();
-    // Sets the text from a stream; a value equal to the text changes nothing (the caret and a
-    // composition stay).
+    // Sets the text from a stream; a value equal to the text outside the composition changes
+    // nothing (the caret and the composition stay). Any other value is set as ordinary text, one
+    // equal to the committed text followed by the composed text too.
     rx::Binder<std::string> textBinder();
 
 protected:

@@ -10,6 +10,7 @@ void TextEditing::setText(std::string text)
     length_ = Text::utf16Length(text_);
     marked_.reset();
     selection_ = {length_, 0};
+    ++changeCount_;
 }
 
 std::size_t TextEditing::boundaryAtOrAfter(std::size_t offset) const
@@ -40,6 +41,7 @@ bool TextEditing::replace(NSRange range, std::string_view replacement)
     length_ = Text::utf16Length(text_);
     marked_.reset();
     selection_ = {range.location + Text::utf16Length(replacement), 0};
+    ++changeCount_;
     return true;
 }
 

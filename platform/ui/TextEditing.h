@@ -24,6 +24,10 @@ public:
     // Clamped to the text; an end inside a surrogate pair moves past the pair.
     void setSelectedRange(NSRange range);
 
+    // Counts the changes of the text (assignments, replacements, compositions): a caller can tell
+    // that the text was changed meanwhile, also when it was set to the text it had.
+    std::size_t changeCount() const { return changeCount_; }
+
     std::optional<NSRange> markedRange() const { return marked_; }
     std::string markedText() const;
     // Where typed text goes: the marked range while composing, else the selection.
@@ -57,4 +61,5 @@ private:
     std::size_t length_ = 0;
     NSRange selection_;
     std::optional<NSRange> marked_;
+    std::size_t changeCount_ = 0;
 };

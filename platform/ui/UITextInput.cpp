@@ -178,7 +178,7 @@ bool UITextInput::applyUserEdit(NSRange range, const std::string& replacement)
         return false;
     TextEditing& state = editingState();
     const bool wasComposing = state.markedRange().has_value();
-    const std::string before = state.text();
+    const std::size_t changesBefore = state.changeCount();
     if (!shouldChangeText(range, replacement)) {
         // A refused commit ends the composition without its text.
         if (wasComposing && state.markedRange()) {
@@ -188,8 +188,10 @@ bool UITextInput::applyUserEdit(NSRange range, const std::string& replacement)
         }
         return false;
     }
-    // A delegate that set the text itself has moved the caret to the end of its text.
-    const NSRange target = state.text() == before ? range : state.selectedRange();
+    // A delegate that set the text itself has moved the caret to the end of its text. Its text may
+    // be the one the field showed (a filter's "0" in place of a composed "0"), so the change is
+    // what tells, not the text.
+    const NSRange target = state.changeCount() == changesBefore ? range : state.selectedRange();
     if (!state.replace(target, replacement))
         return false;
     editingDisplayDidChange();

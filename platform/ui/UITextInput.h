@@ -35,7 +35,7 @@ enum class UIEditAction { Cut, Copy, Paste, Select, SelectAll };
 // Every edit made here is a user edit: it is offered to the view's delegate first and announced
 // afterwards. A delegate may refuse it, or set the text itself and answer yes; then the edit goes
 // in at the caret of the text the delegate left (so a filter that turns an empty field into "0"
-// and allows "." ends with "0."). Composing text (setMarkedText) is provisional and is not offered
+// and allows "." ends with "0.", also when the field held only a composed "0"). Composing text (setMarkedText) is provisional and is not offered
 // to the delegate; committing it is, as one replacement of the marked range. A refused commit
 // takes the composed text out again.
 class UITextInput : public UIKeyInput {

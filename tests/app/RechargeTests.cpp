@@ -110,6 +110,22 @@ TEST_F(RechargeTests, InputMethodCommitIsTheEdit)
     EXPECT_EQ(screen->moneyNumber.value(), "0.");
 }
 
+// Tests a point typed over a composed "0" in the empty field: the filter's own "0" is the same
+// text as the composition, and the point still goes in after it.
+TEST_F(RechargeTests, PointTypedOverAComposedZero)
+{
+    openRecharge();
+    auto field = screen->textField.lock();
+    field->setText("");
+    ASSERT_TRUE(driver->compose(*field, "0"));
+    ASSERT_TRUE(driver->typeText(*field, "."));
+    EXPECT_EQ(field->text(), "0.");
+    EXPECT_FALSE(field->markedTextRange());
+    EXPECT_EQ(screen->moneyNumber.value(), "0.");
+    ASSERT_TRUE(driver->typeText(*field, "5"));
+    EXPECT_EQ(screen->moneyNumber.value(), "0.5");
+}
+
 // Tests the amount checks: what is refused shows its message and sends nothing; what passes goes
 // in cents, exactly.
 TEST_F(RechargeTests, AmountChecks)

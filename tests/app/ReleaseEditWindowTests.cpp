@@ -205,6 +205,38 @@ TEST_F(ReleaseEditWindowTests, InputMethodCommitsThroughTheKeypadRules)
     EXPECT_FALSE(price->markedTextRange());
 }
 
+// Tests a commit of exactly what the keypad appends: the field already shows the composed text
+// after the value, and the commit still goes in (the field then shows it as ordinary text), also
+// when ending the editing commits it.
+TEST_F(ReleaseEditWindowTests, InputMethodCommitOfWhatTheKeypadAppends)
+{
+    struct Case {
+        const char* quantity;
+        const char* composed;
+        const char* value;
+    };
+    const Case cases[] { { "a", "1", "a1" }, { "5", "1", "51" }, { "", "12", "12" }, { "5", ".", "5." },
+        { "5.", ".", "5." }, { "123456789", "0", "1234567890" }, { "1234567890", "1", "1234567890" } };
+    for (const auto& item : cases) {
+        auto& panel = open("1", item.quantity, "5", "1");
+        auto quantity = panel.speiTextField.lock();
+        ASSERT_TRUE(driver->compose(*quantity, item.composed));
+        EXPECT_EQ(panel.spei.value(), item.quantity);
+        ASSERT_TRUE(driver->commitComposition(*quantity, item.composed));
+        EXPECT_EQ(panel.spei.value(), item.value) << item.quantity << " + " << item.composed;
+        EXPECT_EQ(quantity->text(), item.value) << item.quantity << " + " << item.composed;
+        EXPECT_FALSE(quantity->markedTextRange());
+        window->close();
+        pump();
+    }
+
+    auto& panel = open("1", "2", "5", "1");
+    ASSERT_TRUE(driver->compose(*panel.speiTextField.lock(), "0"));
+    panel.focus(panel.priceTextField.lock());
+    EXPECT_EQ(panel.spei.value(), "20");
+    EXPECT_EQ(panel.speiTextField.lock()->text(), "20");
+}
+
 // Tests done: it walks quantity → price → pieces and waits on an empty value; on the pieces it
 // confirms up to 100 (the window hides first, then the values as typed), and refuses 101.
 TEST_F(ReleaseEditWindowTests, DoneWalksTheFieldsAndChecksThePieces)

@@ -201,6 +201,13 @@ TEST(DecimalTests, ReadsExponentFormsExactly)
     }
     const std::string manyDigits = "1" + std::string(2000, '0') + "e-1999";
     EXPECT_EQ(Decimal::parseScientific(manyDigits)->description(), "10");
+    // Zeros in front of the digits count too: the exponent has to be read far enough to pass them.
+    const std::string manyZeros = "0." + std::string(2015, '0') + "1e";
+    EXPECT_EQ(Decimal::parseScientific(manyZeros + "2020")->description(), "10000");
+    EXPECT_EQ(Decimal::parseScientific("-" + manyZeros + "+2016")->description(), "-1");
+    EXPECT_FALSE(Decimal::parseScientific(manyZeros + "3000"));
+    EXPECT_FALSE(Decimal::parseScientific(manyZeros + "99999999999999999999"));
+    EXPECT_EQ(Decimal::parseScientific(manyZeros + "-5")->description(), "0");
 }
 
 // Tests that division rounds the exact quotient half away from zero, on values a binary float

@@ -91,6 +91,61 @@ TEST_F(MarkedTextTests, RefusedCommitAndEndingEditingWhileComposing)
     EXPECT_EQ(texts.values().back(), "123");
 }
 
+// Tests a delegate that sets the text itself and allows the edit: the edit goes in at the caret of
+// the text it set, also when that text is the same as the composition it replaces (a filter that
+// turns a field holding only a composed "0" into "0" before a point).
+TEST_F(MarkedTextTests, DelegateThatSetsTheTextGetsTheEditAtItsCaret)
+{
+    struct Case {
+        const char* before;
+        const char* composed;
+        const char* set;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] { { "", "0", "0", ".", "0." }, { "", "5", "0", ".", "0." }, { "", "", "0", ".", "0." },
+        { "ab", "c", "abc", "d", "abcd" }, { "ab", "", "ab", "d", "abd" } };
+    for (const auto& item : cases) {
+        auto field = addField();
+        field->setText(item.before);
+        ASSERT_TRUE(driver.compose(*field, item.composed));
+        const std::string set = item.set;
+        delegate->changeAnswer = [set](UITextField& asked, NSRange, const std::string&) {
+            asked.setText(set);
+            return true;
+        };
+        driver.typeText(*field, item.typed);
+        EXPECT_EQ(field->text(), item.after) << item.before << " + " << item.composed << " + " << item.typed;
+        EXPECT_FALSE(field->markedTextRange());
+        delegate->changeAnswer = nullptr;
+        field->removeFromSuperview();
+    }
+}
+
+// Tests the text binder while an input method composes: a value equal to the committed text
+// leaves the composition alone; any other value is set as ordinary text, also one that equals
+// the committed text followed by what is composed.
+TEST_F(MarkedTextTests, TextBinderComparesTheCommittedText)
+{
+    auto field = addField();
+    rx::BehaviorRelay<std::string> value("a");
+    rx::DisposeBag bag;
+    bag.insert(value.asObservable().bind(field->textBinder()));
+    driver.compose(*field, "1");
+    value.accept("a");
+    EXPECT_EQ(field->text(), "a1");
+    EXPECT_EQ(field->markedText(), "1") << "the committed text is the value already";
+
+    value.accept("a1");
+    EXPECT_EQ(field->text(), "a1");
+    EXPECT_FALSE(field->markedTextRange()) << "the value is ordinary text";
+
+    driver.compose(*field, "2");
+    value.accept("b");
+    EXPECT_EQ(field->text(), "b");
+    EXPECT_FALSE(field->markedTextRange());
+}
+
 // A field whose keyboard is a number pad: it types digits only.
 class DigitPadField : public UITextField {
 public:

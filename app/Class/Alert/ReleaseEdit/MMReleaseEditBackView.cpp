@@ -66,23 +66,38 @@ void MMReleaseEditBackView::keyboardClick(const UIButton& key)
         insertText(std::to_string(tag - 10000));
 }
 
+std::optional<MMReleaseEditBackView::Field> MMReleaseEditBackView::fieldOf(const UITextField& textField) const
+{
+    for (const auto& field : fields())
+        if (field.textField.get() == &textField)
+            return field;
+    return std::nullopt;
+}
+
 void MMReleaseEditBackView::insertText(const std::string& text)
 {
-    const auto field = focusedField();
-    if (!field)
+    if (const auto field = focusedField())
+        append(*field, text);
+}
+
+void MMReleaseEditBackView::append(const Field& field, const std::string& text)
+{
+    const std::string value = field.value->value();
+    if (text == "." && (!field.takesPoint || value.find('.') != std::string::npos))
         return;
-    const std::string value = field->value->value();
-    if (text == "." && (!field->takesPoint || value.find('.') != std::string::npos))
+    if (Text::utf16Length(value) >= field.mostCharacters)
         return;
-    if (Text::utf16Length(value) >= field->mostCharacters)
-        return;
-    field->value->accept(value + text);
+    field.value->accept(value + text);
 }
 
 void MMReleaseEditBackView::deleteButtonClick()
 {
     // With no field focused the quantity loses its last character.
-    const auto field = focusedField().value_or(fields().back());
+    removeLastCharacter(focusedField().value_or(fields().back()));
+}
+
+void MMReleaseEditBackView::removeLastCharacter(const Field& field)
+{
     const std::string value = field.value->value();
     // A whole character: the page may have handed in more than digits.
     if (!value.empty())
@@ -132,14 +147,19 @@ bool MMReleaseEditBackView::textFieldShouldBeginEditing(UITextField& textField)
     return true;
 }
 
-bool MMReleaseEditBackView::textFieldShouldChangeCharactersInRange(UITextField&, NSRange, const std::string& text)
+bool MMReleaseEditBackView::textFieldShouldChangeCharactersInRange(UITextField& textField, NSRange, const std::string& text)
 {
+    // The field asked, which need not be the focused one: the commit of a composition made as the
+    // focus moves on comes when the field has already given the focus up.
+    const auto field = fieldOf(textField);
+    if (!field)
+        return false;
     if (text.empty()) {
-        deleteButtonClick();
+        removeLastCharacter(*field);
         return false;
     }
     for (const char character : text)
         if ((character >= '0' && character <= '9') || character == '.')
-            insertText(std::string(1, character));
+            append(*field, std::string(1, character));
     return false;
 }

@@ -73,7 +73,8 @@ public:
 
     // A field about to take the focus: only its underline shows, and its prompt.
     bool textFieldShouldBeginEditing(UITextField& field) override;
-    // Typing on a keyboard goes through the keypad's rules, key by key.
+    // Typing on a keyboard (an input method's commits included) goes through the keypad's rules,
+    // key by key, into the field typed into.
     bool textFieldShouldChangeCharactersInRange(UITextField& field, NSRange range, const std::string& text) override;
 
 private:
@@ -90,5 +91,10 @@ private:
     std::vector<Field> fields() const;
     // The focused field; none when none is.
     std::optional<Field> focusedField() const;
+    // The field of a text field; none for another.
+    std::optional<Field> fieldOf(const UITextField& textField) const;
+    // Appends a key's text to a field's value within the field's rules.
+    void append(const Field& field, const std::string& text);
+    void removeLastCharacter(const Field& field);
     void setPrompt(const std::string& text);
 };
