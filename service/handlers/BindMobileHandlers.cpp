@@ -26,13 +26,12 @@ ServiceReply bindMobile(const ApiRequest& request, ServiceContext& context)
         return form(context, request, "");
     const std::string userId = request.parameter("userId");
     const std::string mobile = request.parameter("mobile");
-    auto& limits = context.sessions.signInLimits();
     // Guessing passwords here is held like guessing them at the login.
-    if (limits.nameNeedsImageCode(userId))
+    if (context.sessions.signInLimits().nameNeedsImageCode(userId))
         return form(context, request, "密码错误次数过多，请先在App内登录");
     const DemoUser* found = context.sessions.userWithPassword(userId, request.parameter("password"));
     if (!found) {
-        limits.countWrongPassword(userId);
+        AccountRules::countWrongPassword(context, userId);
         return form(context, request, "用户名或密码错误");
     }
     if (found->locked)
