@@ -35,7 +35,10 @@ void Certifications::endReview(std::string_view userId, Record& record)
 {
     const Photo* front = photo(userId, record.reviewedFront, Certifications::front);
     const Photo* back = photo(userId, record.reviewedBack, Certifications::back);
-    if (front && back && front->jpeg == back->jpeg)
+    // A side uploaded again after the registration replaced the picture the review names.
+    if (!front || !back)
+        record.state = State { refused, "认证未通过", "身份证照片已失效,请重新上传" };
+    else if (front->jpeg == back->jpeg)
         record.state = State { refused, "认证未通过", "身份证正面与反面是同一张照片,请重新上传" };
     else
         record.state = State { passed, "", "" };

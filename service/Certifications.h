@@ -15,7 +15,8 @@
 // A certification goes: not started (0) → the two sides of the ID card uploaded → a credit
 // certification registered (a transaction) → completed on the Alipay page → queried: checking (1)
 // → at the next look the review ends: passed (3), or refused (4) when both sides are the same
-// picture. A refused user may register again.
+// picture or a side's picture is gone (uploaded again since the registration). A refused user may
+// register again.
 class Certifications {
 public:
     static constexpr int notStarted = 0;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "service/OwnedSource.h"
 #include "service/SelfSignedCertificate.h"
 
 namespace {
@@ -11,73 +12,69 @@ namespace {
 // The first byte of a TLS record that carries a handshake.
 constexpr unsigned char tlsHandshakeRecord = 0x16;
 
+// The server side of a TLS connection over `base`, without a store of trusted certificates: the
+// service asks for no client certificate, and the system's store would be read anew for every
+// connection, milliseconds of the service's thread and megabytes each.
+GIOStream* newServerConnection(GIOStream* base, GTlsCertificate* certificate)
+{
+    GTlsBackend* backend = g_tls_backend_get_default();
+    if (!g_tls_backend_supports_tls(backend))
+        return nullptr;
+    return G_IO_STREAM(g_initable_new(g_tls_backend_get_server_connection_type(backend), nullptr, nullptr, "base-io-stream",
+        base, "certificate", certificate, "database", nullptr, nullptr));
+}
+
 } // namespace
 
-// A connection accepted but not yet handed to the server: its source waits for the first bytes;
-// once it is TLS, `tls` is the connection whose handshake runs. A handshake still running when the
-// connection is dropped is cancelled and frees the record when it ends (`owner` is then null).
+// A connection accepted but not yet handed to the server: `firstBytes` waits for the first bytes
+// and `deadline` for the end of its time to be sorted; once it is TLS, `tls` is the connection
+// whose handshake runs. A handshake still running when the connection is dropped is cancelled and
+// frees the record when it ends (`owner` is then null).
 struct SharedPortListener::Pending {
     SharedPortListener* owner = nullptr;
+    std::uint64_t arrival = 0;
     GSocketConnection* connection = nullptr;
-    GSource* source = nullptr;
+    GSource* firstBytes = nullptr;
+    GSource* deadline = nullptr;
     GIOStream* tls = nullptr;
     GCancellable* handshake = nullptr;
 };
 
 std::unique_ptr<SharedPortListener> SharedPortListener::listen(SoupServer* server, unsigned port, std::string& error)
 {
-    GSocketService* service = g_socket_service_new();
-    GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
-    GSocketAddress* address = g_inet_socket_address_new(loopback, static_cast<guint16>(port));
-    g_object_unref(loopback);
-    GSocketAddress* bound = nullptr;
-    GError* listenError = nullptr;
-    const gboolean listening = g_socket_listener_add_address(G_SOCKET_LISTENER(service), address, G_SOCKET_TYPE_STREAM,
-        G_SOCKET_PROTOCOL_TCP, nullptr, &bound, &listenError);
-    g_object_unref(address);
-    if (!listening) {
-        error = std::string("cannot listen on 127.0.0.1:") + std::to_string(port) + ": " + listenError->message;
-        g_error_free(listenError);
-        g_object_unref(service);
+    std::unique_ptr<SharedPortListener> listener(new SharedPortListener(server));
+    listener->acceptLoop_ = AcceptLoop::listen(
+        port, [self = listener.get()](GSocketConnection* connection) { self->incoming(connection); }, error);
+    if (!listener->acceptLoop_)
         return nullptr;
-    }
-    const unsigned boundPort = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound));
-    g_object_unref(bound);
-    std::unique_ptr<SharedPortListener> listener(new SharedPortListener(server, service, boundPort));
-    g_signal_connect(service, "incoming", G_CALLBACK(&SharedPortListener::incoming), listener.get());
-    g_socket_service_start(service);
     return listener;
 }
 
-SharedPortListener::SharedPortListener(SoupServer* server, GSocketService* service, unsigned port)
+SharedPortListener::SharedPortListener(SoupServer* server)
     : server_(server)
-    , service_(service)
-    , port_(port)
 {
 }
 
 SharedPortListener::~SharedPortListener()
 {
-    g_signal_handlers_disconnect_by_data(service_, this);
-    g_socket_service_stop(service_);
-    g_socket_listener_close(G_SOCKET_LISTENER(service_));
-    g_object_unref(service_);
+    acceptLoop_.reset();
     while (!pending_.empty())
-        drop(*pending_.begin());
+        drop(pending_.begin()->second);
     if (certificate_)
         g_object_unref(certificate_);
 }
 
-gboolean SharedPortListener::incoming(GSocketService*, GSocketConnection* connection, GObject*, gpointer self)
+void SharedPortListener::incoming(GSocketConnection* connection)
 {
-    auto* listener = static_cast<SharedPortListener*>(self);
-    auto* pending = new Pending { listener, G_SOCKET_CONNECTION(g_object_ref(connection)) };
-    listener->pending_.insert(pending);
-    pending->source = g_socket_create_source(g_socket_connection_get_socket(connection),
-        static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), nullptr);
-    g_source_set_callback(pending->source, G_SOURCE_FUNC(&SharedPortListener::firstBytesArrived), pending, nullptr);
-    g_source_attach(pending->source, g_main_context_get_thread_default());
-    return TRUE;
+    if (pending_.size() >= mostPending)
+        drop(pending_.begin()->second);
+    auto* pending = new Pending { this, nextArrival_++, G_SOCKET_CONNECTION(g_object_ref(connection)) };
+    pending_.emplace(pending->arrival, pending);
+    pending->firstBytes = OwnedSource::attach(g_socket_create_source(g_socket_connection_get_socket(connection),
+                                                  static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), nullptr),
+        G_SOURCE_FUNC(&SharedPortListener::firstBytesArrived), pending);
+    pending->deadline = OwnedSource::attach(
+        g_timeout_source_new_seconds(sortingDeadlineSeconds), &SharedPortListener::deadlinePassed, pending);
 }
 
 gboolean SharedPortListener::firstBytesArrived(GSocket* socket, GIOCondition, gpointer data)
@@ -87,9 +84,7 @@ gboolean SharedPortListener::firstBytesArrived(GSocket* socket, GIOCondition, gp
     const ssize_t peeked = recv(g_socket_get_fd(socket), &first, 1, MSG_PEEK | MSG_DONTWAIT);
     if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return G_SOURCE_CONTINUE;
-    g_source_destroy(pending->source);
-    g_source_unref(pending->source);
-    pending->source = nullptr;
+    OwnedSource::destroy(pending->firstBytes);
     if (peeked == 1 && first == tlsHandshakeRecord)
         pending->owner->sort(pending);
     else if (peeked == 1)
@@ -99,12 +94,19 @@ gboolean SharedPortListener::firstBytesArrived(GSocket* socket, GIOCondition, gp
     return G_SOURCE_REMOVE;
 }
 
+gboolean SharedPortListener::deadlinePassed(gpointer data)
+{
+    auto* pending = static_cast<Pending*>(data);
+    pending->owner->drop(pending);
+    return G_SOURCE_REMOVE;
+}
+
 void SharedPortListener::sort(Pending* pending)
 {
+    if (runningHandshakes() >= mostHandshakes)
+        drop(oldestHandshake());
     GTlsCertificate* tlsCertificate = certificate();
-    GIOStream* tls = tlsCertificate
-        ? g_tls_server_connection_new(G_IO_STREAM(pending->connection), tlsCertificate, nullptr)
-        : nullptr;
+    GIOStream* tls = tlsCertificate ? newServerConnection(G_IO_STREAM(pending->connection), tlsCertificate) : nullptr;
     if (!tls)
         return drop(pending);
     pending->tls = tls;
@@ -140,12 +142,30 @@ void SharedPortListener::hand(Pending* pending, GIOStream* stream)
 
 void SharedPortListener::drop(Pending* pending)
 {
-    pending_.erase(pending);
+    pending_.erase(pending->arrival);
     pending->owner = nullptr;
+    OwnedSource::destroy(pending->firstBytes);
+    OwnedSource::destroy(pending->deadline);
     if (pending->handshake)
         g_cancellable_cancel(pending->handshake);
     else
         release(pending);
+}
+
+SharedPortListener::Pending* SharedPortListener::oldestHandshake() const
+{
+    for (const auto& [arrival, pending] : pending_)
+        if (pending->handshake)
+            return pending;
+    return nullptr;
+}
+
+std::size_t SharedPortListener::runningHandshakes() const
+{
+    std::size_t running = 0;
+    for (const auto& [arrival, pending] : pending_)
+        running += pending->handshake ? 1 : 0;
+    return running;
 }
 
 GTlsCertificate* SharedPortListener::certificate()
@@ -160,10 +180,8 @@ GTlsCertificate* SharedPortListener::certificate()
 
 void SharedPortListener::release(Pending* pending)
 {
-    if (pending->source) {
-        g_source_destroy(pending->source);
-        g_source_unref(pending->source);
-    }
+    OwnedSource::destroy(pending->firstBytes);
+    OwnedSource::destroy(pending->deadline);
     g_clear_object(&pending->tls);
     g_clear_object(&pending->connection);
     delete pending;

@@ -11,16 +11,18 @@ std::string VerificationCodes::issue(const Purpose& purpose)
     std::string code;
     for (const unsigned char byte : bytes)
         code.push_back(static_cast<char>('0' + byte % 10));
-    codes_[purpose] = code;
+    codes_[purpose] = Sent { code, 0 };
     return code;
 }
 
 bool VerificationCodes::redeem(const Purpose& purpose, std::string_view code)
 {
     auto found = codes_.find(purpose);
-    if (found == codes_.end() || code.size() != found->second.size()
-        || CRYPTO_memcmp(code.data(), found->second.data(), code.size()) != 0)
+    if (found == codes_.end())
         return false;
-    codes_.erase(found);
-    return true;
+    Sent& sent = found->second;
+    const bool matches = code.size() == sent.code.size() && CRYPTO_memcmp(code.data(), sent.code.data(), code.size()) == 0;
+    if (matches || ++sent.wrongTries >= mostWrongTries)
+        codes_.erase(found);
+    return matches;
 }

@@ -55,6 +55,12 @@ NewPassword readNewPassword(const ApiRequest& request, const ServiceContext& con
     return { std::move(*password), std::nullopt };
 }
 
+void countWrongPassword(ServiceContext& context, std::string_view userId)
+{
+    if (context.sessions.user(userId))
+        context.sessions.signInLimits().countWrongPassword(userId);
+}
+
 ServiceReply imageCodeNeed(const ApiRequest& request, ServiceContext& context, bool needed)
 {
     if (!needed)

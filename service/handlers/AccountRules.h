@@ -44,6 +44,10 @@ struct NewPassword {
 };
 NewPassword readNewPassword(const ApiRequest& request, const ServiceContext& context);
 
+// Counts a wrong password against the name when a user has it. Names no user has are not kept:
+// anyone may post any name (the binding page unsigned), and counting them guards nothing.
+void countWrongPassword(ServiceContext& context, std::string_view userId);
+
 // The answer of the "is an image code needed" requests: when it is, a new image code for the
 // request's device, drawn (and written to the log, as the other codes are).
 ServiceReply imageCodeNeed(const ApiRequest& request, ServiceContext& context, bool needed);

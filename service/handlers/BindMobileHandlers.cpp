@@ -2,7 +2,8 @@
 // HTTPS) when a step needs a bound phone or WeChat and the user has neither. The browser carries no
 // session of the app, so the form asks for the account's name and password with the number; the
 // number is bound at once (the demo sends no code to it) and the page tells the user to go back
-// to the app, where the next code goes to the new number.
+// to the app, where the next code goes to the new number. An account with a phone already is
+// refused: the page binds a first phone, it never replaces one.
 #include "service/handlers/Handlers.h"
 
 #include "service/HandlerTable.h"
@@ -25,17 +26,19 @@ ServiceReply bindMobile(const ApiRequest& request, ServiceContext& context)
         return form(context, request, "");
     const std::string userId = request.parameter("userId");
     const std::string mobile = request.parameter("mobile");
-    auto& limits = context.sessions.signInLimits();
     // Guessing passwords here is held like guessing them at the login.
-    if (limits.nameNeedsImageCode(userId))
+    if (context.sessions.signInLimits().nameNeedsImageCode(userId))
         return form(context, request, "密码错误次数过多，请先在App内登录");
     const DemoUser* found = context.sessions.userWithPassword(userId, request.parameter("password"));
     if (!found) {
-        limits.countWrongPassword(userId);
+        AccountRules::countWrongPassword(context, userId);
         return form(context, request, "用户名或密码错误");
     }
     if (found->locked)
         return form(context, request, "账号已被冻结，请联系客服");
+    // The password alone never replaces a bound phone: its codes are what guard the account.
+    if (!found->mobile.empty())
+        return form(context, request, "该账号已绑定手机 " + OrderPayment::maskedPhone(found->mobile) + "，如需更换请联系客服");
     if (!AccountRules::isMobileNumber(mobile))
         return form(context, request, "请输入正确的手机号");
     const DemoUser* owner = context.sessions.userWithMobile(mobile);

@@ -43,7 +43,7 @@ ServiceReply userLogin(const ApiRequest& request, ServiceContext& context)
     case SessionStore::LoginOutcome::wrongPassword:
         break;
     }
-    limits.countWrongPassword(userId);
+    AccountRules::countWrongPassword(context, userId);
     if (limits.nameNeedsImageCode(userId))
         limits.requireImageCode(deviceId);
     return ServiceReply::failure(ServiceStatus::wrongPassword, "用户名或密码错误");

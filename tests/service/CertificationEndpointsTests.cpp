@@ -126,6 +126,22 @@ TEST_F(CertificationEndpointsTests, SamePictureForBothSidesIsRefused)
     EXPECT_EQ(state()["state"].intValue(), 3);
 }
 
+// Tests that a review whose picture is gone is refused: a side uploaded again after the
+// registration replaces the picture the certification names, so the review has nothing to look at
+// on that side; the user then certifies with the pictures at hand.
+TEST_F(CertificationEndpointsTests, ReviewWithAReplacedPictureIsRefused)
+{
+    const std::string transactionId = certifyInAlipay("front", "back");
+    ASSERT_EQ(upload("left", jpeg("another front"))["status"].intValue(), 0);
+    ASSERT_EQ(query(transactionId)["status"].intValue(), 0);
+    EXPECT_EQ(state()["state"].intValue(), 1);
+    EXPECT_EQ(state(), JSON::object({ { "state", 4 }, { "refuseTitle", "认证未通过" },
+                           { "refuseDetail", "身份证照片已失效,请重新上传" } }));
+    ASSERT_EQ(query(certifyInAlipay("front", "back"))["status"].intValue(), 0);
+    state();
+    EXPECT_EQ(state()["state"].intValue(), 3);
+}
+
 // Tests that the pictures kept stay bounded: a new upload of a side replaces the earlier one (whose
 // file name registers no more), a review keeps its pictures until it ends and then drops them, and
 // the pictures a user holds weigh at most 20 MB together.

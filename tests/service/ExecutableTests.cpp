@@ -1,74 +1,16 @@
-#include <chrono>
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-
-#include <glib.h>
 
 #include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Base64.h"
 #include "platform/foundation/RSAPublicKey.h"
 #include "tests/foundation/TemporaryFolder.h"
+#include "tests/service/RunningProgram.h"
 #include "tests/service/ServiceClient.h"
 #include "tests/service/TLSExchange.h"
 
 namespace {
-
-// The program started as scripts start it, stopped when the test ends.
-class RunningProgram {
-public:
-    explicit RunningProgram(const std::string& settingsFile)
-    {
-        const char* arguments[] = { KSMM_DEMO_SERVICE_EXECUTABLE, "--port", "0", "--write-settings", settingsFile.c_str(), nullptr };
-        int output = -1;
-        started_ = g_spawn_async_with_pipes(nullptr, const_cast<char**>(arguments), nullptr, G_SPAWN_DO_NOT_REAP_CHILD,
-            nullptr, nullptr, &pid_, nullptr, &output, nullptr, nullptr);
-        if (started_)
-            output_ = fdopen(output, "r");
-    }
-    ~RunningProgram()
-    {
-        if (!started_)
-            return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        g_spawn_close_pid(pid_);
-        if (output_)
-            fclose(output_);
-    }
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-
-    // The first line the program prints (it announces its address once it serves).
-    std::string firstLine()
-    {
-        char line[512] = {};
-        if (!output_ || !fgets(line, sizeof line, output_))
-            return {};
-        return line;
-    }
-
-    // The address it announces in its first line ("http://127.0.0.1:PORT"); empty when none.
-    std::string baseURL()
-    {
-        const std::string line = firstLine();
-        const std::string prefix = "ksmm-demo-service listening on ";
-        if (!line.starts_with(prefix))
-            return {};
-        std::string address = line.substr(prefix.size());
-        address.erase(address.find_last_not_of("\r\n") + 1);
-        return address;
-    }
-
-private:
-    bool started_ = false;
-    GPid pid_ = 0;
-    FILE* output_ = nullptr;
-};
 
 // Tests that the program picks a free port, writes the app's settings pointing every host at
 // itself (the help host by another name) with the client id, signing key and a usable RSA public
@@ -106,9 +48,8 @@ TEST(ExecutableTests, ThePortAlsoSpeaksTLS)
 {
     TemporaryFolder folder;
     RunningProgram program((folder.path() / "settings.json").string());
-    const std::string baseURL = program.baseURL();
-    ASSERT_FALSE(baseURL.empty());
-    const auto port = static_cast<std::uint16_t>(std::stoi(baseURL.substr(baseURL.rfind(':') + 1)));
+    const auto port = program.port();
+    ASSERT_NE(port, 0);
 
     const auto reply = exchangeOverTLS(port,
         "GET /BindMobile.aspx HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n\r\n");

@@ -51,4 +51,20 @@ TEST_F(ListingCodeTests, CodeSentForTheListingPassesOnce)
     EXPECT_EQ(client.post("/api/Commodity/checkCodeForModifyCommodity", "", { { "code", code } })["status"].intValue(), 1002);
 }
 
+// Tests that a listing code takes four wrong tries and still passes, and dies at the fifth: the
+// right code is then refused with the wrong code's text until a new one is sent.
+TEST_F(ListingCodeTests, CodeDiesAfterFiveWrongTries)
+{
+    for (const int wrongTries : { 4, 5 }) {
+        const std::string code = sendCode(1, "CS10101_1_11");
+        ASSERT_EQ(code.size(), 6u);
+        const std::string wrong = code == "000000" ? "111111" : "000000";
+        for (int attempt = 0; attempt < wrongTries; ++attempt)
+            EXPECT_EQ(check(wrong, "CS10101_1_11", "1")["status"].intValue(), 3005) << attempt;
+        const JSON reply = check(code, "CS10101_1_11", "1");
+        EXPECT_EQ(reply["status"].intValue(), wrongTries < 5 ? 0 : 3005) << wrongTries;
+        EXPECT_EQ(reply["msg"].stringValue(), wrongTries < 5 ? "验证成功" : "验证码错误或已失效") << wrongTries;
+    }
+}
+
 } // namespace

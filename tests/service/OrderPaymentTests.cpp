@@ -109,6 +109,22 @@ TEST_F(OrderPaymentTests, CodesAreLoggedAndChecked)
     EXPECT_EQ(client.post("/api/User/sendPhoneCode", "", { { "phone", "demo" }, { "codeType", "54" }, { "orderNo", orderNo } })["status"].intValue(), 1002);
 }
 
+// Tests that a payment code dies after five wrong tries, as the codes of real services do: the
+// right code is then refused with the wrong code's text (the window shows the server's message),
+// and a new code pays.
+TEST_F(OrderPaymentTests, PaymentCodeDiesAfterFiveWrongTries)
+{
+    const std::string code = sendCode(1, orderNo);
+    ASSERT_EQ(code.size(), 6u);
+    const std::string wrong = code == "000000" ? "111111" : "000000";
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(payBalance(wrong, "1", "0")["msg"].stringValue(), "验证码错误或已失效") << attempt;
+    const JSON dead = payBalance(code, "1", "0");
+    EXPECT_EQ(dead["status"].intValue(), 3005);
+    EXPECT_EQ(dead["msg"].stringValue(), "验证码错误或已失效");
+    EXPECT_EQ(payBalance(sendCode(1, orderNo), "1", "0")["status"].intValue(), 0);
+}
+
 // Tests paying from the balance after a code: the check passes, the order is paid and the
 // balance it reports goes down by the price; the order cannot be paid again.
 TEST_F(OrderPaymentTests, BalancePaysTheOrder)

@@ -69,6 +69,33 @@ TEST_F(SignInRulesTests, LoginShowsAnImageCodeAfterThreeWrongPasswordsForAName)
     EXPECT_FALSE(needsCode("A", needLoginCode));
 }
 
+// Tests that wrong passwords for a name no user has are not kept, at the login or on the phone
+// binding page (which anyone may post to unsigned): however many, no image code is asked for and
+// the page keeps answering the wrong password; a known name's count goes on across both.
+TEST_F(SignInRulesTests, WrongPasswordsCountOnlyForNamesOfUsers)
+{
+    const auto postBindingPage = [&](const std::string& userId) {
+        return client
+            .send("POST", "/BindMobile.aspx",
+                ServiceClient::formEncoded({ { "userId", userId }, { "password", "wrongpass" }, { "mobile", "13700001111" } }))
+            .body;
+    };
+    const std::string unknownName = "nobody-" + std::string(1000, 'x');
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const JSON login = postFrom("A", "/api/User/userLogin",
+            { { "userId", unknownName }, { "password", encryptedLikeTheApp("wrongpass").value_or("") } });
+        EXPECT_EQ(login["status"].intValue(), 2001) << attempt;
+        EXPECT_NE(postBindingPage(unknownName).find("用户名或密码错误"), std::string::npos) << attempt;
+    }
+    EXPECT_FALSE(needsCode("A", needLoginCode));
+
+    EXPECT_EQ(loginStatus("A", "wrongpass"), 2001);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_NE(postBindingPage("demo").find("用户名或密码错误"), std::string::npos) << attempt;
+    EXPECT_NE(postBindingPage("demo").find("密码错误次数过多"), std::string::npos);
+    EXPECT_EQ(loginStatus("A", "demo123"), 3005);
+}
+
 // Tests the registration's image code: after three codes asked for from a device, its next request
 // is refused with -200025 until it carries the device's image code; other devices are not affected.
 TEST_F(SignInRulesTests, RegistrationCodesNeedTheImageCodeAfterThreeFromADevice)

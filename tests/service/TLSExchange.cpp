@@ -1,36 +1,22 @@
 #include "tests/service/TLSExchange.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <memory>
 
 #include <openssl/ssl.h>
 
-std::optional<std::string> exchangeOverTLS(std::uint16_t port, const std::string& request)
-{
-    const int socketFd = socket(AF_INET, SOCK_STREAM, 0);
-    if (socketFd < 0)
-        return std::nullopt;
-    const std::unique_ptr<int, void (*)(int*)> closer(new int(socketFd), [](int* fd) {
-        close(*fd);
-        delete fd;
-    });
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        return std::nullopt;
+#include "tests/service/LoopbackSocket.h"
 
+std::optional<std::string> exchangeOverTLS(std::uint16_t port, const std::string& request, int timeoutSeconds)
+{
+    LoopbackSocket socket(port, timeoutSeconds);
+    if (!socket.connected())
+        return std::nullopt;
     const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     if (!context)
         return std::nullopt;
     SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
     const std::unique_ptr<SSL, void (*)(SSL*)> connection(SSL_new(context.get()), SSL_free);
-    if (!connection || SSL_set_fd(connection.get(), socketFd) != 1 || SSL_connect(connection.get()) != 1)
+    if (!connection || SSL_set_fd(connection.get(), socket.fd()) != 1 || SSL_connect(connection.get()) != 1)
         return std::nullopt;
     if (SSL_write(connection.get(), request.data(), static_cast<int>(request.size())) != static_cast<int>(request.size()))
         return std::nullopt;

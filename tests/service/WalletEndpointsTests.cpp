@@ -41,6 +41,15 @@ protected:
     {
         return post("/api/UserCenter/WithdrawApply", { { "withdrawTo", withdrawTo }, { "money", money }, { "toAccountTime", arrival } });
     }
+    // The binding page's form as the browser posts it (no session, no signature); the page.
+    std::string submitBindingPage(const std::string& userId, const std::string& password, const std::string& mobile)
+    {
+        return client
+            .send("POST", "/BindMobile.aspx",
+                ServiceClient::formEncoded({ { "userId", userId }, { "password", password }, { "mobile", mobile } }))
+            .body;
+    }
+
     ServiceLogRecorder serviceLog;
     std::string token;
 };
@@ -228,10 +237,7 @@ TEST_F(WalletEndpointsTests, IncompleteUserBindsAPhoneOnTheBindingPageThenAPayou
     EXPECT_EQ(form.httpStatus, 200u);
     EXPECT_NE(form.body.find("<title>绑定手机</title>"), std::string::npos);
     const auto submit = [&](const std::string& password, const std::string& mobile) {
-        return client
-            .send("POST", "/BindMobile.aspx",
-                ServiceClient::formEncoded({ { "userId", "newbie" }, { "password", password }, { "mobile", mobile } }))
-            .body;
+        return submitBindingPage("newbie", password, mobile);
     };
     EXPECT_NE(submit("wrongpass", "13700001111").find("用户名或密码错误"), std::string::npos);
     EXPECT_NE(submit("demo123", "13812345678").find("该手机号已绑定其他账号"), std::string::npos);
@@ -243,6 +249,22 @@ TEST_F(WalletEndpointsTests, IncompleteUserBindsAPhoneOnTheBindingPageThenAPayou
     const JSON complete = post("/api/UserCenter/WithdrawApplyInfo");
     EXPECT_EQ(complete["status"].intValue(), 0) << complete.dump();
     EXPECT_EQ(complete["data"]["accountList"].count(), 1u);
+}
+
+// Tests that the binding page, which needs only the account's password, never replaces a bound
+// phone: an account with one (the demo user's, or one the page bound a moment ago) is refused and
+// keeps its number.
+TEST_F(WalletEndpointsTests, BindingPageKeepsABoundPhone)
+{
+    const std::string refused = submitBindingPage("demo", "demo123", "13700002222");
+    EXPECT_NE(refused.find("该账号已绑定手机"), std::string::npos) << refused;
+    EXPECT_EQ(refused.find("绑定成功"), std::string::npos);
+    EXPECT_EQ(post("/api/UserCenter/GetMobileWeChat")["data"]["mobile"].stringValue(), "138****5678");
+
+    EXPECT_NE(submitBindingPage("newbie", "demo123", "13700001111").find("已绑定到账号 newbie"), std::string::npos);
+    EXPECT_NE(submitBindingPage("newbie", "demo123", "13700003333").find("该账号已绑定手机"), std::string::npos);
+    token = logIn("newbie", "demo123");
+    EXPECT_EQ(post("/api/UserCenter/GetMobileWeChat")["data"]["mobile"].stringValue(), "137****1111");
 }
 
 } // namespace
