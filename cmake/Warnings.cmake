@@ -12,6 +12,18 @@ function(ksmm_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # GCC 12 optimising C++ (-O2, -Os, -O3: the optimised configurations) reports a memcpy of more
+  # than half the address space in std::string's insert wherever a text is put in front of a
+  # temporary string ("," + number): a size its inlining cannot rule out, never one the code can
+  # reach. It names it -Wstringop-overflow, and with that one off -Warray-bounds ("pointer
+  # overflow" at the same memcpy): one finding, two names. C sources, other compilers and the
+  # unoptimised test tree keep both.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set(optimised_cxx "$<AND:$<COMPILE_LANGUAGE:CXX>,$<CONFIG:Release,RelWithDebInfo,MinSizeRel>>")
+    target_compile_options(${target} PRIVATE
+      "$<${optimised_cxx}:-Wno-stringop-overflow>" "$<${optimised_cxx}:-Wno-array-bounds>")
+  endif()
   if(KSMM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -10,6 +10,10 @@ namespace {
 
 constexpr int defaultSide = 120;
 constexpr int largestSide = 2000;
+// The text's height as a share of the picture's shorter side, and the share of the width left
+// clear on each side of a text that would be wider.
+constexpr double textHeightShare = 0.4;
+constexpr double textSideMargin = 0.1;
 
 struct Colour {
     double red = 0, green = 0, blue = 0;
@@ -46,12 +50,21 @@ void drawCentredText(cairo_t* cairo, const std::string& text, int width, int hei
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_cairo_create_layout(cairo), g_object_unref);
     std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(
         pango_font_description_from_string("Sans Bold"), pango_font_description_free);
-    pango_font_description_set_absolute_size(font.get(), std::min(width, height) * 0.4 * PANGO_SCALE);
+    const double fullSize = std::min(width, height) * textHeightShare;
+    pango_font_description_set_absolute_size(font.get(), fullSize * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_text(layout.get(), text.c_str(), -1);
     int textWidth = 0;
     int textHeight = 0;
     pango_layout_get_pixel_size(layout.get(), &textWidth, &textHeight);
+    // A long text on a narrow picture (the ID pictures' "身份证正面") is made smaller, so the whole
+    // of it shows, away from the edges a picture shown filled may lose.
+    const double widest = width * (1 - 2 * textSideMargin);
+    if (textWidth > widest) {
+        pango_font_description_set_absolute_size(font.get(), fullSize * widest / textWidth * PANGO_SCALE);
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_get_pixel_size(layout.get(), &textWidth, &textHeight);
+    }
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_move_to(cairo, (width - textWidth) / 2.0, (height - textHeight) / 2.0);
     pango_cairo_show_layout(cairo, layout.get());

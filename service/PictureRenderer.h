@@ -6,7 +6,8 @@
 #include "platform/foundation/JSON.h"
 
 // Draws the demo's pictures (game icons, adverts) at start instead of keeping image files: a tile
-// of one colour with a short text in the middle, encoded as PNG.
+// of one colour with a short text in the middle, encoded as PNG. A text too wide for the tile is
+// drawn smaller, so the whole of it shows with a margin on either side.
 class PictureRenderer {
 public:
     // From a description {"width", "height", "color": "#RRGGBB", "text"}; sizes from 1 to 2000

@@ -203,6 +203,16 @@ ServiceReply listedGames(const ApiRequest& request, ServiceContext& context)
     return ServiceReply::success(rows);
 }
 
+// The number a text of at most `longest` characters holds; none for a longer text. (Written as a
+// conditional expression of the parsed value and nullopt, an optimising GCC 12 took the value read
+// after the check for possibly uninitialised.)
+std::optional<Decimal> decimalOfAtMost(const std::string& text, std::size_t longest)
+{
+    if (text.size() > longest)
+        return std::nullopt;
+    return Decimal::parse(text);
+}
+
 // The numbers a listing is published with, as the input panel gives them: whole pieces from 1 to
 // 100, a positive quantity in one piece and a positive price of at most two decimals.
 struct ListingNumbers {
@@ -216,8 +226,8 @@ std::optional<ListingNumbers> listingNumbers(const ApiRequest& request, std::str
     const auto pieces = wholeNumber(request.parameter("count"), 1, largestPieceCount);
     const std::string perPiece = request.parameter("perPiece");
     const std::string price = request.parameter("price");
-    const auto quantity = perPiece.size() <= longestQuantity ? Decimal::parse(perPiece) : std::nullopt;
-    const auto amount = price.size() <= longestPrice ? Decimal::parse(price) : std::nullopt;
+    const auto quantity = decimalOfAtMost(perPiece, longestQuantity);
+    const auto amount = decimalOfAtMost(price, longestPrice);
     if (!pieces) {
         message = "发布件数应为1-100";
         return std::nullopt;

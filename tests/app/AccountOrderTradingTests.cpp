@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <cairo.h>
 
 #include "app/Class/Alert/AccountOrder/MMOrderAccountAlertView.h"
 #include "app/Class/Alert/AccountOrder/MMOrderAccountAlertWindow.h"
@@ -13,6 +19,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "tests/app/AccountOrderTestCase.h"
+#include "tests/ui/ControlsTestSupport.h"
 
 namespace {
 
@@ -172,6 +179,50 @@ TEST_F(AccountOrderTradingTests, IdPictures)
     record = accountRecord(2, { { "idImageList", "none" } });
     reload();
     EXPECT_EQ(pictures->numberOfItemsInSection(0), 0);
+}
+
+// Tests that an ID picture shows whole, its edges included: a card-shaped picture with red
+// strips along its left and right edges (the ID pictures' texts run close to them) fills its cell
+// from edge to edge.
+TEST_F(AccountOrderTradingTests, IdPictureShowsWhole)
+{
+    constexpr int width = 480;
+    constexpr int height = 300;
+    constexpr int strip = 8;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> drawn(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(drawn.get()), cairo_destroy);
+    cairo_set_source_rgb(cairo.get(), 0, 0, 1);
+    cairo_paint(cairo.get());
+    cairo_set_source_rgb(cairo.get(), 1, 0, 0);
+    cairo_rectangle(cairo.get(), 0, 0, strip, height);
+    cairo_rectangle(cairo.get(), width - strip, 0, strip, height);
+    cairo_fill(cairo.get());
+    std::string png;
+    cairo_surface_write_to_png_stream(drawn.get(), [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    }, &png);
+    server.route("/idcard.png", StubReply::raw(png, "image/png"));
+
+    auto page = openTrading(accountRecord(2, { { "idImageList",
+        JSON::array({ "http://127.0.0.1:" + std::to_string(server.port()) + "/idcard.png" }) } }));
+    auto pictures = page->collectionView.lock();
+    driver->layout();
+    auto cell = std::dynamic_pointer_cast<MMAccountOrderTradingViewCollectionViewCell>(
+        pictures->cellForItemAtIndexPath(IndexPath::forItem(0, 0)));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(waitUntil([&] {
+        auto image = cell->imageView.lock()->image();
+        return image && image->pixelWidth() == width;
+    }));
+    const auto shown = ControlsTestSupport::render(*cell);
+    const int right = static_cast<int>(cell->bounds().width()) - 1;
+    const int middle = static_cast<int>(cell->bounds().height() / 2);
+    for (const auto& [x, red] : std::vector<std::pair<int, bool>> { { 0, true }, { 1, true }, { right / 2, false }, { right, true } }) {
+        const auto pixel = ControlsTestSupport::pixelAt(*shown, x, middle);
+        EXPECT_EQ(pixel.red > 200 && pixel.blue < 60, red) << "x " << x;
+    }
 }
 
 // Tests the account alert of the get-data button: the backdrop answers nothing, cancelling opens

@@ -156,14 +156,62 @@ TEST_F(OrderListTableTests, FailuresKeepOrEmptyTheRows)
     EXPECT_TRUE(all.nodata->isHidden());
 }
 
-// Tests a tab without orders: its empty first page says "暂无订单信息".
-TEST_F(OrderListTableTests, EmptyTabSaysSo)
+// Tests the empty view of a tab without orders, on the bought and the sold list: a first page
+// that loads empty shows none (only a refused load does); once a refusal showed it, an empty page
+// that loads leaves it as it was, and rows put it away.
+TEST_F(OrderListTableTests, OnlyARefusedLoadShowsTheEmptyView)
 {
     auto centre = openOrderCentre();
-    auto& all = table(*centre->buy, 0);
-    EXPECT_EQ(all.numberOfSections(), 0);
-    EXPECT_FALSE(all.nodata->isHidden());
-    EXPECT_EQ(all.nodata->titleLabel->text(), "暂无订单信息");
+    auto sold = openSoldOrders();
+    for (const auto& [list, screen] : std::vector<std::pair<List, const OrderListViewController*>> {
+             { List::bought, centre->buy.get() }, { List::sold, sold.get() } }) {
+        auto& all = table(*screen, 0);
+        ASSERT_EQ(pageRequests(list, "-1").size(), 1u);
+        EXPECT_EQ(all.numberOfSections(), 0);
+        EXPECT_TRUE(all.nodata->isHidden());
+
+        failing[{ list, "-1", 1 }] = 5;
+        pullDown(all);
+        failing.clear();
+        pullDown(all);
+        EXPECT_FALSE(all.nodata->isHidden());
+        EXPECT_EQ(all.nodata->titleLabel->text(), "下拉重试");
+
+        putOrders(list, "-1", 1);
+        pullDown(all);
+        EXPECT_EQ(all.numberOfSections(), 1);
+        EXPECT_TRUE(all.nodata->isHidden());
+    }
+}
+
+// Tests that a row without an order number (none, or an empty one) is never marked: not on the
+// bought and sold lists, which poll, and not on the card list, whose rows carry "sequence" and
+// which polls nothing.
+TEST_F(OrderListTableTests, RowsWithoutAnOrderNumberAreNotMarked)
+{
+    JSON numberless = orderRow("");
+    numberless.remove("orderNo");
+    numberless.set("sequence", "8001");
+    for (List list : { List::bought, List::sold, List::card })
+        tabs[{ list, "-1" }] = { orderRow("A1"), orderRow(""), numberless };
+    unread = JSON::array({ JSON::object({ { "order", "A1" } }) });
+    auto marks = [this](OrderListTableView& list) {
+        std::string shown;
+        for (int section = 0; section < list.numberOfSections(); ++section)
+            shown += cell(list, section)->messageMark()->isHidden() ? '-' : 'M';
+        return shown;
+    };
+
+    auto centre = openOrderCentre();
+    advance(4);
+    EXPECT_EQ(marks(table(*centre->buy, 0)), "M--");
+    centre->viewModel->switchOrderKind("点卡订单");
+    pump();
+    advance(4);
+    EXPECT_EQ(marks(table(*centre->card, 0)), "---");
+    auto sold = openSoldOrders();
+    advance(4);
+    EXPECT_EQ(marks(table(*sold, 0)), "M--");
 }
 
 // Tests message polling: every table of a tab whose orders get messages asks from its creation,

@@ -94,10 +94,10 @@ void OrderListTableView::pageDidLoad(PagedListLoader::Ticket ticket, const JSON&
     }
     data = result->rows.isArray() ? result->rows : JSON::array();
     reloadData();
+    // Only a refused page 1 shows the empty view; rows that arrive put it away, an empty list
+    // leaves it as it is.
     if (data.count() > 0)
         nodata->setHidden(true);
-    else
-        showNoData(noOrdersText);
 }
 
 void OrderListTableView::pageLoadDidFail(PagedListLoader::Ticket ticket, const Error& error)
@@ -198,8 +198,9 @@ void OrderListTableView::messageCountsDidLoad(const JSON& reply)
 
 bool OrderListTableView::hasUnreadMessages(const JSON& row) const
 {
+    // A row without an order number names no order (an empty text lies in any list).
     const std::string number = row["orderNo"].stringValue();
-    return messNumber.find(number) != std::string::npos;
+    return !number.empty() && messNumber.find(number) != std::string::npos;
 }
 
 int OrderListTableView::numberOfSectionsInTableView(UITableView&)

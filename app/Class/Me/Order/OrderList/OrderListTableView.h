@@ -25,9 +25,9 @@ struct OrderListKind;
 // Page 1 replaces the rows; a later page is appended and the footer says when there is no more. A
 // failure the server answers with status 1 on page 1 empties the list under "暂无订单信息", any
 // other refusal of page 1 under "下拉重试"; a failed later page keeps the rows and is asked for
-// again by the next pull-up; a failure without a server reply changes nothing. The empty view
-// shows while there are no rows and hides when rows arrive. Replies to a request made before a
-// newer page-1 load are dropped.
+// again by the next pull-up; a failure without a server reply changes nothing. Only those
+// refusals show the empty view (an empty list that loaded shows none); rows that arrive hide it.
+// Replies to a request made before a newer page-1 load are dropped.
 //
 // From its creation, a table of a kind whose orders can have chat messages asks every 4 seconds
 // which of its guarantee-trade orders have unread ones and marks those rows, whether its tab or
@@ -68,7 +68,8 @@ public:
     // guarantee-trade rows have unread messages (nothing without such rows).
     void loadMessageCounts();
     void messageCountsDidLoad(const JSON& data);
-    // Whether the row's order number lies in the list of those with unread messages.
+    // Whether the row's order number lies in the list of those with unread messages (a row
+    // without a number never does).
     bool hasUnreadMessages(const JSON& row) const;
 
     void didCreate() override;

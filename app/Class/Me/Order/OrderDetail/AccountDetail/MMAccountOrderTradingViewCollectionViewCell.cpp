@@ -13,7 +13,7 @@ InterfaceRegistry::Objects buildCell(const std::shared_ptr<UIResponder>&)
     auto cell = UIView::make<Cell>(CGRect { CGPointZero, Cell::itemSize });
     cell->setReuseIdentifier(Cell::interfaceName);
     auto image = UIImageView::create();
-    image->setContentMode(UIViewContentMode::ScaleAspectFill);
+    image->setContentMode(UIViewContentMode::ScaleAspectFit);
     image->setClipsToBounds(true);
     cell->contentView()->addSubview(image);
     makeConstraints(image, [](ConstraintMaker& make) { make.edges.equalToSuperview(); });

@@ -8,11 +8,12 @@
 class UIImageView;
 
 // One ID picture of a game-account order in trade, from the interface file of its class name
-// (also its reuse identifier).
+// (also its reuse identifier). The whole picture shows: a document's edges are never cut off.
 class MMAccountOrderTradingViewCollectionViewCell : public UICollectionViewCell {
 public:
     static constexpr const char* interfaceName = "MMAccountOrderTradingViewCollectionViewCell";
-    static constexpr CGSize itemSize { 120, 80 };
+    // The shape of an ID card (85.6 × 54 mm), so a picture of one fills the cell.
+    static constexpr CGSize itemSize { 128, 80 };
     static void registerInterface();
 
     explicit MMAccountOrderTradingViewCollectionViewCell(const CGRect& frame = CGRectZero);
