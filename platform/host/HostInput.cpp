@@ -138,13 +138,13 @@ void HostInput::pointerCancelled()
 
 bool HostInput::scroll(CGPoint point, CGPoint delta)
 {
-    const auto target = UIScrollView::wheelTarget(HostScreen::hitTest(point), delta);
+    const auto target = UIScrollView::wheelTarget(UIApplication::shared().hitTest(point), delta);
     return target && target->scrollByWheel(delta);
 }
 
 bool HostInput::pinch(CGPoint point, CGFloat factor)
 {
-    const auto target = UIScrollView::pinchTarget(HostScreen::hitTest(point));
+    const auto target = UIScrollView::pinchTarget(UIApplication::shared().hitTest(point));
     if (!target)
         return false;
     target->zoomByPinch(factor, target->convertPointFromScreen(point));

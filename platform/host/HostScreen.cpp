@@ -157,18 +157,9 @@ std::vector<WebViewPlacement> HostScreen::webViewPlacements() const
     return placements;
 }
 
-std::shared_ptr<UIView> HostScreen::hitTest(CGPoint screenPoint)
-{
-    const auto windows = UIApplication::shared().windows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (auto hit = (*it)->hitTest((*it)->convertPointFromScreen(screenPoint), nullptr))
-            return hit;
-    return nullptr;
-}
-
 std::shared_ptr<UIWebView> HostScreen::webViewAt(CGPoint screenPoint)
 {
-    for (auto view = hitTest(screenPoint); view; view = view->superview())
+    for (auto view = UIApplication::shared().hitTest(screenPoint); view; view = view->superview())
         if (auto webView = std::dynamic_pointer_cast<UIWebView>(view))
             return webView;
     return nullptr;

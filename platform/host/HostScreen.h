@@ -38,8 +38,6 @@ public:
     void renderAbove(const UIWebView& webView, cairo_t* cr) const;
 
     std::vector<WebViewPlacement> webViewPlacements() const;
-    // The view a touch at the point would hit, front window first.
-    static std::shared_ptr<UIView> hitTest(CGPoint screenPoint);
     // The web view at the point when nothing drawn covers it there.
     static std::shared_ptr<UIWebView> webViewAt(CGPoint screenPoint);
     static CGRect screenFrame(const UIView& view);
