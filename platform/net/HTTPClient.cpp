@@ -161,17 +161,29 @@ void HTTPClient::getData(const std::string& url, DataCompletion completion)
     send(message, std::move(deliver));
 }
 
-SoupMessage* HTTPClient::makeMessage(const char* method, const std::string& url)
+bool HTTPClient::canSendTo(const std::string& url)
 {
     // The platform's strict reading decides what is a URL (a space or a non-ASCII character is not
     // one); libsoup alone would send some of those.
-    auto parsed = URL::fromString(url);
+    const auto parsed = URL::fromString(url);
     if (!parsed || parsed->host().empty())
-        return nullptr;
+        return false;
     const char* scheme = parsed->scheme().c_str();
     if (g_ascii_strcasecmp(scheme, "http") != 0 && g_ascii_strcasecmp(scheme, "https") != 0)
-        return nullptr;
-    return soup_message_new(method, url.c_str());
+        return false;
+    // libsoup decodes the host's escapes and refuses what does not decode to a host name.
+    GUri* uri = g_uri_parse(url.c_str(), static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS), nullptr);
+    if (!uri)
+        return false;
+    const char* host = g_uri_get_host(uri);
+    const bool hasHost = host && *host;
+    g_uri_unref(uri);
+    return hasHost;
+}
+
+SoupMessage* HTTPClient::makeMessage(const char* method, const std::string& url)
+{
+    return canSendTo(url) ? soup_message_new(method, url.c_str()) : nullptr;
 }
 
 std::function<void(const HTTPClient::Reply&)> HTTPClient::decodingJSON(JSONCompletion completion)

@@ -48,6 +48,11 @@ public:
     static std::shared_ptr<HTTPClient> create() { return create(Options {}); }
     // The app-wide client, made on first use.
     static const std::shared_ptr<HTTPClient>& shared();
+    // Whether the client sends requests to `url` (any other fails at once as an invalid URL): an
+    // http or https address (any case) with a host, read by the platform's strict parser and by
+    // the HTTP library alike, so a host whose escapes decode to a NUL or to bytes that are not
+    // UTF-8 is none.
+    static bool canSendTo(const std::string& url);
 
     ~HTTPClient();
     HTTPClient(const HTTPClient&) = delete;

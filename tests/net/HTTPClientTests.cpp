@@ -143,6 +143,37 @@ TEST_F(HTTPClientTest, TransportFailuresEndInOneFailureEach)
     }
 }
 
+// Tests that the client's word on an address is what it does: an address it sends to is sent (and
+// answered), one it does not fails as an invalid URL; a host whose escapes decode to a NUL or to
+// bytes that are not UTF-8 is no host, while escapes elsewhere in the address are the server's.
+TEST_F(HTTPClientTest, CanSendToIsWhatTheClientSends)
+{
+    server.route("/ok", StubReply::json(CanonicalReplies::okEnvelope()));
+    const std::string hostAndPort = "127.0.0.1:" + std::to_string(server.port());
+    const std::vector<std::pair<std::string, bool>> cases = {
+        { server.url("/ok"), true },
+        { "HTTP://" + hostAndPort + "/ok?name=%B5%00", true },
+        { "https://pay.example-shop.com%B5/notify", false },
+        { "http://127.0.0.1%00.example/ok", false },
+        { "http://%C3%28/ok", false },
+        { "ftp://" + hostAndPort + "/ok", false },
+        { "http:///ok", false },
+    };
+    std::vector<std::optional<HTTPResult<JSON>>> results(cases.size());
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_EQ(HTTPClient::canSendTo(cases[index].first), cases[index].second) << cases[index].first;
+        client->get(cases[index].first, {}, [&, index](const HTTPResult<JSON>& result) { results[index] = result; });
+    }
+    ASSERT_TRUE(waitForEvent([&] { return std::ranges::none_of(results, [](const auto& result) { return !result; }); }));
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE("URL: " + cases[index].first);
+        if (cases[index].second)
+            EXPECT_TRUE(results[index]->succeeded());
+        else
+            EXPECT_EQ(results[index]->error().kind, HTTPError::Kind::InvalidURL);
+    }
+}
+
 // Tests that a reply slower than the client's time-out fails with TimedOut.
 TEST_F(HTTPClientTest, SlowReplyTimesOut)
 {

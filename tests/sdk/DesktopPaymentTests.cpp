@@ -1,5 +1,6 @@
 #include "tests/sdk/DesktopStandInTest.h"
 
+#include "platform/dispatch/ManualClock.h"
 #include "platform/dispatch/RunLoop.h"
 #include "platform/foundation/CharacterSet.h"
 #include "platform/foundation/PercentEncoding.h"
@@ -174,10 +175,13 @@ TEST_F(DesktopPaymentTest, ApprovedPaymentsAreReportedToTheirNotificationAddress
 }
 
 // Tests that an approved payment whose order names a notification address no server can be told at
-// (empty, no host, not http or https, no URL at all) fails, "4000" and 230, with nothing sent, since
-// nothing would be credited; an order that names no address is paid, as before.
+// (empty, no host, not http or https, no URL at all, a host whose escapes are a NUL or not UTF-8)
+// fails at once, "4000" and 230, with nothing sent, since nothing would be credited; an order that
+// names no address is paid, as before.
 TEST_F(DesktopPaymentTest, UnusableNotificationAddressFailsThePayment)
 {
+    // Time stands still: a notice tried again a second later would never be answered.
+    Clock::install(std::make_shared<ManualClock>());
     AggregatedPaymentSDK::shared().configure({ "wx0123456789abcdef", "wx0123456789abcdef" });
     prompt->approves = true;
     const auto pay = [&](const std::string& suffix) {
@@ -193,7 +197,8 @@ TEST_F(DesktopPaymentTest, UnusableNotificationAddressFailsThePayment)
     };
     for (const char* address : { "", "\"\"", "file%3A%2F%2F%2Fetc%2Fpasswd", "http%3A%2F%2F", "http%3A%2Fpay%2Fnotify",
              "%2Fpay%2Fnotify", "ftp%3A%2F%2F127.0.0.1%2Fnotify", "http%3A%2F%2Fbad%20host%2Fnotify", "%ZZ",
-             "javascript%3Aalert(1)" }) {
+             "javascript%3Aalert(1)", "https%3A%2F%2Fpay.example-shop.com%25B5%2Fnotify",
+             "http%3A%2F%2F127.0.0.1%2500.example%2Fnotify", "http%3A%2F%2F%25C3%2528%2Fnotify" }) {
         SCOPED_TRACE(address);
         EXPECT_EQ(pay(std::string("&notify_url=") + address), "4000 230");
     }

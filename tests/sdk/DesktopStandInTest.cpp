@@ -1,6 +1,7 @@
 #include "tests/sdk/DesktopStandInTest.h"
 
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Clock.h"
 #include "platform/sdk/AggregatedPaymentSDK.h"
 #include "platform/sdk/AlipaySDK.h"
 #include "platform/sdk/ContactsPicker.h"
@@ -20,6 +21,7 @@ void DesktopStandInTest::SetUp()
 void DesktopStandInTest::TearDown()
 {
     RunLoop::resetForTesting();
+    Clock::install(nullptr);
     WeChatSDK::setShared(nullptr);
     QQSDK::setShared(nullptr);
     AlipaySDK::setShared(nullptr);

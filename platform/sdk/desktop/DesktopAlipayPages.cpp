@@ -3,7 +3,7 @@
 #include <libsoup/soup.h>
 
 #include "platform/foundation/URL.h"
-#include "platform/sdk/desktop/WebAddress.h"
+#include "platform/net/HTTPClient.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ std::optional<std::string> DesktopAlipayPages::pageOf(const std::string& link)
     if (!url || url->scheme() != scheme || url->host() != startAppHost || url->percentEncodedPath() != startAppPath)
         return std::nullopt;
     const auto page = url->queryValue("url");
-    if (!page || !isWebAddress(*page))
+    if (!page || !HTTPClient::canSendTo(*page))
         return std::nullopt;
     return page;
 }
@@ -131,7 +131,7 @@ void DesktopAlipayPages::pageDidAnswer(const std::string& page, int status, cons
     const auto next = resolved(page, *location);
     if (!next)
         return;
-    if (isWebAddress(*next)) {
+    if (HTTPClient::canSendTo(*next)) {
         if (redirectsLeft > 0)
             load(*next, redirectsLeft - 1);
         return;

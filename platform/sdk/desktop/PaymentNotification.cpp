@@ -4,7 +4,6 @@
 
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/net/HTTPClient.h"
-#include "platform/sdk/desktop/WebAddress.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ void attempt(const std::string& address, int attemptsLeft, std::shared_ptr<Done>
 
 void PaymentNotification::send(const std::optional<std::string>& address, std::function<void(bool acknowledged)> done)
 {
-    if (!address || !isWebAddress(*address)) {
+    if (!address || !HTTPClient::canSendTo(*address)) {
         DispatchQueue::main().async([acknowledged = !address, done = std::move(done)] {
             if (done)
                 done(acknowledged);
