@@ -1,13 +1,15 @@
 // The web pages' navigation rules on any address: the in-app page's router, the order chat page's
 // policy and the customer-service page. A frame inside a page never makes the app act, a rule
-// that acts natively does so for an own page only, the browser gets web addresses of the help,
-// static-page and own hosts only, and a foreign host is never loaded.
+// that acts natively does so for an own page only, the browser gets web addresses only (of the help
+// host, or a "/protocol" page), and a foreign host is never loaded.
 #include "fuzz/FuzzInput.h"
 #include "app/Class/Me/Chat/ChatPagePolicy.h"
 #include "app/Expand/CustomerServiceChatViewController.h"
 #include "app/Expand/MMWebPageRouter.h"
 #include "app/Expand/WebOrigin.h"
+#include "platform/foundation/Text.h"
 #include "platform/foundation/URL.h"
+#include "platform/web/URLRequest.h"
 
 namespace {
 
@@ -15,11 +17,10 @@ constexpr const char* web = "http://web.test";
 constexpr const char* userCenter = "http://uc.test";
 constexpr const char* chat = "https://chat.test:8443";
 constexpr const char* help = "http://help.test";
-constexpr const char* staticPages = "https://static.test";
 
 void checkRouter(const std::optional<URL>& url)
 {
-    static const MMWebPageRouter router({ web, userCenter, chat, help, staticPages });
+    static const MMWebPageRouter router({ web, userCenter, chat, help });
     using Action = MMWebPageRoute::Action;
     const auto page = router.route(url, true);
     const auto frame = router.route(url, false);
@@ -29,7 +30,7 @@ void checkRouter(const std::optional<URL>& url)
     if (page.action == Action::openExternally)
         FUZZ_REQUIRE(url && MMWebPageRouter::isWebScheme(*url));
     if (page.action == Action::openExternally)
-        FUZZ_REQUIRE(router.isOwnHost(*url) || WebOrigin::of(help).matches(*url) || WebOrigin::of(staticPages).matches(*url));
+        FUZZ_REQUIRE(WebOrigin::of(help).matches(*url) || Text::lowercased(url->path()).starts_with("/protocol"));
     else if (page.action != Action::load && page.action != Action::refuse)
         FUZZ_REQUIRE(url && router.isOwnPage(*url));
 }
@@ -58,16 +59,19 @@ void checkCustomerServicePage(const std::optional<URL>& url)
     using Type = UIWebViewNavigationType;
     for (const auto type : { Type::LinkClicked, Type::FormSubmitted, Type::BackForward, Type::Reload,
              Type::FormResubmitted, Type::Other }) {
-        const bool usersChoice = type == Type::LinkClicked || type == Type::FormSubmitted;
-        const auto page = CustomerServiceChatViewController::navigationFor(url, true, type, chat);
-        const auto frame = CustomerServiceChatViewController::navigationFor(url, false, type, chat);
-        if (page == Navigation::load)
-            FUZZ_REQUIRE(url && WebOrigin::of(chat).matches(*url));
-        if (page == Navigation::openInBrowser)
-            FUZZ_REQUIRE(usersChoice && url && WebOrigin::isWebScheme(*url) && !WebOrigin::of(chat).matches(*url));
-        FUZZ_REQUIRE(frame != Navigation::openInBrowser);
-        if (frame == Navigation::load)
-            FUZZ_REQUIRE(url && WebOrigin::isWebScheme(*url));
+        for (const bool userGesture : { false, true }) {
+            const bool usersChoice = userGesture && (type == Type::LinkClicked || type == Type::FormSubmitted);
+            const URLRequest request = userGesture ? URLRequest(url).byUserGesture() : URLRequest(url);
+            const auto page = CustomerServiceChatViewController::navigationFor(request, type, chat);
+            const auto frame = CustomerServiceChatViewController::navigationFor(request.forSubframe(), type, chat);
+            if (page == Navigation::load)
+                FUZZ_REQUIRE(url && WebOrigin::of(chat).matches(*url));
+            if (page == Navigation::openInBrowser)
+                FUZZ_REQUIRE(usersChoice && url && WebOrigin::isWebScheme(*url) && !WebOrigin::of(chat).matches(*url));
+            FUZZ_REQUIRE(frame != Navigation::openInBrowser);
+            if (frame == Navigation::load)
+                FUZZ_REQUIRE(url && WebOrigin::isWebScheme(*url));
+        }
     }
 }
 

@@ -16,17 +16,18 @@ CustomerServiceChatViewController::CustomerServiceChatViewController(std::string
 {
 }
 
-CustomerServiceChatViewController::Navigation CustomerServiceChatViewController::navigationFor(const std::optional<URL>& url,
-    bool mainFrame, UIWebViewNavigationType type, const std::string& chatBase)
+CustomerServiceChatViewController::Navigation CustomerServiceChatViewController::navigationFor(const URLRequest& request,
+    UIWebViewNavigationType type, const std::string& chatBase)
 {
+    const auto& url = request.url();
     if (!url || !WebOrigin::isWebScheme(*url))
         return Navigation::refuse;
-    if (!mainFrame || WebOrigin::of(chatBase).matches(*url))
+    if (!request.targetsMainFrame() || WebOrigin::of(chatBase).matches(*url))
         return Navigation::load;
-    // Only the user leaves the chat: a script or a redirect of the page that leads elsewhere
-    // opens nothing.
-    const bool usersChoice = type == UIWebViewNavigationType::LinkClicked || type == UIWebViewNavigationType::FormSubmitted;
-    return usersChoice ? Navigation::openInBrowser : Navigation::refuse;
+    // Only the user leaves the chat: a link or form the page's script clicks or sends, a script
+    // or a redirect of the page that leads elsewhere opens nothing.
+    const bool linkOrForm = type == UIWebViewNavigationType::LinkClicked || type == UIWebViewNavigationType::FormSubmitted;
+    return linkOrForm && request.isUserGesture() ? Navigation::openInBrowser : Navigation::refuse;
 }
 
 void CustomerServiceChatViewController::setupUI()
@@ -49,7 +50,7 @@ void CustomerServiceChatViewController::bindViewModel()
 bool CustomerServiceChatViewController::shouldStartLoadWithRequest(UIWebView&, const URLRequest& request,
     UIWebViewNavigationType type)
 {
-    switch (navigationFor(request.url(), request.targetsMainFrame(), type, Settings::shared().chatBaseURL())) {
+    switch (navigationFor(request, type, Settings::shared().chatBaseURL())) {
     case Navigation::load:
         return true;
     case Navigation::openInBrowser:

@@ -34,7 +34,7 @@ MMWebPageRoute paymentRoute(const std::string& lowerText)
     return route;
 }
 
-// The system browser, for a web address (own hosts and the help host are web addresses only).
+// The system browser, for a web address (the browser's rule takes web addresses only).
 MMWebPageRoute externalRoute(const URL& url)
 {
     auto route = routeTo(Action::openExternally);
@@ -52,8 +52,7 @@ bool MMWebPageRouter::isWebScheme(const URL& url)
 MMWebPageRouter::Hosts MMWebPageRouter::Hosts::fromSettings()
 {
     const auto& settings = Settings::shared();
-    return { settings.webBaseURL(), settings.userCenterBaseURL(), settings.chatBaseURL(), settings.helpBaseURL(),
-        settings.staticBaseURL() };
+    return { settings.webBaseURL(), settings.userCenterBaseURL(), settings.chatBaseURL(), settings.helpBaseURL() };
 }
 
 MMWebPageRouter::MMWebPageRouter(Hosts hosts)
@@ -61,7 +60,6 @@ MMWebPageRouter::MMWebPageRouter(Hosts hosts)
     , web_(WebOrigin::of(hosts.web))
     , userCenter_(WebOrigin::of(hosts.userCenter))
     , help_(WebOrigin::of(hosts.help))
-    , staticPages_(WebOrigin::of(hosts.staticPages))
 {
 }
 
@@ -93,9 +91,7 @@ std::optional<JSON> MMWebPageRouter::statusMessageOf(const std::string& urlText)
 
 bool MMWebPageRouter::opensInBrowser(const URL& url, const std::string& path) const
 {
-    if (help_.matches(url))
-        return true;
-    return path.starts_with("/protocol") && (staticPages_.matches(url) || isOwnHost(url));
+    return help_.matches(url) || (path.starts_with("/protocol") && isWebScheme(url));
 }
 
 MMWebPageRoute MMWebPageRouter::route(const std::optional<URL>& url, bool mainFrame) const

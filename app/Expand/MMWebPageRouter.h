@@ -18,9 +18,10 @@ class URL;
 // Paths compare without regard to case. The rules run in one fixed order, the first that matches
 // decides. The rules that make the app act on a path do so for the app's own pages only
 // (OwnHosts::isOwnPage: a link to "/login" on another host, on "data:/login" or over plain http
-// where the host's base says https, does not act); the system browser takes the help host and the
-// "/protocol" pages of the static-page, help and own hosts; what no rule takes loads when it is
-// on an own host (either scheme) and is refused otherwise.
+// where the host's base says https, does not act); the system browser takes the help host and
+// "/protocol" pages on any host (web addresses only: it is handed an address and nothing of the
+// session); what no rule takes loads when it is on an own host (either scheme) and is refused
+// otherwise.
 class MMWebPageRouter {
 public:
     // The bases ("scheme://host[:port]") of the hosts the router knows.
@@ -29,7 +30,6 @@ public:
         std::string userCenter;
         std::string chat;
         std::string help;
-        std::string staticPages;
 
         static Hosts fromSettings();
     };
@@ -57,13 +57,12 @@ public:
     static std::optional<JSON> statusMessageOf(const std::string& urlText);
 
 private:
-    // The system browser's rule: the help host, and the "/protocol" pages of the static-page, help
-    // and own hosts (web addresses only; a browser is given no other).
+    // The system browser's rule: the help host, and "/protocol" pages on any host (web addresses
+    // only; a browser is given no other).
     bool opensInBrowser(const URL& url, const std::string& path) const;
 
     OwnHosts own_;
     WebOrigin web_;
     WebOrigin userCenter_;
     WebOrigin help_;
-    WebOrigin staticPages_;
 };

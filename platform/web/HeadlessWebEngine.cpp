@@ -63,12 +63,13 @@ void HeadlessWebEngine::stopLoading()
 
 void HeadlessWebEngine::clickLink(const std::string& url)
 {
-    navigate(url, UIWebViewNavigationType::LinkClicked);
+    navigate(url, UIWebViewNavigationType::LinkClicked, true);
 }
 
-void HeadlessWebEngine::navigate(const std::string& url, UIWebViewNavigationType type)
+void HeadlessWebEngine::navigate(const std::string& url, UIWebViewNavigationType type, bool byUserGesture)
 {
-    scheduleNavigation(URLRequest(URL::fromEngineString(url)), type, std::nullopt);
+    URLRequest request(URL::fromEngineString(url));
+    scheduleNavigation(byUserGesture ? request.byUserGesture() : request, type, std::nullopt);
 }
 
 void HeadlessWebEngine::navigateFrame(const std::string& url, UIWebViewNavigationType type)

@@ -40,11 +40,13 @@ public:
     void exportIntoPage(JSContext& context, const std::string& name, const std::vector<std::string>& methods) override;
 
     // --- The page's side ---
-    // The user follows a link (offered to the delegate as LinkClicked, later on the main queue).
+    // The user follows a link (offered to the delegate as LinkClicked, by the user's gesture, later
+    // on the main queue).
     void clickLink(const std::string& url);
-    // A navigation of another kind (a form, a script changing location: Other). Addresses are
-    // read as an engine reads them (URL::fromEngineString).
-    void navigate(const std::string& url, UIWebViewNavigationType type);
+    // A navigation of another kind (a form, a script changing location: Other), by the page unless
+    // `byUserGesture` says the user's own input started it. Addresses are read as an engine reads
+    // them (URL::fromEngineString).
+    void navigate(const std::string& url, UIWebViewNavigationType type, bool byUserGesture = false);
     // A frame inside the page navigates (an iframe's own link or script). It is offered to the
     // delegate as the frame's; an allowed one loads nothing here (the engine shows no frames).
     void navigateFrame(const std::string& url, UIWebViewNavigationType type = UIWebViewNavigationType::Other);

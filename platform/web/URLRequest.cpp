@@ -23,3 +23,10 @@ URLRequest URLRequest::forSubframe() const
     request.targetsMainFrame_ = false;
     return request;
 }
+
+URLRequest URLRequest::byUserGesture() const
+{
+    URLRequest request = *this;
+    request.userGesture_ = true;
+    return request;
+}

@@ -8,7 +8,7 @@
 enum class URLRequestCachePolicy { UseProtocolCachePolicy, ReloadIgnoringLocalCacheData };
 
 // A request for a web view: the address (none when the text was no URL), the cache policy, the
-// time-out and the frame it navigates. Web views only issue GETs.
+// time-out, the frame it navigates and whether the user started it. Web views only issue GETs.
 class URLRequest {
 public:
     static constexpr double defaultTimeoutInterval = 60;
@@ -29,6 +29,11 @@ public:
     // it. The app's own loads, links and scripts of the page itself, and their redirects are the
     // main frame's.
     bool targetsMainFrame() const { return targetsMainFrame_; }
+    // Whether the user's own input (a click, a key) started the navigation, as the engine tells:
+    // a page's script or timer, a redirect and the app's own loads did not.
+    bool isUserGesture() const { return userGesture_; }
+    // The same request, started by the user's own input.
+    URLRequest byUserGesture() const;
 
     bool operator==(const URLRequest& other) const { return url_ == other.url_; }
 
@@ -37,4 +42,5 @@ private:
     URLRequestCachePolicy cachePolicy_;
     double timeoutInterval_;
     bool targetsMainFrame_ = true;
+    bool userGesture_ = false;
 };

@@ -26,6 +26,7 @@
     F(navigationActionGetRequest, webkit_navigation_action_get_request) \
     F(navigationActionGetNavigationType, webkit_navigation_action_get_navigation_type) \
     F(navigationActionIsRedirect, webkit_navigation_action_is_redirect) \
+    F(navigationActionIsUserGesture, webkit_navigation_action_is_user_gesture) \
     F(uriRequestGetURI, webkit_uri_request_get_uri) \
     F(policyDecisionUse, webkit_policy_decision_use) \
     F(policyDecisionIgnore, webkit_policy_decision_ignore) \

@@ -99,6 +99,13 @@ UIWebViewNavigationType navigationType(WebKitNavigationAction* action)
     }
 }
 
+// Whether the user's own input started the navigation. A redirect is where the server sent the
+// user, not where the user chose to go.
+bool isUserGesture(WebKitNavigationAction* action)
+{
+    return !webkit().navigationActionIsRedirect(action) && webkit().navigationActionIsUserGesture(action);
+}
+
 // Turns on WebKit's navigation events, through which the top document announces its own
 // navigations; false when this WebKit has none.
 bool enableNavigationEvents(WebKitWebView* view)
@@ -390,13 +397,16 @@ void WebKitWebEngine::exportIntoPage(JSContext& context, const std::string& name
     WebKitScriptRunner::evaluate(view_, WebKitBridgeScripts::exportScript(context.token(), name, methods), {});
 }
 
-bool WebKitWebEngine::decideNavigation(const std::string& uri, UIWebViewNavigationType type, bool mainFrame)
+bool WebKitWebEngine::decideNavigation(const std::string& uri, UIWebViewNavigationType type, bool mainFrame,
+    bool userGesture)
 {
     // WebKit keeps addresses the strict parser refuses ("|" in a path, a second "#"): they are
     // encoded, never offered without their URL.
     URLRequest request(URL::fromEngineString(uri));
     if (!mainFrame)
         request = request.forSubframe();
+    if (userGesture)
+        request = request.byUserGesture();
     const bool allowed = offerNavigation(request, type);
     if (allowed && mainFrame)
         provisionalRequest_ = request;
@@ -492,7 +502,7 @@ int WebKitWebEngine::onDecidePolicy(WebKitWebView*, void* decisionPointer, int t
     const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
     const bool mainFrame = newWindow ? engine->isPageNewWindow(uri)
                                      : engine->isMainFrameNavigation(uri, webkit().navigationActionIsRedirect(action));
-    const bool allowed = engine->decideNavigation(uri, navigationType(action), mainFrame);
+    const bool allowed = engine->decideNavigation(uri, navigationType(action), mainFrame, isUserGesture(action));
     if (newWindow) {
         webkit().policyDecisionIgnore(decision);
         if (allowed && mainFrame) {

@@ -61,7 +61,7 @@ private:
     void connectSignals();
     // Loads after the cookie copy, unless another load or a stop came in the meantime.
     void loadAfterCookieCopy(std::function<void(WebKitWebView*)> load);
-    bool decideNavigation(const std::string& uri, UIWebViewNavigationType type, bool mainFrame);
+    bool decideNavigation(const std::string& uri, UIWebViewNavigationType type, bool mainFrame, bool userGesture);
     // Whether WebKit's question about `uri` is about the page's own navigation (see above).
     bool isMainFrameNavigation(const std::string& uri, bool isRedirect);
     // The app starts a load of `uri` in the page: WebKit's question about it is the page's.

@@ -20,8 +20,7 @@ namespace {
 
 using Action = MMWebPageRoute::Action;
 
-const MMWebPageRouter router({ "http://web.test", "http://uc.test", "http://chat.test:8080", "http://help.test",
-    "https://static.test" });
+const MMWebPageRouter router({ "http://web.test", "http://uc.test", "http://chat.test:8080", "http://help.test" });
 
 MMWebPageRoute routeOf(const char* text)
 {
@@ -59,23 +58,29 @@ TEST(WebPageRouterTests, RuleTable)
         { "http://chat.test/chat", Action::refuse },
         { "ftp://web.test/app/x", Action::refuse },
         { "about:blank", Action::refuse },
-        // The help host and the protocol pages leave for the system browser; look-alikes do not.
+        // The help host leaves for the system browser; look-alikes do not.
         { "http://help.test/faq.html", Action::openExternally },
         { "https://HELP.test/faq.html", Action::openExternally },
         { "http://helpdesk.evil.example/", Action::refuse },
         { "http://help.test.evil.example/", Action::refuse },
         { "http://evilhelp.test/faq.html", Action::refuse },
+        // So does every web address whose path begins with "/protocol", whatever its host (the
+        // user agreement on the static-page host among them); the browser gets no other scheme.
         { "https://web.test/Protocol/terms.html", Action::openExternally },
-        { "ftp://web.test/protocol/terms", Action::refuse },
-        // The protocol pages of the static-page host (the user agreement) too; its other pages are
-        // no own pages, and another port is another host.
         { "https://static.test/protocol/userProtocol.htm", Action::openExternally },
         { "http://STATIC.test/Protocol/privacy.htm", Action::openExternally },
-        { "https://static.test/images/a.png", Action::refuse },
-        { "https://static.test:8443/protocol/userProtocol.htm", Action::refuse },
-        { "https://static.test.evil.example/protocol/a.htm", Action::refuse },
+        { "https://static.test:8443/protocol/userProtocol.htm", Action::openExternally },
         { "http://help.test/protocol/a.htm", Action::openExternally },
         { "http://chat.test:8080/protocol/a.htm", Action::openExternally },
+        { "http://evil.example/protocol/terms.html", Action::openExternally },
+        { "HTTPS://partner.example:8443/protocolTerms?x=1", Action::openExternally },
+        { "https://static.test/images/a.png", Action::refuse },
+        { "http://evil.example/terms/protocol", Action::refuse },
+        { "ftp://web.test/protocol/terms", Action::refuse },
+        { "file:///protocol/terms.html", Action::refuse },
+        { "data:/protocol/terms.html", Action::refuse },
+        { "javascript:/protocol", Action::refuse },
+        { "ksmm:/protocol/terms", Action::refuse },
         // The rules keep their order: a login path wins over a protocol one, and a protocol path
         // over the Alipay page.
         { "http://web.test/login/protocol", Action::login },
@@ -105,7 +110,6 @@ TEST(WebPageRouterTests, RuleTable)
         { "http://evil.example/app/appmsgtip?m=%7B%22status%22%3A1%7D", Action::refuse },
         { "https://evil.example/NewPay.aspx?id=CS1", Action::refuse },
         { "ksmm:/newpay.aspx?id=CS1", Action::refuse },
-        { "http://evil.example/protocol/terms.html", Action::refuse },
         { "http://evil.example/fundrecords.aspx", Action::refuse },
         { "data:/fundrecords.aspx", Action::refuse },
         { "http://evil.example/Apply/ApplyCertify.aspx", Action::refuse },
@@ -154,8 +158,7 @@ TEST(WebPageRouterTests, FramesAndNavigationsWithoutURL)
 // https, and 443 for the https upgrade of an http base); one with a port names that port only.
 TEST(WebPageRouterTests, OwnPages)
 {
-    const MMWebPageRouter secure({ "https://web.test", "http://uc.test", "https://chat.test:8443", "http://help.test",
-        "https://static.test" });
+    const MMWebPageRouter secure({ "https://web.test", "http://uc.test", "https://chat.test:8443", "http://help.test" });
     const struct {
         const char* url;
         bool ownHost;
@@ -198,8 +201,7 @@ TEST(WebPageRouterTests, OwnPages)
 // of another port. The browser's rule hands out an address only, so it holds for either scheme.
 TEST(WebPageRouterTests, ActingRulesActForOwnPagesOnly)
 {
-    const MMWebPageRouter secure({ "https://web.test", "http://uc.test", "https://chat.test:8443", "http://help.test",
-        "https://static.test" });
+    const MMWebPageRouter secure({ "https://web.test", "http://uc.test", "https://chat.test:8443", "http://help.test" });
     const RouteCase cases[] {
         { "http://web.test/newpay.aspx?id=5", Action::load },
         { "https://web.test/newpay.aspx?id=5", Action::payOrder },
@@ -231,50 +233,63 @@ TEST(WebPageRouterTests, ActingRulesActForOwnPagesOnly)
 }
 
 // Tests the customer-service page's navigations: its own chat host loads (either scheme, that port
-// only), another web address goes to the system browser when the user followed a link or sent a
-// form to it and does nothing when a script, a redirect or the history led there; other schemes
-// do nothing. A frame's navigation to a web address stays in its frame; one to another scheme
-// does not load.
+// only), another web address goes to the system browser when the user's own click followed a link
+// or sent a form to it and does nothing when a script (a scripted click or submit included), a
+// redirect or the history led there; other schemes do nothing. A frame's navigation to a web
+// address stays in its frame; one to another scheme does not load.
 TEST(WebPageRouterTests, CustomerServicePage)
 {
     using Navigation = CustomerServiceChatViewController::Navigation;
     using Type = UIWebViewNavigationType;
+    constexpr bool user = true, page = false;
     const struct {
         const char* url;
         bool mainFrame;
         Type type;
+        bool userGesture;
         Navigation navigation;
     } cases[] {
-        { "http://chat.test:8080/chat?siteId=kf_1", true, Type::Other, Navigation::load },
-        { "https://CHAT.test:8080/chat/next", true, Type::LinkClicked, Navigation::load },
-        { "http://chat.test/chat", true, Type::LinkClicked, Navigation::openInBrowser },
-        { "http://chat.test.evil.example:8080/", true, Type::LinkClicked, Navigation::openInBrowser },
-        { "https://web.test/app/x.aspx", true, Type::LinkClicked, Navigation::openInBrowser },
-        { "https://web.test/search?q=1", true, Type::FormSubmitted, Navigation::openInBrowser },
-        { "https://web.test/app/x.aspx", true, Type::Other, Navigation::refuse },
-        { "http://chat.test/chat", true, Type::Other, Navigation::refuse },
-        { "https://web.test/app/x.aspx", true, Type::Reload, Navigation::refuse },
-        { "https://web.test/app/x.aspx", true, Type::BackForward, Navigation::refuse },
-        { "https://web.test/search?q=1", true, Type::FormResubmitted, Navigation::refuse },
-        { "data:text/html,x", true, Type::LinkClicked, Navigation::refuse },
-        { "javascript:alert(1)", true, Type::LinkClicked, Navigation::refuse },
-        { "about:blank", true, Type::Other, Navigation::refuse },
-        { "http://cdn.example/widget.html", false, Type::Other, Navigation::load },
-        { "https://cdn.example/widget.html", false, Type::LinkClicked, Navigation::load },
-        { "about:blank", false, Type::Other, Navigation::refuse },
-        { "data:text/html,x", false, Type::Other, Navigation::refuse },
-        { "ksmm://order/1", false, Type::LinkClicked, Navigation::refuse },
-        { "ftp://cdn.example/a", false, Type::Other, Navigation::refuse },
+        { "http://chat.test:8080/chat?siteId=kf_1", true, Type::Other, page, Navigation::load },
+        { "https://CHAT.test:8080/chat/next", true, Type::LinkClicked, page, Navigation::load },
+        { "http://chat.test/chat", true, Type::LinkClicked, user, Navigation::openInBrowser },
+        { "http://chat.test.evil.example:8080/", true, Type::LinkClicked, user, Navigation::openInBrowser },
+        { "https://web.test/app/x.aspx", true, Type::LinkClicked, user, Navigation::openInBrowser },
+        { "https://web.test/search?q=1", true, Type::FormSubmitted, user, Navigation::openInBrowser },
+        // The page's own a.click() and form.submit(): a link click and a form without the user.
+        { "https://web.test/app/x.aspx", true, Type::LinkClicked, page, Navigation::refuse },
+        { "https://web.test/search?q=1", true, Type::FormSubmitted, page, Navigation::refuse },
+        // A script the user's click ran changes the location: no link or form of the user's.
+        { "https://web.test/app/x.aspx", true, Type::Other, user, Navigation::refuse },
+        { "https://web.test/app/x.aspx", true, Type::Other, page, Navigation::refuse },
+        { "http://chat.test/chat", true, Type::Other, page, Navigation::refuse },
+        { "https://web.test/app/x.aspx", true, Type::Reload, user, Navigation::refuse },
+        { "https://web.test/app/x.aspx", true, Type::BackForward, user, Navigation::refuse },
+        { "https://web.test/search?q=1", true, Type::FormResubmitted, user, Navigation::refuse },
+        { "data:text/html,x", true, Type::LinkClicked, user, Navigation::refuse },
+        { "javascript:alert(1)", true, Type::LinkClicked, user, Navigation::refuse },
+        { "about:blank", true, Type::Other, page, Navigation::refuse },
+        { "http://cdn.example/widget.html", false, Type::Other, page, Navigation::load },
+        { "https://cdn.example/widget.html", false, Type::LinkClicked, user, Navigation::load },
+        { "about:blank", false, Type::Other, page, Navigation::refuse },
+        { "data:text/html,x", false, Type::Other, page, Navigation::refuse },
+        { "ksmm://order/1", false, Type::LinkClicked, user, Navigation::refuse },
+        { "ftp://cdn.example/a", false, Type::Other, page, Navigation::refuse },
     };
-    for (const auto& testCase : cases)
-        EXPECT_EQ(CustomerServiceChatViewController::navigationFor(URL::fromString(testCase.url), testCase.mainFrame,
-                      testCase.type, "http://chat.test:8080"),
+    for (const auto& testCase : cases) {
+        URLRequest request(URL::fromString(testCase.url));
+        if (!testCase.mainFrame)
+            request = request.forSubframe();
+        if (testCase.userGesture)
+            request = request.byUserGesture();
+        EXPECT_EQ(CustomerServiceChatViewController::navigationFor(request, testCase.type, "http://chat.test:8080"),
             testCase.navigation)
-            << testCase.url;
-    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(std::nullopt, true, Type::LinkClicked, "http://chat.test:8080"),
+            << testCase.url << (testCase.userGesture ? " by the user" : " by the page");
+    }
+    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(URLRequest(std::nullopt).byUserGesture(), Type::LinkClicked,
+                  "http://chat.test:8080"),
         Navigation::refuse);
     // A chat base without a port is the chat host on the default port only.
-    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(URL::fromString("https://chat.test:8443/chat"), true,
+    EXPECT_EQ(CustomerServiceChatViewController::navigationFor(URLRequest::withURLString("https://chat.test:8443/chat").byUserGesture(),
                   Type::LinkClicked, "https://chat.test"),
         Navigation::openInBrowser);
 }
@@ -598,9 +613,14 @@ TEST_F(WebPageScreenTests, NativeAndForeignLinks)
 
     follow("http://127.0.0.1:8085/help/faq.html");
     EXPECT_EQ(UIApplication::shared().openedURLs(), (std::vector<std::string> { "http://127.0.0.1:8085/help/faq.html" }));
-    // The user agreement on the static-page host opens in the browser too.
+    // The user agreement on the static-page host opens in the browser too, and so does a protocol
+    // page on another site; another scheme is opened nowhere.
     follow("http://127.0.0.1:8084/protocol/userProtocol.htm");
     EXPECT_EQ(UIApplication::shared().openedURLs().back(), "http://127.0.0.1:8084/protocol/userProtocol.htm");
+    follow("https://partner.example/protocol/terms.html");
+    EXPECT_EQ(UIApplication::shared().openedURLs().back(), "https://partner.example/protocol/terms.html");
+    follow("file:///protocol/terms.html");
+    EXPECT_EQ(UIApplication::shared().openedURLs().size(), 3u);
     EXPECT_EQ(engine().request()->urlString(), signedPage);
 
     follow(server.url("/alipay/bind"));

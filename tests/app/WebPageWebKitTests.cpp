@@ -6,6 +6,7 @@
 #include "platform/web/WebKitWebEngine.h"
 #include "tests/app/WebPageTestCase.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/PageClick.h"
 
 namespace {
 
@@ -136,15 +137,17 @@ TEST_F(WebPageWebKitTests, FramesNewWindowsCannotTriggerTheRoutersRules)
     EXPECT_EQ(page->webView.lock()->request()->url()->path(), orderPagePath);
 }
 
-// Tests that the customer-service page stays on the chat host: a link of the page to another site
-// opens in the system browser instead of loading, and so does its link into a new window; a page
-// of the chat host loads.
+// Tests that the customer-service page stays on the chat host: the user's click on a link of the
+// page to another site opens the system browser instead of loading, and so does a click on its
+// link into a new window; a page of the chat host loads.
 TEST_F(WebPageWebKitTests, CustomerServicePageStaysOnTheChatHost)
 {
     const std::string elsewhere = "http://localhost:" + std::to_string(server.port()) + "/elsewhere";
     routePage("/elsewhere", "<title>elsewhere</title>");
-    routePage("/chat", "<html><head><title>在线客服</title></head><body><a id='away' href='" + elsewhere + "'>a</a>"
-                       "<a id='blank' target='_blank' href='" + elsewhere + "?blank'>b</a><a id='next' href='/chat/next'>n</a></body></html>");
+    const std::string block = "style='display:block;height:100px'";
+    routePage("/chat", "<html><head><title>在线客服</title></head><body style='margin:0'><a id='away' href='" + elsewhere + "' "
+            + block + ">a</a><a id='blank' target='_blank' href='" + elsewhere + "?blank' " + block
+            + ">b</a><a id='next' href='/chat/next' " + block + ">n</a></body></html>");
     routePage("/chat/next", "<title>next</title>");
     auto chat = CustomerServiceChatViewController::create(server.url("/chat?siteId=kf_1"));
     showScreen(chat);
@@ -152,30 +155,38 @@ TEST_F(WebPageWebKitTests, CustomerServicePageStaysOnTheChatHost)
     const auto title = [&] { return webView->stringByEvaluatingJavaScript("document.title"); };
     ASSERT_TRUE(waitUntil([&] { return title() == "在线客服"; }, engineTimeout));
 
-    webView->javaScriptContext()->evaluateScript("document.getElementById('away').click()");
+    ASSERT_TRUE(clickPage(*webView, { 150, 50 }));
     ASSERT_TRUE(waitUntil([&] { return !UIApplication::shared().openedURLs().empty(); }, engineTimeout));
-    webView->javaScriptContext()->evaluateScript("document.getElementById('blank').click()");
+    ASSERT_TRUE(clickPage(*webView, { 150, 150 }));
     ASSERT_TRUE(waitUntil([&] { return UIApplication::shared().openedURLs().size() == 2; }, engineTimeout));
     EXPECT_EQ(UIApplication::shared().openedURLs(), (std::vector<std::string> { elsewhere, elsewhere + "?blank" }));
     EXPECT_TRUE(server.requestsTo("/elsewhere").empty());
     EXPECT_EQ(title(), "在线客服");
 
-    webView->javaScriptContext()->evaluateScript("document.getElementById('next').click()");
+    ASSERT_TRUE(clickPage(*webView, { 150, 250 }));
     ASSERT_TRUE(waitUntil([&] { return title() == "next"; }, engineTimeout));
     EXPECT_EQ(UIApplication::shared().openedURLs().size(), 2u);
 }
 
 // Tests that only the user takes the customer-service page to the system browser: the page's
-// script changing its location to another site, and a redirect of a chat page to another site,
-// open nothing and load nothing, while a form the page sends to another site opens the browser; a
-// frame of another scheme than http or https does not load.
+// script changing its location to another site, a redirect of a chat page to another site, and
+// the page's own timed click on a link and sending of a form open nothing and load nothing, while
+// the user's click on the same link opens the browser; a frame of another scheme than http or
+// https does not load.
 TEST_F(WebPageWebKitTests, CustomerServicePageOpensTheBrowserOnlyForTheUser)
 {
     const std::string elsewhere = "http://localhost:" + std::to_string(server.port()) + "/elsewhere";
     routePage("/elsewhere", "<title>elsewhere</title>");
     server.route("/chat/away", StubReply::redirect(elsewhere + "?redirected"));
-    routePage("/chat", "<html><head><title>在线客服</title></head><body>"
+    routePage("/chat", "<html><head><title>在线客服</title></head><body style='margin:0'>"
+                       "<a id='away' href='" + elsewhere + "?clicked' style='display:block;height:200px'>a</a>"
                        "<form id='form' action='" + elsewhere + "' method='get'><input name='q' value='1'></form>"
+                       // The page's own timers click its link and send its form, as a chat page's
+                       // script may.
+                       "<script>window.timedDone = false; addEventListener('load', function () {"
+                       "  setTimeout(function () { document.getElementById('away').click(); }, 100);"
+                       "  setTimeout(function () { document.getElementById('form').submit(); }, 200);"
+                       "  setTimeout(function () { window.timedDone = true; }, 300); });</script>"
                        "<iframe src=\"data:text/html,<script>parent.postMessage('frame', '*')</script>\"></iframe>"
                        "<script>window.frameLoaded = false;"
                        "addEventListener('message', function () { window.frameLoaded = true; });</script></body></html>");
@@ -195,9 +206,17 @@ TEST_F(WebPageWebKitTests, CustomerServicePageOpensTheBrowserOnlyForTheUser)
     EXPECT_EQ(title(), "在线客服");
     EXPECT_EQ(webView->stringByEvaluatingJavaScript("String(window.frameLoaded)"), "false");
 
-    webView->javaScriptContext()->evaluateScript("document.getElementById('form').submit()");
+    ASSERT_TRUE(waitUntil([&] { return webView->stringByEvaluatingJavaScript("String(window.timedDone)") == "true"; },
+        engineTimeout));
+    waitUntil([] { return false; }, 1);
+    EXPECT_TRUE(UIApplication::shared().openedURLs().empty());
+    EXPECT_TRUE(server.requestsTo("/elsewhere").empty());
+    EXPECT_EQ(title(), "在线客服");
+
+    // The user's own click on the link.
+    ASSERT_TRUE(clickPage(*webView, { 150, 100 }));
     ASSERT_TRUE(waitUntil([&] { return !UIApplication::shared().openedURLs().empty(); }, engineTimeout));
-    EXPECT_EQ(UIApplication::shared().openedURLs(), (std::vector<std::string> { elsewhere + "?q=1" }));
+    EXPECT_EQ(UIApplication::shared().openedURLs(), (std::vector<std::string> { elsewhere + "?clicked" }));
     EXPECT_TRUE(server.requestsTo("/elsewhere").empty());
 }
 

@@ -172,20 +172,22 @@ TEST_F(DesktopHostTests, RealMouseAndKeyboardReachTheApp)
     EXPECT_EQ(field->text(), "ksmm2026");
 }
 
-// Tests that a real click on a page reaches the web engine, whose link then goes to the delegate,
-// and that a click on a button drawn over the page stays the app's.
+// Tests that a real click on a page reaches the web engine, whose link then goes to the delegate as
+// the user's gesture, and that a click on a button drawn over the page stays the app's.
 TEST_F(DesktopHostTests, RealClickOnAPageFollowsItsLink)
 {
     if (!RealInput::isAvailable())
         GTEST_SKIP() << "needs an X display with the test extension";
     struct RefusesLinks : UIWebViewDelegate {
         std::vector<std::string> clicked;
+        bool byUserGesture = false;
         bool finished = false;
         bool shouldStartLoadWithRequest(UIWebView&, const URLRequest& request, UIWebViewNavigationType type) override
         {
             if (type != UIWebViewNavigationType::LinkClicked)
                 return true;
             clicked.push_back(request.urlString());
+            byUserGesture = request.isUserGesture();
             return false;
         }
         void webViewDidFinishLoad(UIWebView&) override { finished = true; }
@@ -211,6 +213,7 @@ TEST_F(DesktopHostTests, RealClickOnAPageFollowsItsLink)
     RealInput::click(host->window(), {150, 400}, 1);
     ASSERT_TRUE(waitForEvent([&] { return !delegate->clicked.empty(); }));
     EXPECT_EQ(delegate->clicked.front(), "https://pay.example.com/done");
+    EXPECT_TRUE(delegate->byUserGesture);
 }
 
 // Tests that Escape goes back while a page has the keyboard (after a click into it), as it does

@@ -27,7 +27,8 @@ TEST_F(HeadlessWebViewTests, LoadOffersStartsAndFinishesWithTitleAndContext)
     EXPECT_EQ(server.requestsTo("/page").size(), 1u);
 }
 
-// Tests that a navigation the delegate refuses is not loaded at all, the initial one and a link.
+// Tests that a navigation the delegate refuses is not loaded at all, the initial one and a link,
+// and that only the link the user follows comes as the user's gesture.
 TEST_F(HeadlessWebViewTests, RefusedNavigationsLoadNothing)
 {
     routePage("/page", "<title>p</title>");
@@ -48,6 +49,9 @@ TEST_F(HeadlessWebViewTests, RefusedNavigationsLoadNothing)
     EXPECT_TRUE(server.requestsTo("/elsewhere").empty());
     EXPECT_EQ(webView->javaScriptContext(), firstContext);
     EXPECT_EQ(webView->request()->urlString(), server.url("/page"));
+    engine().navigate(server.url("/elsewhere?by=script"), UIWebViewNavigationType::LinkClicked);
+    pump();
+    EXPECT_EQ(delegate->userGestures, (std::vector<std::string> { server.url("/elsewhere") }));
 }
 
 // Tests that a followed link loads a new document whose context replaces the old one, which no

@@ -215,6 +215,44 @@ TEST_F(WebKitWebViewTests, FramesNavigationsAreTheFrames)
     ASSERT_TRUE(waitForEvent("should Other " + server.url("/by-script?a=1")));
 }
 
+// Tests that a navigation carries the user's gesture only when the user's own click started it: the
+// page's own timed click on its link, sending of its form and change of its location come without
+// it; a click of the mouse on the link comes with it, and the redirect that follows does not.
+// (A script the app evaluates counts as the user's in WebKit, so the page's script runs its timers
+// itself.)
+TEST_F(WebKitWebViewTests, OnlyTheUsersClickIsAGesture)
+{
+    server.route("/moved", StubReply::redirect(server.url("/landing")));
+    routePage("/landing", "<title>landing</title>");
+    delegate->answer = [](UIWebView&, const URLRequest& request) {
+        const std::string path = request.url()->path();
+        return path != "/clicked" && path != "/sent";
+    };
+    routePage("/page", "<html><body style='margin:0'><a id='link' href='/clicked' style='display:block;height:200px'>link</a>"
+                       "<form id='form' action='/sent'><input name='q' value='1'></form><script>"
+                       "addEventListener('load', function () {"
+                       "  setTimeout(function () { document.getElementById('link').click(); }, 100);"
+                       "  setTimeout(function () { document.getElementById('form').submit(); }, 200);"
+                       "  setTimeout(function () { location.href = '/sent?by=script'; }, 300);"
+                       "});</script></body></html>");
+    webView->loadRequest(URLRequest::withURLString(server.url("/page")));
+    ASSERT_TRUE(waitForEvent("should Other " + server.url("/sent?by=script")));
+    EXPECT_TRUE(saw("should LinkClicked " + server.url("/clicked")));
+    EXPECT_TRUE(saw("should FormSubmitted " + server.url("/sent?q=1")));
+    EXPECT_TRUE(delegate->userGestures.empty());
+
+    ASSERT_TRUE(clickPage(*webView, { 150, 100 }));
+    ASSERT_TRUE(::waitForEvent([&] { return !delegate->userGestures.empty(); }));
+    EXPECT_EQ(delegate->userGestures, (std::vector<std::string> { server.url("/clicked") }));
+
+    // The user's click on a link that the server redirects.
+    webView->javaScriptContext()->evaluateScript("document.getElementById('link').href = '/moved'");
+    ASSERT_TRUE(clickPage(*webView, { 150, 100 }));
+    ASSERT_TRUE(waitForEvent("should Other " + server.url("/landing")));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(delegate->userGestures, (std::vector<std::string> { server.url("/clicked"), server.url("/moved") }));
+}
+
 // Tests that a new window is the page's only when the top document asked for it: a frame's
 // target=_blank link, clicked by the user, is offered as the frame's and opens nowhere, and the
 // frame's window.open opens nothing either (the page stays); the top document's own link and form

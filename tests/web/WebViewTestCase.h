@@ -19,12 +19,15 @@
 #include <vector>
 
 // Writes every delegate call down as a line: "should Other <url>" ("should frame Other <url>" for a
-// frame inside the page), "start", "finish", "fail <code>".
+// frame inside the page), "start", "finish", "fail <code>"; and the addresses of the navigations
+// the user's own input started.
 class RecordingWebViewDelegate : public UIWebViewDelegate {
 public:
     bool shouldStartLoadWithRequest(UIWebView& webView, const URLRequest& request, UIWebViewNavigationType type) override
     {
         events.push_back(std::string("should ") + (request.targetsMainFrame() ? "" : "frame ") + typeName(type) + " " + request.urlString());
+        if (request.isUserGesture())
+            userGestures.push_back(request.urlString());
         return answer ? answer(webView, request) : true;
     }
     void webViewDidStartLoad(UIWebView&) override { events.push_back("start"); }
@@ -55,6 +58,7 @@ public:
     }
 
     std::vector<std::string> events;
+    std::vector<std::string> userGestures;
     std::function<bool(UIWebView&, const URLRequest&)> answer;
     std::function<void(UIWebView&)> onFinish;
 };
