@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include <gio/gio.h>
 #include <glib.h>
 #include <sys/types.h>
 
@@ -37,8 +38,10 @@ public:
     }
     ~SessionBus()
     {
-        if (pid_ > 0)
-            kill(pid_, SIGTERM);
+        if (pid_ <= 0)
+            return;
+        outliveOwnConnection();
+        kill(pid_, SIGTERM);
     }
     SessionBus(const SessionBus&) = delete;
     SessionBus& operator=(const SessionBus&) = delete;
@@ -48,6 +51,22 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    // GLib's shared session-bus connection ends its process (SIGTERM) when the bus goes away, and a
+    // benchmark running the app in its own process has one without asking for it: the first HTTP
+    // connection reads the proxy settings, whose backend watches for changes on the session bus.
+    // So that the benchmark lives on to report, the connection is told to let its bus go; asking
+    // for it makes one if there was none, which then ends with the bus as quietly. Only while this
+    // bus is the process's session bus: asking otherwise would connect to another or launch one.
+    void outliveOwnConnection() const
+    {
+        if (g_strcmp0(g_getenv("DBUS_SESSION_BUS_ADDRESS"), address_.c_str()) != 0)
+            return;
+        if (GDBusConnection* connection = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+            g_dbus_connection_set_exit_on_close(connection, FALSE);
+            g_object_unref(connection);
+        }
+    }
+
     std::string address_;
     std::string error_;
     pid_t pid_ = 0;
