@@ -20,8 +20,8 @@ namespace {
 // The service's program facing clients that open connections and say nothing more, as a browser
 // and the app reach it meanwhile. The program runs in a process of its own: the TLS side loads
 // GIO's TLS module, whose thread-local data the leak checker cannot scan, and a descriptor limit
-// must not touch the tests. Tests that need smaller limits than the program's (an idle time of a
-// second) run the service in-process and talk plain HTTP only.
+// must not touch the tests. Tests that need smaller limits than the program's (an idle time of
+// seconds) run the service in-process and talk plain HTTP only.
 class SharedPortTests : public ::testing::Test {
 protected:
     // Generous: each wait is a bound that only a service that does not answer reaches.
@@ -162,7 +162,7 @@ TEST_F(SharedPortTests, StalledClientsPastTheDescriptorLimitStarveNoClient)
 // each piece within the idle time, is answered however long its request takes in all.
 TEST_F(SharedPortTests, HandedConnectionsAreClosedOnceIdle)
 {
-    ServiceThread service({ .idleSeconds = 1, .mostOpen = {} });
+    ServiceThread service({ .idleSeconds = 2, .mostOpen = {} });
     ASSERT_TRUE(service.started()) << service.error();
     const auto port = portOf(service);
 
@@ -174,8 +174,8 @@ TEST_F(SharedPortTests, HandedConnectionsAreClosedOnceIdle)
 
     LoopbackSocket slow(port, 10);
     const std::string request = "GET /api/Nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
-    for (std::size_t sent = 0; sent < request.size(); sent += 8) {
-        ASSERT_TRUE(slow.send(request.substr(sent, 8)));
+    for (std::size_t sent = 0; sent < request.size(); sent += 4) {
+        ASSERT_TRUE(slow.send(request.substr(sent, 4)));
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     EXPECT_TRUE(slow.receiveAll().starts_with("HTTP/1.1 404"));
