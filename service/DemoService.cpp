@@ -76,12 +76,12 @@ std::unique_ptr<DemoService> DemoService::create(const std::filesystem::path& da
         new DemoService(std::move(*config), std::move(*keyPair), std::move(*data), PageTemplates::load(dataFolder / "pages")));
 }
 
-bool DemoService::listen(unsigned port, std::string& error)
+bool DemoService::listen(unsigned port, std::string& error, const SharedPortListener::Limits& limits)
 {
     server_ = soup_server_new("server-header", "ksmm-demo-service", nullptr);
     soup_server_add_early_handler(server_, nullptr, &DemoService::handleHeaders, this, nullptr);
     soup_server_add_handler(server_, nullptr, &DemoService::handle, this, nullptr);
-    listener_ = SharedPortListener::listen(server_, port, error);
+    listener_ = SharedPortListener::listen(server_, port, error, limits);
     if (!listener_)
         return false;
     const unsigned boundPort = listener_->port();

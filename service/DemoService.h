@@ -30,7 +30,7 @@ public:
     DemoService& operator=(const DemoService&) = delete;
 
     // Listens on 127.0.0.1 at `port` (0: a free one) and fills the sample data's addresses in.
-    bool listen(unsigned port, std::string& error);
+    bool listen(unsigned port, std::string& error, const SharedPortListener::Limits& limits = {});
 
     // "http://127.0.0.1:PORT" once listening.
     const std::string& baseURL() const { return baseURL_; }

@@ -1,7 +1,9 @@
 #include "service/SharedPortListener.h"
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "service/OwnedSource.h"
@@ -24,6 +26,18 @@ GIOStream* newServerConnection(GIOStream* base, GTlsCertificate* certificate)
         base, "certificate", certificate, "database", nullptr, nullptr));
 }
 
+// The handed connections that fit under the process's limit of open descriptors.
+std::size_t mostOpenUnderDescriptorLimit()
+{
+    constexpr rlim_t leastOpen = 16;
+    // The kernel's usual ceiling of the limit: an unlimited one counts as that.
+    constexpr rlim_t mostDescriptors = rlim_t { 1 } << 20;
+    rlimit limit {};
+    const rlim_t descriptors = getrlimit(RLIMIT_NOFILE, &limit) == 0 ? std::min(limit.rlim_cur, mostDescriptors) : 1024;
+    const rlim_t taken = SharedPortListener::mostPending + SharedPortListener::reservedDescriptors;
+    return static_cast<std::size_t>(descriptors > taken + leastOpen ? descriptors - taken : leastOpen);
+}
+
 } // namespace
 
 // A connection accepted but not yet handed to the server: `firstBytes` waits for the first bytes
@@ -40,9 +54,10 @@ struct SharedPortListener::Pending {
     GCancellable* handshake = nullptr;
 };
 
-std::unique_ptr<SharedPortListener> SharedPortListener::listen(SoupServer* server, unsigned port, std::string& error)
+std::unique_ptr<SharedPortListener> SharedPortListener::listen(
+    SoupServer* server, unsigned port, std::string& error, const Limits& limits)
 {
-    std::unique_ptr<SharedPortListener> listener(new SharedPortListener(server));
+    std::unique_ptr<SharedPortListener> listener(new SharedPortListener(server, limits));
     listener->acceptLoop_ = AcceptLoop::listen(
         port, [self = listener.get()](GSocketConnection* connection) { self->incoming(connection); }, error);
     if (!listener->acceptLoop_)
@@ -50,8 +65,9 @@ std::unique_ptr<SharedPortListener> SharedPortListener::listen(SoupServer* serve
     return listener;
 }
 
-SharedPortListener::SharedPortListener(SoupServer* server)
+SharedPortListener::SharedPortListener(SoupServer* server, const Limits& limits)
     : server_(server)
+    , handed_(limits.idleSeconds, limits.mostOpen.value_or(mostOpenUnderDescriptorLimit()))
 {
 }
 
@@ -133,8 +149,10 @@ void SharedPortListener::hand(Pending* pending, GIOStream* stream)
     GSocket* socket = g_socket_connection_get_socket(pending->connection);
     GSocketAddress* local = g_socket_get_local_address(socket, nullptr);
     GSocketAddress* remote = g_socket_get_remote_address(socket, nullptr);
-    if (local && remote)
+    if (local && remote) {
+        handed_.add(socket);
         soup_server_accept_iostream(server_, stream, local, remote, nullptr);
+    }
     g_clear_object(&local);
     g_clear_object(&remote);
     drop(pending);

@@ -49,6 +49,13 @@ bool LoopbackSocket::closedByPeer()
     return connected_ && (received == 0 || (received < 0 && (errno == ECONNRESET || errno == EPIPE)));
 }
 
+bool LoopbackSocket::stillOpen() const
+{
+    char byte = 0;
+    const ssize_t received = recv(fd_, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return connected_ && (received > 0 || (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)));
+}
+
 std::string LoopbackSocket::receiveAll()
 {
     std::string received;

@@ -20,6 +20,9 @@ public:
     // Whether the peer closed the connection (end of stream or reset) before the timeout, with
     // nothing sent first.
     bool closedByPeer();
+    // Whether the connection is open now, neither closed by the peer nor failed (looked at without
+    // waiting).
+    bool stillOpen() const;
     // Everything the peer sends until it closes the connection or the timeout passes.
     std::string receiveAll();
 

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -98,6 +100,12 @@ long RunningProgram::residentMegabytes() const
 long RunningProgram::threads() const
 {
     return statusField(pid_, "Threads:");
+}
+
+long RunningProgram::openDescriptors() const
+{
+    const std::filesystem::directory_iterator descriptors("/proc/" + std::to_string(pid_) + "/fd");
+    return std::distance(std::filesystem::begin(descriptors), std::filesystem::end(descriptors));
 }
 
 double RunningProgram::processorSeconds() const

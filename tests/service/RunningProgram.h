@@ -30,10 +30,11 @@ public:
     // The port of that address; 0 when none.
     std::uint16_t port();
 
-    // What the running program holds, read from /proc: resident memory in megabytes, threads, and
-    // the processor time it has used (user and system) in seconds.
+    // What the running program holds, read from /proc: resident memory in megabytes, threads, open
+    // descriptors, and the processor time it has used (user and system) in seconds.
     long residentMegabytes() const;
     long threads() const;
+    long openDescriptors() const;
     double processorSeconds() const;
 
 private:

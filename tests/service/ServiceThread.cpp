@@ -4,16 +4,16 @@
 
 #include "platform/foundation/AtomicFile.h"
 
-ServiceThread::ServiceThread()
+ServiceThread::ServiceThread(const SharedPortListener::Limits& limits)
     : context_(g_main_context_new())
     , loop_(g_main_loop_new(context_, FALSE))
 {
     std::promise<void> ready;
     auto readyFuture = ready.get_future();
-    thread_ = std::thread([this, &ready] {
+    thread_ = std::thread([this, &ready, &limits] {
         g_main_context_push_thread_default(context_);
         service_ = DemoService::create(KSMM_SERVICE_DATA_DIR, error_);
-        if (service_ && !service_->listen(0, error_))
+        if (service_ && !service_->listen(0, error_, limits))
             service_.reset();
         ready.set_value();
         if (service_)

@@ -11,10 +11,10 @@
 
 // Runs the demo service in-process on a thread of its own with its own main context, so a test
 // can talk to it over real HTTP with blocking calls. The service is made, run and destroyed on
-// that thread.
+// that thread. Its listener has the given limits (the service's own by default).
 class ServiceThread {
 public:
-    ServiceThread();
+    explicit ServiceThread(const SharedPortListener::Limits& limits = {});
     ~ServiceThread();
     ServiceThread(const ServiceThread&) = delete;
     ServiceThread& operator=(const ServiceThread&) = delete;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,8 @@
 #include "tests/foundation/TemporaryFolder.h"
 #include "tests/service/LoopbackSocket.h"
 #include "tests/service/RunningProgram.h"
+#include "tests/service/ServiceThread.h"
+#include "tests/service/TLSClientConnection.h"
 #include "tests/service/TLSExchange.h"
 
 namespace {
@@ -17,12 +20,17 @@ namespace {
 // The service's program facing clients that open connections and say nothing more, as a browser
 // and the app reach it meanwhile. The program runs in a process of its own: the TLS side loads
 // GIO's TLS module, whose thread-local data the leak checker cannot scan, and a descriptor limit
-// must not touch the tests.
+// must not touch the tests. Tests that need smaller limits than the program's (an idle time of
+// seconds) run the service in-process and talk plain HTTP only.
 class SharedPortTests : public ::testing::Test {
 protected:
     // Generous: each wait is a bound that only a service that does not answer reaches.
     static constexpr int replyTimeoutSeconds = 30;
 
+    static std::uint16_t portOf(const ServiceThread& service)
+    {
+        return static_cast<std::uint16_t>(std::stoi(service.baseURL().substr(service.baseURL().rfind(':') + 1)));
+    }
     static bool answersPlainRequest(std::uint16_t port)
     {
         LoopbackSocket socket(port, replyTimeoutSeconds);
@@ -34,6 +42,18 @@ protected:
         const auto reply = exchangeOverTLS(
             port, "GET /BindMobile.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", replyTimeoutSeconds);
         return reply && reply->starts_with("HTTP/1.1 200");
+    }
+    // Connections that finish a TLS handshake and then wait, as many as can be made up to `count`.
+    static std::vector<TLSClientConnection> stalledHandshakes(std::uint16_t port, std::size_t count)
+    {
+        std::vector<TLSClientConnection> clients;
+        while (clients.size() < count) {
+            TLSClientConnection client(port, 5);
+            if (!client.ready())
+                break;
+            clients.push_back(std::move(client));
+        }
+        return clients;
     }
     // Connections that send `bytes` and then wait, as many as can be opened up to `count`.
     static std::vector<LoopbackSocket> stalledClients(std::uint16_t port, std::size_t count, const std::string& bytes)
@@ -98,10 +118,13 @@ TEST_F(SharedPortTests, AcceptingBacksOffWhenDescriptorsRunOut)
     RunningProgram program(settingsFile, { descriptorLimit, errors.string() });
     const auto port = program.port();
     ASSERT_NE(port, 0);
-    // Requests begun and never finished: the service keeps each connection open.
-    auto held = stalledClients(port, 2 * descriptorLimit, "GET / HTTP/1.1\r\n");
+    // Connections that say nothing: the service keeps each until its deadline, as many as it may
+    // keep waiting to be sorted, which is more than it has descriptors for here. (Connections
+    // handed to the server are capped below the limit.)
+    auto held = stalledClients(port, 2 * descriptorLimit, "");
     ASSERT_GT(held.size(), descriptorLimit) << "the service's descriptors did not run out";
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_GE(program.openDescriptors(), static_cast<long>(descriptorLimit)) << "the service's descriptors did not run out";
 
     const double processorBefore = program.processorSeconds();
     const auto start = std::chrono::steady_clock::now();
@@ -112,6 +135,71 @@ TEST_F(SharedPortTests, AcceptingBacksOffWhenDescriptorsRunOut)
 
     held.clear();
     EXPECT_TRUE(answersPlainRequest(port));
+}
+
+// Tests that clients that send a first byte, or finish a TLS handshake, and then say nothing, past
+// the number of descriptors the service has, neither keep a browser from being answered over TLS
+// nor the app over plain HTTP: the connections handed to the server are capped below the limit,
+// a new one closing the oldest.
+TEST_F(SharedPortTests, StalledClientsPastTheDescriptorLimitStarveNoClient)
+{
+    constexpr unsigned descriptorLimit = 256;
+    RunningProgram program(settingsFile, { descriptorLimit, {} });
+    const auto port = program.port();
+    ASSERT_NE(port, 0);
+    ASSERT_TRUE(answersOverTLS(port)) << "the TLS module and the certificate are ready";
+
+    const auto quietOverTLS = stalledHandshakes(port, 40);
+    const auto quietPlain = stalledClients(port, descriptorLimit + 40, "G");
+    ASSERT_EQ(quietOverTLS.size(), 40u);
+    ASSERT_EQ(quietPlain.size(), descriptorLimit + 40);
+    EXPECT_TRUE(answersPlainRequest(port));
+    EXPECT_TRUE(answersOverTLS(port));
+}
+
+// Tests that a connection handed to the server that goes quiet, after its first byte or part of
+// its request, is closed once the idle time has passed, while one whose client keeps sending,
+// each piece within the idle time, is answered however long its request takes in all.
+TEST_F(SharedPortTests, HandedConnectionsAreClosedOnceIdle)
+{
+    ServiceThread service({ .idleSeconds = 2, .mostOpen = {} });
+    ASSERT_TRUE(service.started()) << service.error();
+    const auto port = portOf(service);
+
+    // Bounds well past the idle time: only a connection the service keeps reaches them.
+    LoopbackSocket firstByte(port, 10);
+    LoopbackSocket partRequest(port, 10);
+    ASSERT_TRUE(firstByte.send("G"));
+    ASSERT_TRUE(partRequest.send("GET /api/Nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+
+    LoopbackSocket slow(port, 10);
+    const std::string request = "GET /api/Nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    for (std::size_t sent = 0; sent < request.size(); sent += 4) {
+        ASSERT_TRUE(slow.send(request.substr(sent, 4)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    EXPECT_TRUE(slow.receiveAll().starts_with("HTTP/1.1 404"));
+    EXPECT_TRUE(firstByte.closedByPeer());
+    EXPECT_TRUE(partRequest.closedByPeer());
+}
+
+// Tests that past the cap on connections handed to the server, the oldest are closed (they have
+// waited longest) and a new client is answered.
+TEST_F(SharedPortTests, PastTheCapTheOldestHandedConnectionsAreClosed)
+{
+    constexpr std::size_t mostOpen = 4;
+    ServiceThread service({ .idleSeconds = 60, .mostOpen = mostOpen });
+    ASSERT_TRUE(service.started()) << service.error();
+    const auto port = portOf(service);
+
+    auto quiet = stalledClients(port, 10, "G");
+    ASSERT_EQ(quiet.size(), 10u);
+    EXPECT_TRUE(answersPlainRequest(port));
+    EXPECT_TRUE(quiet.front().closedByPeer());
+    EXPECT_TRUE(quiet.back().stillOpen());
+    // The answered request took the place of one more.
+    const auto open = std::count_if(quiet.begin(), quiet.end(), [](const LoopbackSocket& client) { return client.stillOpen(); });
+    EXPECT_EQ(open, static_cast<long>(mostOpen - 1));
 }
 
 } // namespace
