@@ -34,7 +34,7 @@ void BM_BankChooserFrame(benchmark::State& state)
     auto table = UIView::make<KSMMUserInfoChooseBankTableView>(CGRect { 0, 667 - tableHeight, 375, tableHeight },
         UITableViewStyle::Plain);
     window->addSubview(table);
-    table->selectedTitle = "3";
+    table->selectedTitle = '3';
     table->datas = banks(rows);
     table->reloadData();
     window->layoutIfNeeded();

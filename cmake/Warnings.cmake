@@ -7,23 +7,10 @@ function(ksmm_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wshadow=local)
   endif()
-  # GCC 12 reports false -Wrestrict overlaps in std::string concatenation at -O2 and above
-  # (GCC bug 105329); the warning says nothing about our code there.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
-  endif()
-  # GCC 12 optimising C++ (-O2, -Os, -O3: the optimised configurations) reports a memcpy of more
-  # than half the address space in std::string's insert wherever a text is put in front of a
-  # temporary string ("," + number): a size its inlining cannot rule out, never one the code can
-  # reach. It names it -Wstringop-overflow, and with that one off -Warray-bounds ("pointer
-  # overflow" at the same memcpy): one finding, two names. C sources, other compilers and the
-  # unoptimised test tree keep both.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
-      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    set(optimised_cxx "$<AND:$<COMPILE_LANGUAGE:CXX>,$<CONFIG:Release,RelWithDebInfo,MinSizeRel>>")
-    target_compile_options(${target} PRIVATE
-      "$<${optimised_cxx}:-Wno-stringop-overflow>" "$<${optimised_cxx}:-Wno-array-bounds>")
-  endif()
+  # Every check stays on in every build: -Warray-bounds, for one, finds out-of-bounds reads only
+  # when optimising. GCC 12 optimising C++ falsely reports a one-character string literal copied
+  # into a std::string ("-" + number, sign = "-") as -Wrestrict, -Wstringop-overflow or
+  # -Warray-bounds; the code writes a char there instead (docs/conventions.md).
   if(KSMM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -43,17 +43,17 @@ FundLedger FundLedger::fromJSON(const JSON& rows, const Date& now)
 void FundLedger::addSettled(std::string_view userId, std::string_view accountType, std::string typeName,
     std::string statusName, bool moneyIn, const Decimal& money, std::string orderNo)
 {
-    FundRecord record;
-    record.userId = std::string(userId);
-    record.accountType = std::string(accountType);
-    record.typeName = std::move(typeName);
-    record.statusName = std::move(statusName);
-    record.sign = moneyIn ? "+" : "-";
-    record.money = money;
-    record.colorStatus = moneyIn ? 1 : 2;
-    record.orderNo = std::move(orderNo);
-    record.time = Date::now();
-    add(std::move(record));
+    add(FundRecord {
+        .userId = std::string(userId),
+        .accountType = std::string(accountType),
+        .typeName = std::move(typeName),
+        .statusName = std::move(statusName),
+        .sign = moneyIn ? "+" : "-",
+        .money = money,
+        .colorStatus = moneyIn ? 1 : 2,
+        .orderNo = std::move(orderNo),
+        .time = Date::now(),
+    });
 }
 
 void FundLedger::add(FundRecord record)

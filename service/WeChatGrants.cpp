@@ -39,8 +39,8 @@ std::optional<WeChatGrant> WeChatGrants::exchange(std::string_view appId, std::s
     usedCodes_.emplace(code);
     const std::string account(code.substr(0, accountPartLength));
     WeChatGrant grant;
-    grant.openId = "o" + hashed("openid:" + std::string(appId) + ":" + account, 27);
-    grant.unionId = "u" + hashed("unionid:" + account, 27);
+    grant.openId = 'o' + hashed("openid:" + std::string(appId) + ":" + account, 27);
+    grant.unionId = 'u' + hashed("unionid:" + account, 27);
     grant.accessToken = randomHex();
     if (grant.accessToken.empty())
         return std::nullopt;

@@ -10,7 +10,6 @@ HTTPCookie ChatTokenCookie::cookieFor(const std::string& token)
     HTTPCookie cookie;
     cookie.name = cookieName;
     cookie.value = token;
-    cookie.path = "/";
     if (const auto chat = URL::fromString(Settings::shared().chatBaseURL())) {
         const auto scheme = Text::lowercased(chat->scheme());
         if (scheme == "http" || scheme == "https") {

@@ -71,8 +71,11 @@ std::string documentStartScript()
 std::string exportScript(const std::string& token, const std::string& name, const std::vector<std::string>& methods)
 {
     std::string methodList;
-    for (const auto& method : methods)
-        methodList += (methodList.empty() ? "" : ",") + literal(method);
+    for (const auto& method : methods) {
+        if (!methodList.empty())
+            methodList += ',';
+        methodList += literal(method);
+    }
     return R"JS((function () {
   var doc = document, CallEvent = window.CustomEvent, stringify = JSON.stringify;
   var dispatch = doc.dispatchEvent.bind(doc);

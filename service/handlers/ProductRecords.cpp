@@ -108,7 +108,7 @@ JSON productRecord(const GoodsCatalog& catalog, const GoodsCatalog::Listing& lis
         { "serverId", listing.place.server["id"].stringValue() },
         { "price", row["price"] },
         { "count", row["stock"] },
-        { "selTradeScale", typeId == currencyTypeId ? scale.substr(0, scale.find('\n')) : "1" + unitOf(typeId) + "=" + row["price"].stringValue() + "元" },
+        { "selTradeScale", typeId == currencyTypeId ? scale.substr(0, scale.find('\n')) : '1' + unitOf(typeId) + "=" + row["price"].stringValue() + "元" },
         { "commodityTypeName", listing.type["name"] },
         { "serverAndArea", row["gameAreaServer"] },
         { "inputType", row["inputType"] },

@@ -128,18 +128,18 @@ ServiceReply applyWithdrawal(const ApiRequest& request, ServiceContext& context)
 
     user.money = user.money.subtracting(terms->money).value_or(user.money);
     user.totalMoney = user.totalMoney.subtracting(terms->money).value_or(user.totalMoney);
-    FundRecord record;
-    record.userId = user.userId;
-    record.accountType = "1";
-    record.typeName = "提现";
-    record.statusName = "处理中";
-    record.sign = "-";
-    record.money = terms->money;
-    record.colorStatus = 0;
-    record.orderNo = orderNo;
-    record.tradeNo = tradeNo;
-    record.time = withdrawal.added;
-    context.sessions.funds().add(record);
+    context.sessions.funds().add(FundRecord {
+        .userId = user.userId,
+        .accountType = "1",
+        .typeName = "提现",
+        .statusName = "处理中",
+        .sign = "-",
+        .money = terms->money,
+        .colorStatus = 0,
+        .orderNo = orderNo,
+        .tradeNo = tradeNo,
+        .time = withdrawal.added,
+    });
     ServiceLog::line("提现 " + tradeNo + " ¥" + terms->money.formatted(2) + " 已受理（用户 " + user.userId + "）");
     return ServiceReply::success(tradeNo, "提现申请已提交");
 }

@@ -12,7 +12,7 @@ std::string bindMobileAspx()
         return {};
     std::string address = "https://" + base->host();
     if (base->port())
-        address += ":" + std::to_string(*base->port());
+        address += ':' + std::to_string(*base->port());
     return address + "/BindMobile.aspx";
 }
 

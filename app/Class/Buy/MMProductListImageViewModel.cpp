@@ -30,7 +30,7 @@ void MMProductListImageViewModel::setup()
 std::string MMProductListImageViewModel::cacheKey(const JSON& product, int row)
 {
     const std::string commodityNo = product["commodityNo"].stringValue();
-    return commodityNo.empty() ? "#" + std::to_string(row) : commodityNo;
+    return commodityNo.empty() ? '#' + std::to_string(row) : commodityNo;
 }
 
 JSON MMProductListImageViewModel::imagesForRow(int row)

@@ -129,7 +129,7 @@ void MMPayViewModel::kzuanDidChange(std::int64_t points)
     if (auto height = outlet(vc, &MMPayViewController::useKZuanLineHeight))
         height->setConstant(applied ? 0.5 : 0);
     if (auto label = outlet(vc, &MMPayViewController::useKZuanLabel))
-        label->setText("-" + std::to_string(points));
+        label->setText('-' + std::to_string(points));
     if (balance.value() > Decimal())
         balance.setValue(PayAmounts::balanceToApply(orderPrice(), points, userMoney()));
 }

@@ -39,7 +39,7 @@ std::string priceText(const Decimal& amount)
 
 std::string deductionText(const Decimal& amount)
 {
-    return "-" + amount.formatted(2);
+    return '-' + amount.formatted(2);
 }
 
 std::string balanceText(const Decimal& amount)

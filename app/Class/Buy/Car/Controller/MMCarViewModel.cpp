@@ -105,7 +105,7 @@ void MMCarViewModel::updateFooter()
     if (!footer)
         return;
     const auto count = selectData.value().size();
-    const std::string counted = "(" + std::to_string(count) + ")";
+    const std::string counted = '(' + std::to_string(count) + ')';
     if (auto label = footer->deleteNumberLabel.lock())
         label->setText("删除选中" + counted);
     const bool everySelected = count > 0 && static_cast<std::size_t>(canSelectNumber) == count;

@@ -175,7 +175,7 @@ void OrderListTableView::loadMessageCounts()
     std::string numbers;
     for (const JSON& row : data.arrayValue()) {
         if (row["businessTypeName"].stringValue() == kGuaranteeTrade)
-            numbers += "," + row["orderNo"].stringValue();
+            numbers += ',' + row["orderNo"].stringValue();
     }
     if (numbers.empty())
         return;
@@ -192,7 +192,7 @@ void OrderListTableView::messageCountsDidLoad(const JSON& reply)
 {
     messNumber.clear();
     for (const JSON& item : reply.arrayValue())
-        messNumber += "," + item["order"].stringValue();
+        messNumber += ',' + item["order"].stringValue();
     reloadData();
 }
 
