@@ -161,29 +161,42 @@ void HTTPClient::getData(const std::string& url, DataCompletion completion)
     send(message, std::move(deliver));
 }
 
-bool HTTPClient::canSendTo(const std::string& url)
+GUri* HTTPClient::sendableURI(const std::string& url)
 {
     // The platform's strict reading decides what is a URL (a space or a non-ASCII character is not
     // one); libsoup alone would send some of those.
     const auto parsed = URL::fromString(url);
     if (!parsed || parsed->host().empty())
-        return false;
+        return nullptr;
     const char* scheme = parsed->scheme().c_str();
     if (g_ascii_strcasecmp(scheme, "http") != 0 && g_ascii_strcasecmp(scheme, "https") != 0)
-        return false;
-    // libsoup decodes the host's escapes and refuses what does not decode to a host name.
+        return nullptr;
+    // libsoup's own reading, which decodes the host's escapes and refuses what does not decode to
+    // a host name.
     GUri* uri = g_uri_parse(url.c_str(), static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS), nullptr);
-    if (!uri)
-        return false;
-    const char* host = g_uri_get_host(uri);
-    const bool hasHost = host && *host;
-    g_uri_unref(uri);
-    return hasHost;
+    if (uri && (!g_uri_get_host(uri) || !*g_uri_get_host(uri))) {
+        g_uri_unref(uri);
+        return nullptr;
+    }
+    return uri;
+}
+
+bool HTTPClient::canSendTo(const std::string& url)
+{
+    GUri* uri = sendableURI(url);
+    if (uri)
+        g_uri_unref(uri);
+    return uri != nullptr;
 }
 
 SoupMessage* HTTPClient::makeMessage(const char* method, const std::string& url)
 {
-    return canSendTo(url) ? soup_message_new(method, url.c_str()) : nullptr;
+    GUri* uri = sendableURI(url);
+    if (!uri)
+        return nullptr;
+    SoupMessage* message = soup_message_new_from_uri(method, uri);
+    g_uri_unref(uri);
+    return message;
 }
 
 std::function<void(const HTTPClient::Reply&)> HTTPClient::decodingJSON(JSONCompletion completion)

@@ -17,6 +17,7 @@
 class MultipartFormData;
 typedef struct _SoupSession SoupSession;
 typedef struct _SoupMessage SoupMessage;
+typedef struct _GUri GUri;
 
 // The HTTP client the app's requests stand on, over one libsoup session on the main context.
 //
@@ -77,6 +78,8 @@ private:
     struct Registry;
 
     explicit HTTPClient(Options options);
+    // The address read as the client sends to it (canSendTo), or none.
+    static GUri* sendableURI(const std::string& url);
     SoupMessage* makeMessage(const char* method, const std::string& url);
     void send(SoupMessage* message, std::function<void(const Reply&)> deliver);
     static void readMore(Request* request);
